@@ -20,6 +20,7 @@ include_directories(${CMAKE_SOURCE_DIR}/src ${VANTOR_GENERATED_DIR})
 
 add_compile_options(
     -fPIC -pthread -Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers
+    -Wno-deprecated-declarations # the standard library's own stable_sort trips this
     -fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=
     "SHELL:-Xclang -fno-pch-timestamp") # lets ccache reuse precompiled headers
 add_compile_definitions(
