@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Engine/Core/Math.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace Vantor {
+
+struct Sprite;
+
+struct Vertex {
+    Vec3 position{};
+    Vec2 uv{};
+    Color color;
+};
+
+// Triangles in some local space. Both of their sides are drawn.
+struct Mesh {
+    void Clear();
+    bool IsEmpty() const { return indices.empty(); }
+
+    // Gives the vertex's index.
+    uint32_t AddVertex(const Vertex& vertex);
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+    // The corners go round the quad.
+    void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+    void AddQuad(const Rect& rect, const Rect& uv, Color color = {});
+    // A sprite in nine slices whose border is drawn at `unitsPerPixel`, or narrower if the rectangle is too small.
+    void AddSliced(const Rect& rect, const Sprite& sprite, float unitsPerPixel, Color color = {},
+                   bool fillCenter = true);
+
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+} // namespace Vantor

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Engine/Core/Assets.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Render/Image.h"
+
+#include <span>
+
+namespace Vantor {
+
+// A picture to draw with. A file is decoded only when it is first drawn, so a run that draws nothing pays nothing.
+// Texture coordinates run from (0, 0) at the bottom left to (1, 1) at the top right.
+class Texture final : public Asset, public std::enable_shared_from_this<Texture> {
+public:
+    static constexpr int kMaxSize = 4096;
+
+    // Reads no more than the header of a PNG file.
+    static std::shared_ptr<const Texture> Load(const std::string& path);
+    static std::shared_ptr<const Texture> FromImage(Image image, std::string name = {});
+    // A clear texture of one channel, which is drawn as white of that opacity and filled in by WriteCoverage.
+    static std::shared_ptr<Texture> ForCoverage(int width, int height);
+
+    const std::string& Name() const { return m_Name; }
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    Vec2 Size() const { return {m_Width, m_Height}; }
+
+    // Throws an error that names the file.
+    Image Decode() const;
+
+    // Writes whole rows of `width` bytes, from (x, y) counted from the top left.
+    void WriteCoverage(int x, int y, int width, std::span<const uint8_t> rows);
+    // Empty for a texture of colours.
+    std::span<const uint8_t> Coverage() const { return m_Coverage; }
+    // Rises with every write.
+    int Revision() const { return m_Revision; }
+
+private:
+    std::string m_Name;
+    std::string m_Path;
+    Image m_Image;
+    std::vector<uint8_t> m_Coverage;
+    int m_Width = 0;
+    int m_Height = 0;
+    int m_Revision = 0;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+} // namespace Vantor

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine/Render/Image.h"
+
+#include <memory>
+
+namespace Vantor {
+
+// Draws single frames into memory, without a display. An application with neither this nor a Window draws nothing.
+class Offscreen {
+public:
+    Offscreen();
+    ~Offscreen();
+
+    // What the cameras see now, at the screen's size. The first call starts the graphics device, or throws.
+    Image Capture();
+
+private:
+    struct Device;
+    std::unique_ptr<Device> m_Device;
+};
+
+} // namespace Vantor
