@@ -20,10 +20,14 @@ function(vantor_precompile target)
     endif()
 endfunction()
 
-# A shared library of every source below the current folder, but for a main.cpp.
+# A shared library of every source below the current folder, but for a main.cpp and the folder EXCEPT.
 function(vantor_library name)
-    cmake_parse_arguments(ARG "" "" "PRECOMPILE" ${ARGN})
+    cmake_parse_arguments(ARG "" "EXCEPT" "PRECOMPILE" ${ARGN})
     vantor_sources(sources .)
+    if(ARG_EXCEPT)
+        vantor_sources(excepted ./${ARG_EXCEPT})
+        list(REMOVE_ITEM sources ${excepted})
+    endif()
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} SHARED ${sources})
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
@@ -63,6 +67,27 @@ function(vantor_bench name)
     target_include_directories(bench-${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_definitions(bench-${name} PRIVATE VANTOR_MODULE="bench-${name}")
     vantor_precompile(bench-${name})
+endfunction()
+
+# tests/fuzz/<name>.cpp as the libFuzzer program fuzz-<name>, with a short test run from tests/fuzz/corpus/<name>.
+# SOURCES is the code under test, compiled again so that its coverage guides the search.
+function(vantor_fuzzer name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+    if(NOT BUILD_TESTING)
+        return()
+    endif()
+    set(folder ${CMAKE_SOURCE_DIR}/tests/fuzz)
+    add_executable(fuzz-${name} ${folder}/${name}.cpp ${ARG_SOURCES})
+    target_link_libraries(fuzz-${name} PRIVATE ${ARG_LINK})
+    target_include_directories(fuzz-${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+    target_compile_definitions(fuzz-${name} PRIVATE VANTOR_MODULE="fuzz-${name}")
+    target_compile_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+    # New inputs go to the first folder, which keeps them out of the sources.
+    set(found ${CMAKE_BINARY_DIR}/fuzz/${name})
+    file(MAKE_DIRECTORY ${found})
+    add_test(NAME Fuzz.${name} COMMAND fuzz-${name} -seed=1 -max_total_time=5 -malloc_limit_mb=64 -timeout=20
+        ${found} ${folder}/corpus/${name})
 endfunction()
 
 if(BUILD_TESTING)
