@@ -33,6 +33,7 @@ function(vantor_library name)
     set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
     target_compile_definitions(${name} PRIVATE VANTOR_MODULE="${name}")
     vantor_precompile(${name} ${ARG_PRECOMPILE})
+    add_dependencies(${name} Bindings)
 endfunction()
 
 # A game-logic module: a library named as the launcher asks for it.
@@ -57,6 +58,7 @@ function(vantor_tests folder)
     else()
         target_precompile_headers(${name} REUSE_FROM TestSupport)
     endif()
+    add_dependencies(${name} Content)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_PREFIX ${folder}. NO_PRETTY_VALUES)
 endfunction()
 

@@ -1,0 +1,30 @@
+# The content build (docs/AUTHORING.md). Both steps run in every build and return at once when no source has changed.
+
+set(content_tool ${CMAKE_COMMAND} -E env PYTHONPATH=${CMAKE_SOURCE_DIR}/tools ${Python3_EXECUTABLE} -B -m content)
+
+# Ninja notices a rewritten header in the same build only if it knows the header as an output, so the step keeps a
+# list of them, and a change of that list configures the next build anew.
+set(bindings_dir ${VANTOR_GENERATED_DIR}/Bindings)
+if(NOT EXISTS ${bindings_dir}/headers.txt)
+    file(WRITE ${bindings_dir}/headers.txt "")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${bindings_dir}/headers.txt)
+file(STRINGS ${bindings_dir}/headers.txt binding_headers)
+list(TRANSFORM binding_headers PREPEND ${bindings_dir}/)
+
+add_custom_target(Bindings
+    COMMAND ${content_tool} headers ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
+    BYPRODUCTS ${binding_headers}
+    COMMENT "Writing the views' bindings")
+
+add_custom_target(Content ALL
+    COMMAND ${content_tool} assets ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
+    COMMENT "Building the content")
+
+# The check reads what the tables' rows refer to.
+function(vantor_check_table_references)
+    if(TARGET TableFiles)
+        add_dependencies(Content TableFiles)
+    endif()
+endfunction()
+cmake_language(DEFER CALL vantor_check_table_references)
