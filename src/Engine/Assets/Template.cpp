@@ -177,4 +177,21 @@ TemplatePart FindCell(const Node& owner, std::string_view name)
     return nullptr;
 }
 
+TemplatePart FirstCell(const Node& owner)
+{
+    return owner.Origin() && !owner.Origin()->cells.empty() ? owner.Origin()->cells.front() : nullptr;
+}
+
+const std::string& NameOf(const TemplateNode& part)
+{
+    return part.name;
+}
+
+Vec2 SizeDeltaOf(const TemplateNode& part)
+{
+    Vec2 size{0};
+    Fields(part.recipe.fields).Read("sizeDelta", size);
+    return size;
+}
+
 } // namespace Vantor

@@ -33,5 +33,11 @@ Node& Instantiate(const Node& original, Ref<Node> parent = nullptr);
 // The part flagged as a cell, and so left out of the instance, that has this name and lies nearest below `owner`.
 // Null when there is none.
 TemplatePart FindCell(const Node& owner, std::string_view name);
+// The first cell among the children of `owner`; null when there is none.
+TemplatePart FirstCell(const Node& owner);
+
+const std::string& NameOf(const TemplateNode& part);
+// The size delta that a part gives its rectangle.
+Vec2 SizeDeltaOf(const TemplateNode& part);
 
 } // namespace Vantor

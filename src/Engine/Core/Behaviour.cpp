@@ -52,6 +52,21 @@ void Behaviour::Load(const Fields& fields)
     fields.Read("enabled", m_IsEnabled);
 }
 
+void Behaviour::Sleep()
+{
+    for (const Scene::Step step : Scene::kSteps) {
+        m_UnusedSteps |= Scene::BitOf(step);
+    }
+}
+
+void Behaviour::Wake()
+{
+    m_UnusedSteps = 0;
+    if (m_IsRunning) {
+        App().GetScene().Enlist(*this);
+    }
+}
+
 void Behaviour::OnFixedStep()
 {
     m_UnusedSteps |= Scene::BitOf(Scene::Step::Fixed);

@@ -32,6 +32,7 @@ Node& Node::Adopt(std::unique_ptr<Node> node, std::string name, Ref<Node> parent
     adopted.m_IsActiveInHierarchy = !parent || parent->m_IsActiveInHierarchy;
     adopted.Siblings().push_back(std::move(node));
     adopted.OnParentChanged(false);
+    adopted.TellParent();
     return adopted;
 }
 
@@ -39,6 +40,7 @@ void Node::Destroy()
 {
     if (!std::exchange(m_IsDestroyed, true)) {
         App().GetScene().m_DestroyedNodes.emplace_back(this);
+        TellParent();
         RefreshActivity();
     }
 }
@@ -80,7 +82,9 @@ void Node::SetLayer(int layer)
 
 void Node::SetActive(bool active)
 {
-    m_IsActive = active;
+    if (std::exchange(m_IsActive, active) != active) {
+        TellParent();
+    }
     RefreshActivity();
 }
 
@@ -127,6 +131,7 @@ std::unique_ptr<Node> Node::Detach()
     const auto place = siblings.begin() + SiblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
     siblings.erase(place);
+    TellParent();
     m_Parent = nullptr;
     return self;
 }
@@ -154,6 +159,7 @@ void Node::SetParent(Ref<Node> parent, bool keepWorldPlacement)
         SetLocalScale(parent ? DivideOrZero(scale, parent->WorldScale()) : scale);
     }
     OnParentChanged(keepWorldPlacement);
+    TellParent();
     RefreshActivity();
 
     std::vector<Behaviour*> moved;
@@ -210,6 +216,14 @@ void Node::SetSiblingIndex(int index)
     const auto from = siblings.begin() + SiblingIndex();
     const auto to = siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
     from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+    TellParent();
+}
+
+void Node::TellParent() const
+{
+    if (m_Parent) {
+        m_Parent->OnChildrenChanged();
+    }
 }
 
 // ---- Behaviours

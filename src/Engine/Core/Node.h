@@ -62,6 +62,10 @@ protected:
     // The node, or one above it, has got another parent.
     virtual void OnHierarchyChanged() {}
 
+    // For a behaviour that is mostly idle: Sleep, called from a per-frame step, ends those steps until Wake.
+    void Sleep();
+    void Wake();
+
 private:
     friend class Node;
     friend class Scene;
@@ -237,6 +241,8 @@ protected:
     // For kinds of node that derive their position from something else.
     virtual void OnLocalPositionSet() {}
     virtual void OnParentChanged(bool keptWorldPlacement) {}
+    // A child has come or gone, changed its place in the order, or changed its own active flag.
+    virtual void OnChildrenChanged() {}
     // Moves the node without calling OnLocalPositionSet.
     void StoreLocalPosition(Vec3 position);
 
@@ -259,6 +265,7 @@ private:
     std::vector<std::unique_ptr<Node>>& Siblings() const;
     std::unique_ptr<Node> Detach();
     void CollectBehaviours(std::vector<Behaviour*>& into, bool childrenFirst) const;
+    void TellParent() const;
     void RefreshActivity();
     void SpreadActivity(std::vector<Behaviour*>& affected);
     void InvalidateWorld();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Math.h"
-#include "Engine/Render/Image.h"
+#include "Engine/Render/Bitmap.h"
 #include "Engine/Render/Mesh.h"
 
 #include <memory>

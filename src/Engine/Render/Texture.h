@@ -2,7 +2,7 @@
 
 #include "Engine/Core/Assets.h"
 #include "Engine/Core/Math.h"
-#include "Engine/Render/Image.h"
+#include "Engine/Render/Bitmap.h"
 
 #include <span>
 
@@ -16,7 +16,7 @@ public:
 
     // Reads no more than the header of a PNG file.
     static std::shared_ptr<const Texture> Load(const std::string& path);
-    static std::shared_ptr<const Texture> FromImage(Image image, std::string name = {});
+    static std::shared_ptr<const Texture> FromImage(Bitmap image, std::string name = {});
     // A clear texture of one channel, which is drawn as white of that opacity and filled in by WriteCoverage.
     static std::shared_ptr<Texture> ForCoverage(int width, int height);
 
@@ -26,7 +26,7 @@ public:
     Vec2 Size() const { return {m_Width, m_Height}; }
 
     // Throws an error that names the file.
-    Image Decode() const;
+    Bitmap Decode() const;
 
     // Writes whole rows of `width` bytes, from (x, y) counted from the top left.
     void WriteCoverage(int x, int y, int width, std::span<const uint8_t> rows);
@@ -38,7 +38,7 @@ public:
 private:
     std::string m_Name;
     std::string m_Path;
-    Image m_Image;
+    Bitmap m_Image;
     std::vector<uint8_t> m_Coverage;
     int m_Width = 0;
     int m_Height = 0;

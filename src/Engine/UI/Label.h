@@ -10,8 +10,8 @@
 namespace Vantor {
 
 // The rich-text label. Its material is a font material.
-// Template fields: text (as it stands) or key (a text key), and those of a TextStyle: size, minSize, lineSpacing, align,
-// wrap, rich, bold, underline, gradientColors, outlineWidth, outlineColor, shadowOffset, shadowColor.
+// Template fields: text (as it stands) or key (a text key), and those of a TextStyle: size, minSize, lineSpacing,
+// align, wrap, rich, bold, underline, gradientColors, outlineWidth, outlineColor, shadowOffset, shadowColor.
 class Label : public Graphic, public ISizeSource {
 public:
     using KeyResolver = std::function<std::string(const std::string& key)>;

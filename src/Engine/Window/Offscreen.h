@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Render/Image.h"
+#include "Engine/Render/Bitmap.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ public:
     ~Offscreen();
 
     // What the cameras see now, at the screen's size. The first call starts the graphics device, or throws.
-    Image Capture();
+    Bitmap Capture();
 
 private:
     struct Device;

@@ -16,9 +16,9 @@ struct Pixel {
 };
 
 // Pixels in memory with straight alpha, row by row from the top.
-struct Image {
+struct Bitmap {
     // Throws a SerializationError at bytes that are no picture.
-    static Image Decode(std::string_view bytes);
+    static Bitmap Decode(std::string_view bytes);
 
     std::string EncodePng() const;
     // Makes the folders that the file needs.
