@@ -22,7 +22,7 @@ Tween Shaped(Ref<Target> target, Accessor<Target, T> value, Seconds duration, Sh
 }
 
 template <typename Target, typename Vector>
-Tween OneAxis(Ref<Target> target, Accessor<Target, Vector> value, Axis axis, float to, Seconds duration)
+Tween OneAxis(Ref<Target> target, Accessor<Target, Vector> value, Coordinate axis, float to, Seconds duration)
 {
     const int index = static_cast<int>(axis);
     if (index >= Vector::length()) {

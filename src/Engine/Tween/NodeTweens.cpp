@@ -96,7 +96,7 @@ Tween Move(Ref<Node> node, Vec3 to, Seconds duration)
     return Property(node, kPosition.get, kPosition.set, to, duration);
 }
 
-Tween Move(Ref<Node> node, Axis axis, float to, Seconds duration)
+Tween Move(Ref<Node> node, Coordinate axis, float to, Seconds duration)
 {
     return OneAxis(node, kPosition, axis, to, duration);
 }
@@ -106,7 +106,7 @@ Tween LocalMove(Ref<Node> node, Vec3 to, Seconds duration)
     return Property(node, kLocalPosition.get, kLocalPosition.set, to, duration);
 }
 
-Tween LocalMove(Ref<Node> node, Axis axis, float to, Seconds duration)
+Tween LocalMove(Ref<Node> node, Coordinate axis, float to, Seconds duration)
 {
     return OneAxis(node, kLocalPosition, axis, to, duration);
 }

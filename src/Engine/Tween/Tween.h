@@ -21,7 +21,6 @@
 namespace Vantor {
 
 class CanvasGroup;
-class Image;
 class RectNode;
 class Slider;
 
@@ -29,7 +28,7 @@ namespace Detail {
 struct TweenState;
 }
 
-enum class Axis { X, Y, Z };
+enum class Coordinate { X, Y, Z };
 
 enum class LoopKind { Restart, ThereAndBack };
 
@@ -105,11 +104,11 @@ Tween Value(Ref<const Object> owner, float from, float to, Seconds duration, std
 
 // World, local and anchored position. A tween of one axis leaves the others alone.
 Tween Move(Ref<Node> node, Vec3 to, Seconds duration);
-Tween Move(Ref<Node> node, Axis axis, float to, Seconds duration);
+Tween Move(Ref<Node> node, Coordinate axis, float to, Seconds duration);
 Tween LocalMove(Ref<Node> node, Vec3 to, Seconds duration);
-Tween LocalMove(Ref<Node> node, Axis axis, float to, Seconds duration);
+Tween LocalMove(Ref<Node> node, Coordinate axis, float to, Seconds duration);
 Tween AnchorMove(Ref<RectNode> rect, Vec2 to, Seconds duration);
-Tween AnchorMove(Ref<RectNode> rect, Axis axis, float to, Seconds duration);
+Tween AnchorMove(Ref<RectNode> rect, Coordinate axis, float to, Seconds duration);
 
 // Moves in `count` arcs that rise `height` above the straight line.
 Tween Jump(Ref<Node> node, Vec3 to, float height, int count, Seconds duration);
@@ -131,7 +130,6 @@ Tween LocalRotate(Ref<Node> node, Vec3 degrees, Seconds duration);
 Tween Spin(Ref<Node> node, Vec3 degrees, Seconds duration);
 
 Tween Fade(Ref<CanvasGroup> group, float alpha, Seconds duration);
-Tween Fill(Ref<Image> image, float fill, Seconds duration);
 Tween Slide(Ref<Slider> slider, float value, Seconds duration);
 
 // A sequence: runs tweens side by side on its own clock and completes after the longest. Killing it kills them, and
