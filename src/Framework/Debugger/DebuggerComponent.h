@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Framework/Base/FrameworkComponent.h"
+
+namespace Vantor {
+
+// The developers' overlay: a small button that unfolds into pages drawn in immediate mode.
+class DebuggerComponent final : public FrameworkComponent {
+public:
+    // Whether the overlay is there at all, and whether it is unfolded.
+    bool ActiveWindow() const { return m_IsActive; }
+    void SetActiveWindow(bool active) { m_IsActive = active; }
+    bool ShowFullWindow() const { return m_IsUnfolded; }
+    void SetShowFullWindow(bool unfolded) { m_IsUnfolded = unfolded; }
+
+    // Adds a page such as "Other/Custom", or replaces it. `draw` runs at every redraw while the page is shown.
+    void RegisterDebuggerWindow(const std::string& path, std::function<void()> draw);
+    // False if there is no such page.
+    bool SelectDebuggerWindow(std::string_view path);
+
+private:
+    struct Page {
+        std::string path;
+        std::function<void()> draw;
+    };
+
+    void OnCreate() override;
+    void Draw();
+
+    std::vector<Page> m_Pages;
+    size_t m_Selected = 0;
+    bool m_IsActive = false;
+    bool m_IsUnfolded = false;
+};
+
+} // namespace Vantor

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "Engine/Core/Signal.h"
+#include "Framework/Base/FrameworkComponent.h"
+#include "Framework/Entity/EntityLogic.h"
+#include "Framework/Pool/InstancePool.h"
+
+#include <map>
+#include <unordered_map>
+
+namespace Vantor {
+
+class Template;
+
+// Entities that share a root node and a pool of instances.
+class EntityGroup final : public Object {
+public:
+    EntityGroup(const std::string& name, Node& root, PoolSettings settings);
+
+    const std::string& Name() const { return m_Name; }
+    // Move it to move the whole group.
+    Node& Root() const { return *m_Root; }
+
+private:
+    friend class EntityComponent;
+
+    std::string m_Name;
+    Ref<Node> m_Root;
+    InstancePool m_Instances;
+};
+
+// Shows and hides entities by id. Both are legal at any time: inside updates, handlers, contacts and their own steps.
+class EntityComponent final : public FrameworkComponent {
+public:
+    // False, and no change, if there is one of that name.
+    bool AddEntityGroup(const std::string& name, PoolSettings settings = {});
+    bool HasEntityGroup(std::string_view name) const { return m_Groups.contains(name); }
+    Ref<EntityGroup> GetEntityGroup(std::string_view name) const;
+
+    // Shows the entity in a later frame, or with `sync` inside the call, and then queues ShowEntitySuccessEventArgs.
+    // A missing group or template is logged and queues ShowEntityFailureEventArgs. Throws if the id is in use.
+    template <std::derived_from<EntityLogic> Logic>
+    void ShowEntity(int entityId, std::string assetName, std::string groupName, int priority = 0,
+                    UserData userData = {}, bool sync = false)
+    {
+        ShowEntity(entityId, EntityLogicType::Of<Logic>(), std::move(assetName), std::move(groupName), priority,
+                   std::move(userData), sync);
+    }
+    void ShowEntity(int entityId, EntityLogicType logicType, std::string assetName, std::string groupName,
+                    int priority = 0, UserData userData = {}, bool sync = false);
+
+    // Hides inside the call, attached entities first. It cancels an entity that is loading, after which no event
+    // follows, and is harmless for one that is hidden.
+    void HideEntity(int entityId, const UserData& userData = {});
+    void HideEntity(Ref<EntityLogic> entity, const UserData& userData = {});
+    void HideAllLoadedEntities();
+    void HideAllLoadingEntities();
+
+    // An entity that is loading is not had, valid or found.
+    bool IsLoadingEntity(int entityId) const { return m_Loading.contains(entityId); }
+    bool HasEntity(int entityId) const { return static_cast<bool>(GetEntity(entityId)); }
+    bool HasEntity(std::string_view assetName) const { return static_cast<bool>(GetEntity(assetName)); }
+    bool IsValidEntity(Ref<EntityLogic> entity) const { return entity && GetEntity(entity->Id()) == entity; }
+    Ref<EntityLogic> GetEntity(int entityId) const;
+    Ref<EntityLogic> GetEntity(std::string_view assetName) const;
+
+    // Empty too when the entity is of another class.
+    template <typename Logic>
+    Ref<Logic> GetEntity(int entityId) const
+    {
+        return GetEntity(entityId).As<Logic>();
+    }
+
+    // In the order of their showing.
+    std::vector<Ref<EntityLogic>> GetAllLoadedEntities() const;
+    size_t EntityCount() const { return m_ById.size(); }
+
+    // Puts `child` under `parentNode`, or under the parent's own node, keeping its local placement.
+    void AttachEntity(EntityLogic& child, EntityLogic& parent, Ref<Node> parentNode = nullptr,
+                      const UserData& userData = {});
+    void DetachEntity(EntityLogic& child, const UserData& userData = {});
+    Ref<EntityLogic> GetParentEntity(const EntityLogic& child) const { return child.m_AttachedTo; }
+
+    // Raised with the id of a show that ends without a success or failure event.
+    Signal<int> showCancelled;
+
+private:
+    struct Request;
+
+    ComponentStage Stage() const override { return ComponentStage::Entities; }
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void OnShutdown() override;
+
+    bool TakeLoading(const std::shared_ptr<Request>& request);
+    void Arrive(const Request& request, const std::shared_ptr<const Template>& asset);
+    void Fail(const Request& request, const std::string& message);
+    EntityLogic& MakeInstance(const Request& request, EntityGroup& group, const std::string& key,
+                              const std::shared_ptr<const Template>& asset);
+
+    std::map<std::string, std::unique_ptr<EntityGroup>, std::less<>> m_Groups;
+    std::unordered_map<int, std::shared_ptr<Request>> m_Loading;
+    std::unordered_map<int, Ref<EntityLogic>> m_ById;
+    std::vector<Ref<EntityLogic>> m_InOrder; // the hidden ones are dropped before a pass
+    bool m_IsShutdown = false;
+};
+
+} // namespace Vantor
