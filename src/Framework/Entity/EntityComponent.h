@@ -10,7 +10,7 @@
 
 namespace Vantor {
 
-class Template;
+struct Template;
 
 // Entities that share a root node and a pool of instances.
 class EntityGroup final : public Object {

@@ -4,7 +4,7 @@
 
 namespace Vantor {
 
-class Template;
+struct Template;
 
 // Makes, places and releases the instances of forms. An application may install one of its own.
 class UIFormHelper : public Behaviour {
