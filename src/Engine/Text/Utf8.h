@@ -8,11 +8,9 @@ namespace Vantor::Utf8 {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-// The character at `offset`, which must lie inside the text and is moved past it.
-char32_t Next(std::string_view text, size_t& offset);
+// Takes the first character off a text that is not empty.
+char32_t TakeFirst(std::string_view& text);
 std::u32string Decode(std::string_view text);
-
-void Append(std::string& text, char32_t character);
 std::string Encode(std::u32string_view characters);
 
 // Bytes from outside as a well-formed text.

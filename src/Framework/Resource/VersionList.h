@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace Vantor {
+
+// The lengths and CRC-32s of a published file, as it is used and as it is sent.
+struct PackedFile {
+    // Checks both forms, and throws a SerializationError that says what differs.
+    std::string Unpack(std::string_view compressed) const;
+
+    int64_t length = 0;
+    uint32_t hashCode = 0;
+    int64_t compressedLength = 0;
+    uint32_t compressedHashCode = 0;
+};
+
+// The resources that make up one published version. tools/pack_update.py writes it.
+struct VersionList {
+    // Throws at malformed text, and at a name that is not a plain path below "Assets/".
+    static VersionList Parse(std::string_view json);
+
+    // A file's name holds its hash code, on the server and on the device, so that versions can lie side by side.
+    static std::string StoredName(std::string_view name, uint32_t hashCode);
+
+    int version = 0;
+    std::map<std::string, PackedFile> resources;
+};
+
+} // namespace Vantor
