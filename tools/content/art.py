@@ -8,7 +8,7 @@ from . import svg
 from .project import ContentError, asset_path, digest, run_tool
 
 _TEXTURES = "Texture"
-_PAGE_SIZE = 1024
+_PAGE_WIDTH = 1024
 _MAX_PAGE_SIZE = 2048
 _GUTTER = 3
 _DEFAULT_PIXELS_PER_UNIT = 100
@@ -75,13 +75,13 @@ def _document(placed, width, height):
 
 def _pack(pictures):
     """Lays pictures on shelves, tallest first. Gives a list of (picture, x, y) for each page."""
-    page_width = max([_PAGE_SIZE] + [picture.width + 2 * _GUTTER for picture in pictures])
+    page_width = max([_PAGE_WIDTH] + [picture.width + 2 * _GUTTER for picture in pictures])
     pages, shelves, bottom = [], [], math.inf
     for picture in sorted(pictures, key=lambda picture: (-picture.height, picture.sprite.name)):
         width, height = picture.width + 2 * _GUTTER, picture.height + 2 * _GUTTER
         shelf = next((shelf for shelf in shelves if shelf["x"] + width <= page_width), None)
         if not shelf:
-            if bottom + height > _PAGE_SIZE:
+            if bottom + height > _MAX_PAGE_SIZE:
                 pages.append([])
                 bottom = 0
             shelf = {"page": pages[-1], "x": 0, "y": bottom}

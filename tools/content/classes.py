@@ -8,6 +8,7 @@ from dataclasses import dataclass
 _COMMENT = re.compile(r"^\s*//.*|\s// .*", re.MULTILINE)
 _DECLARATION = re.compile(r"^(class|struct) (\w+)(?: final)?\s*(?::([^;{]*))?\{", re.MULTILINE)
 _REGISTRATION = re.compile(r"^VANTOR_CLASS(?:_AS)?\(\s*(\w+)", re.MULTILINE)
+_MEMBER = re.compile(r"^    ([A-Z]\w+) (\w+)[;{ ]", re.MULTILINE)
 _READER = re.compile(r"(?:(\w+)::)?(\w+)\([^(){};]*\bconst Fields&[^(){};]*\)[\w\s]*\{")
 
 
@@ -34,6 +35,7 @@ class Classes:
         self.registered = {}
         self._loads = defaultdict(str)  # class -> the body of its Load
         self._helpers = defaultdict(str)  # any other function that takes Fields -> its body
+        self._member_types = defaultdict(set)
         for path in sorted(source_folder.rglob("*.[hc]*")):
             if path.suffix in (".h", ".cpp"):
                 self._scan(_COMMENT.sub("", path.read_text(errors="replace")), path.relative_to(source_folder).as_posix())
@@ -43,6 +45,8 @@ class Classes:
         for match in declarations:
             if name.endswith(".h") or match[2] not in self.declarations:
                 self.declarations[match[2]] = Declaration(match[1], name, re.findall(r"\b[A-Z]\w*", match[3] or ""))
+        for member_type, member in _MEMBER.findall(text) if name.endswith(".h") else ():
+            self._member_types[member].add(member_type)
         self.registered.update(dict.fromkeys(_REGISTRATION.findall(text), name))
         for match in _READER.finditer(text) if "Fields&" in text else ():
             body = _block(text, match.end() - 1)
@@ -67,5 +71,7 @@ class Classes:
         bodies = [self._loads[ancestor] for ancestor in self.lineage(name)]
         for body in bodies:
             called = [self._helpers.get(function) for function in re.findall(r"(\w+)\(", body)]
+            for member in re.findall(r"(\w+)\.Load\(", body):
+                called += [self._loads[member_type] for member_type in self._member_types[member]]
             bodies += [helper for helper in dict.fromkeys(called) if helper and helper not in bodies]
         return set(re.findall(r'"(\w+)"', "".join(bodies)))

@@ -34,7 +34,7 @@ def _filling_rect(node):
     pivot = _numbers(node, "pivot", "center", (2,))
     size = [-left - right, -top - bottom]
     position = [left + size[0] * pivot[0], bottom + size[1] * pivot[1]]
-    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": pivot, "sizeDelta": size}, position
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": pivot, "size": size}, position
 
 
 def _anchored_rect(node):
@@ -50,17 +50,16 @@ def _anchored_rect(node):
         if match[1]:
             low[axis], high[axis] = 0, 1
         size.append(outline.number_or_text(match[2] or "0"))
-    return {"anchorMin": low, "anchorMax": high, "pivot": _numbers(node, "pivot", middle, (2,)), "sizeDelta": size}, [0, 0]
+    return {"anchorMin": low, "anchorMax": high, "pivot": _numbers(node, "pivot", middle, (2,)), "size": size}, [0, 0]
 
 
 def placement(node):
-    """The fields of a built node that say where it is."""
+    """The fields of a built node that say where it is. The position of a rectangle is its anchored position."""
     result = {}
     position = (_numbers(node, "at", "0,0", (2, 3)) + [0])[:3]
     if is_rect(node):
         result, offset = _filling_rect(node) if "fill" in node.settings else _anchored_rect(node)
-        result["anchoredPosition"] = [position[0] + offset[0], position[1] + offset[1]]
-        position = [0, 0, position[2]]
+        position = [position[0] + offset[0], position[1] + offset[1], position[2]]
     if any(position):
         result["position"] = position
     if "rotate" in node.settings:
