@@ -1,0 +1,49 @@
+# What forms are framed and divided with.
+
+# Dims the scene and blocks its touches. With `tap`, a touch closes the form. Name the node ModelBg.
+piece Dim tap=true
+  self fill | Image color=night/72 | UIButtonSuper scaleAction=false pressedColor=white | ModelComp modelClose=$tap
+  Hint bottom at=0,36 size=600,40 inactive=${tap != 'true'} | Body color=cream/80 key=Common_TapToClose
+
+# A whole form: ModelBg, and in the middle the Window "Main".
+piece Popup title= width=660 height=760 ribbon=blue close=true tap=true
+  ModelBg: Dim tap=$tap
+  Main: Window size=$width,$height title=$title ribbon=$ribbon close=$close
+    slot
+
+# The wooden frame with Title/TxtM_Title (unless ribbon=none) and Btn_Close (unless close=false, for a form that does not
+# bind it). Children go into Body, which is 72 narrower and 120 lower than the frame (80 without a ribbon).
+piece Window title= ribbon=blue close=true
+  self size=660,760 | Image sprite=Common/panel
+  Body fill=36,${36 if ribbon == 'none' else 76},36,44
+    slot
+  if ribbon != 'none'
+    Title: Ribbon top at=0,28 size=*-170,92 color=$ribbon key=$title
+      ~Label name=TxtM_Title
+  if close
+    Btn_Close: CloseButton top-right at=14,20
+
+piece Ribbon color=blue key=
+  self size=460,92 | Image sprite=Common/ribbon_$color touch=false
+  Label fill=54,10,54,26 | Title key=$key
+
+# The title of a group inside a form.
+piece Plaque key=
+  self size=300,44 | Image sprite=Common/heading touch=false
+  Label fill=28,2,28,4 | Outlined key=$key
+
+# A small flag on a corner: "New", "Worn".
+piece Tag color=red key=
+  self size=110,38 | Image sprite=Common/tag_$color touch=false
+  Label fill=8,0,16,2 | Number key=$key
+
+# look: card, card_gold, card_gray (raised); inset (sunken); wood; tip (a floating box); dark (over the world).
+piece Panel look=card
+  self | Image sprite=Common/panel_$look
+
+piece Divider
+  self size=*-20,14 | Image sprite=Common/divider touch=false
+
+# Light behind a reward.
+piece Rays color=yellow.light
+  self size=420 | Icon sprite=Common/rays color=$color
