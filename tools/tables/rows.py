@@ -12,6 +12,8 @@ from .schema import SourceError, source_lines
 ASSET_ROOT = "Assets/Vantor/AssetsHotfix/"
 INT_BITS = {"int": 32, "long": 64}
 LARGEST_FLOAT = {"float": 3.4e38, "double": 1.7e308}
+# Braces, which may hold one more pair, but not a placeholder such as {0}.
+FORMULA_IN_TEXT = re.compile(r"\{(?!\d+\})((?:[^{}]|\{[^{}]*\})+)\}")
 ZERO = {"bool": False, "string": ""}
 FUNCTIONS = {
     f.__name__: f
@@ -97,7 +99,7 @@ class Content:
         for table in self._schema.tables:
             for row in self.rows(table.name):
                 for column in table.fields.values():
-                    place = row.places.get(column.name, row.place)
+                    place = row._places.get(column.name, row._place)
                     references.update(dict.fromkeys(self._references(column, row, place)))
         return list(references)
 
@@ -188,7 +190,7 @@ class Content:
                     row = self._build_row(table, block.defaults | cells, given, place)
                     key = tuple(getattr(row, column) for column in table.keys)
                     if key in rows:
-                        raise SourceError(place, f"{name} already has the row {key} at {rows[key].place}")
+                        raise SourceError(place, f"{name} already has the row {key} at {rows[key]._place}")
                     rows[key] = row
         if not table.keys and not rows:
             raise SourceError(table.place, f"{name} needs its one row")
@@ -219,7 +221,7 @@ class Content:
     def _build_row(self, table, cells, given, place):
         scope = self._scope(table, cells, given)
         values = {name: scope[name] for name in (*table.fields, *cells, *given)}
-        return SimpleNamespace(**values, place=place, places={name: cell.place for name, cell in cells.items()})
+        return SimpleNamespace(**values, _place=place, _places={name: cell.place for name, cell in cells.items()})
 
     def _cell(self, column, text, scope):
         def evaluate(formula):
@@ -233,7 +235,7 @@ class Content:
             values = evaluate(f"[{text}]")
             return self._value(column, values[0] if len(values) == 1 and isinstance(values[0], list) else values)
         if column.type == "string":
-            return re.sub(r"\{(?!\d+\})(.+?)\}", lambda match: str(evaluate(match[1])), text)
+            return FORMULA_IN_TEXT.sub(lambda match: str(evaluate(match[1])), text)
         enum = self._schema.enums.get(column.type)
         return enum.members[text] if enum and text in enum.members else self._value(column, evaluate(text))
 
