@@ -50,7 +50,9 @@ void Declare(CLI::App& app, Options& options)
 {
     const CLI::Range ports(0, 65535);
     app.add_option("--port", options.port, "WebSocket port; 0 takes a free one")->check(ports)->capture_default_str();
-    app.add_option("--http-port", options.httpPort, "HTTP port; 0 takes a free one")->check(ports)->capture_default_str();
+    app.add_option("--http-port", options.httpPort, "HTTP port; 0 takes a free one")
+        ->check(ports)
+        ->capture_default_str();
     app.add_option("--data", options.data, "Folder of the saved players")->capture_default_str();
     app.add_option("--tables", options.tables, "Built content to read the tables from")->capture_default_str();
     app.add_option("--files", options.files, "Folder of update files to serve over HTTP")->capture_default_str();
@@ -58,7 +60,9 @@ void Declare(CLI::App& app, Options& options)
     auto* control = app.add_flag("--control", options.control,
                                  "Stop the clock and take commands from the standard input (docs/SERVER_CONTROL.md)");
     app.add_option("--clock", options.clock, "The stopped clock's time, in Unix seconds")
-        ->needs(control)->check(CLI::Range(uint32_t{1}, UINT32_MAX))->capture_default_str();
+        ->needs(control)
+        ->check(CLI::Range(uint32_t{1}, UINT32_MAX))
+        ->capture_default_str();
     app.add_option("--seed", options.seed, "Seed of all chance")->needs(control)->capture_default_str();
 }
 

@@ -32,10 +32,15 @@ public:
         return rest + more;
     }
 
-    template <class Integer = int> Integer Number() { return Parse<Integer>(Word()); }
+    template <class Integer = int>
+    Integer Number()
+    {
+        return Parse<Integer>(Word());
+    }
     int NumberOr(int fallback) { return AtEnd() ? fallback : Number(); }
 
-    template <class Integer = int> static Integer Parse(const std::string& word)
+    template <class Integer = int>
+    static Integer Parse(const std::string& word)
     {
         Integer value = 0;
         const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);

@@ -34,7 +34,8 @@ std::vector<int> Ids(Arguments& arguments)
     return ids;
 }
 
-template <class Table> std::vector<int> AllIds(const Table& table)
+template <class Table>
+std::vector<int> AllIds(const Table& table)
 {
     std::vector<int> ids;
     for (const auto& row : table.DataList()) {

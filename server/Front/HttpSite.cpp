@@ -75,8 +75,9 @@ std::optional<std::string> HttpSite::Find(const std::string& path) const
         return file;
     }
     if (path == kServerList) {
-        return fmt::format(R"({{"gateServers":[{{"cellId":1,"id":1,"ip":"{}","name":"Skyhaven","port":{},"ssl":false}}]}})",
-                           kLoopback, m_GamePort);
+        return fmt::format(
+            R"({{"gateServers":[{{"cellId":1,"id":1,"ip":"{}","name":"Skyhaven","port":{},"ssl":false}}]}})", kLoopback,
+            m_GamePort);
     }
     if (path.starts_with("/RemoteConfig/") && path.ends_with("/RemoteConfig.json")) {
         // No client has this version, so none switches its addresses in the middle of its start.

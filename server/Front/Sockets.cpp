@@ -103,14 +103,15 @@ private:
     void WriteNext()
     {
         if (!m_Queue.empty()) {
-            m_Stream.async_write(asio::buffer(m_Queue.front()), [this, self = shared_from_this()](error_code error, size_t) {
-                if (error) {
-                    return Drop();
-                }
-                m_QueuedBytes -= m_Queue.front().size();
-                m_Queue.pop_front();
-                WriteNext();
-            });
+            m_Stream.async_write(asio::buffer(m_Queue.front()),
+                                 [this, self = shared_from_this()](error_code error, size_t) {
+                                     if (error) {
+                                         return Drop();
+                                     }
+                                     m_QueuedBytes -= m_Queue.front().size();
+                                     m_Queue.pop_front();
+                                     WriteNext();
+                                 });
         } else if (m_IsClosing) {
             m_Stream.async_close(websocket::close_code::normal, [self = shared_from_this()](error_code) {});
         }
@@ -180,7 +181,8 @@ struct Sockets::Loop {
         : game(game), gameAcceptor(Listen(context, gamePort)), httpAcceptor(Listen(context, httpPort))
     {}
 
-    template <class Socket, class Service> void Accept(tcp::acceptor& acceptor, Service& service)
+    template <class Socket, class Service>
+    void Accept(tcp::acceptor& acceptor, Service& service)
     {
         acceptor.async_accept([this, &acceptor, &service](error_code error, tcp::socket socket) {
             if (!acceptor.is_open()) {
@@ -189,7 +191,8 @@ struct Sockets::Loop {
             if (error) {
                 // Most likely out of descriptors, which trying again at once would not mend.
                 const auto pause = std::make_shared<asio::steady_timer>(context, kAcceptRetryTime);
-                return pause->async_wait([this, pause, &acceptor, &service](error_code) { Accept<Socket>(acceptor, service); });
+                return pause->async_wait(
+                    [this, pause, &acceptor, &service](error_code) { Accept<Socket>(acceptor, service); });
             }
             if (isReachable) {
                 socket.set_option(tcp::no_delay(true), error);
@@ -212,14 +215,15 @@ struct Sockets::Loop {
 
     void ReadCommand()
     {
-        asio::async_read_until(commands, asio::dynamic_buffer(commandText), '\n', [this](error_code error, size_t size) {
-            if (error) {
-                return context.stop();
-            }
-            std::cout << answer(commandText.substr(0, size - 1)) << std::endl;
-            commandText.erase(0, size);
-            ReadCommand();
-        });
+        asio::async_read_until(commands, asio::dynamic_buffer(commandText), '\n',
+                               [this](error_code error, size_t size) {
+                                   if (error) {
+                                       return context.stop();
+                                   }
+                                   std::cout << answer(commandText.substr(0, size - 1)) << std::endl;
+                                   commandText.erase(0, size);
+                                   ReadCommand();
+                               });
     }
 
     GameServer& game;

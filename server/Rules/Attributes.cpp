@@ -11,7 +11,8 @@ namespace {
 using Sources = std::map<int, AttributeValues>;
 
 // A row that a save names may be gone from newer tables; it then grants nothing.
-template <class RowPointer, class List> void Add(AttributeValues& values, RowPointer row, List list)
+template <class RowPointer, class List>
+void Add(AttributeValues& values, RowPointer row, List list)
 {
     if (row) {
         for (const cfg::ModifyAttribute& bonus : (*row).*list) {
@@ -90,9 +91,9 @@ AttributeValues FromHeroSets(const Turn& turn)
 Sources AllSources(const Turn& turn)
 {
     Sources sources = {
-        {AST_PlayerLevel, FromLevel(turn)},       {AST_Equipment, FromEquipment(turn)}, {AST_Hero, {}},
-        {AST_HeroBattle, FromLineUp(turn)},       {AST_HeroCompendium, FromHeroSets(turn)}, {AST_SideCannon, {}},
-        {AST_SideCannonCompendium, {}}, {AST_Init, FromStartAndBuildings(turn)},
+        {AST_PlayerLevel, FromLevel(turn)}, {AST_Equipment, FromEquipment(turn)},     {AST_Hero, {}},
+        {AST_HeroBattle, FromLineUp(turn)}, {AST_HeroCompendium, FromHeroSets(turn)}, {AST_SideCannon, {}},
+        {AST_SideCannonCompendium, {}},     {AST_Init, FromStartAndBuildings(turn)},
     };
     for (const auto& [id, hero] : turn.player.heroes) {
         Add(sources[AST_Hero], turn.tables.TbHero_Star().Get(id, hero.star), &cfg::Hero_Star::OwnedEffect);

@@ -14,7 +14,8 @@ void Describe(::BattleBox& info, int id, const Box& box)
     info.set_count(box.opened);
 }
 
-template <class Message> void DescribeLevel(Message& message, const Player& player)
+template <class Message>
+void DescribeLevel(Message& message, const Player& player)
 {
     message.set_level(player.boxLevel);
     message.set_exp(Saturated(player.boxExp));

@@ -34,8 +34,9 @@ std::vector<int> BestFirst(const Turn& turn, int type)
             ids.push_back(row.ID);
         }
     }
-    std::ranges::stable_sort(ids, std::greater(),
-                             [&](int id) { return std::pair(table.Get(id).Quality, turn.player.cannons.at(id).level); });
+    std::ranges::stable_sort(ids, std::greater(), [&](int id) {
+        return std::pair(table.Get(id).Quality, turn.player.cannons.at(id).level);
+    });
     return ids;
 }
 

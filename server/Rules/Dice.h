@@ -26,7 +26,8 @@ public:
     }
 
     // The index of one entry, each as likely as its weight.
-    template <class Entries, class Weight = std::identity> size_t Pick(const Entries& entries, Weight weight = {})
+    template <class Entries, class Weight = std::identity>
+    size_t Pick(const Entries& entries, Weight weight = {})
     {
         int64_t total = 0;
         for (const auto& entry : entries) {

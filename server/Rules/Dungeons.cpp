@@ -15,7 +15,8 @@ const cfg::Battle_DungeonRule& OpenRule(const Turn& turn, int id)
     return rule;
 }
 
-template <class Message> const cfg::Battle_Dungeon& StepOf(const Turn& turn, const Message& request)
+template <class Message>
+const cfg::Battle_Dungeon& StepOf(const Turn& turn, const Message& request)
 {
     return Existing(turn.tables.TbBattle_Dungeon().Get(request.id(), request.level()));
 }

@@ -20,11 +20,24 @@ namespace {
 // Zeros are sent too, because the first value of a key fires no event on the client. The number of peasants is left
 // to the home's push: known beforehand, it would make the client create them twice.
 constexpr Key kLoginKeys[] = {
-    Key::NIT_Level, Key::NIT_ServerTime, Key::NIT_OpenServerTime, Key::NIT_CombatPower, Key::NIT_AirshipLevel,
-    Key::NIT_ServerZone, Key::NIT_FurnaceLevel, Key::NIT_FurnaceLevelProgress, Key::NIT_FurnaceLevelTime,
-    Key::NIT_FurnaceAdSpeedCount, Key::NIT_BattleMainLevel, Key::NIT_BattleMainProgress,
-    Key::NIT_BattleMainAdSpeedCount, Key::NIT_BattleMainSpeedTime, Key::NIT_BattleMainRewardTime,
-    Key::NIT_BattleMainAdRewardCount, Key::NIT_BattleMainAdRewardTime, Key::NIT_HeroRecruitRound,
+    Key::NIT_Level,
+    Key::NIT_ServerTime,
+    Key::NIT_OpenServerTime,
+    Key::NIT_CombatPower,
+    Key::NIT_AirshipLevel,
+    Key::NIT_ServerZone,
+    Key::NIT_FurnaceLevel,
+    Key::NIT_FurnaceLevelProgress,
+    Key::NIT_FurnaceLevelTime,
+    Key::NIT_FurnaceAdSpeedCount,
+    Key::NIT_BattleMainLevel,
+    Key::NIT_BattleMainProgress,
+    Key::NIT_BattleMainAdSpeedCount,
+    Key::NIT_BattleMainSpeedTime,
+    Key::NIT_BattleMainRewardTime,
+    Key::NIT_BattleMainAdRewardCount,
+    Key::NIT_BattleMainAdRewardTime,
+    Key::NIT_HeroRecruitRound,
 };
 
 void ReplyLoggedIn(Turn& turn)
@@ -60,7 +73,9 @@ void Welcome(Turn& turn)
 {
     turn.player.createTime = turn.now;
     turn.player.date = Date(turn.world);
-    turn.SetNumbers({{Key::NIT_Level, 1}, {Key::NIT_AirshipLevel, 1}, {Key::NIT_FurnaceLevel, 1},
+    turn.SetNumbers({{Key::NIT_Level, 1},
+                     {Key::NIT_AirshipLevel, 1},
+                     {Key::NIT_FurnaceLevel, 1},
                      {Key::NIT_BattleMainRewardTime, turn.now}});
     Grant(turn, ToGoods(turn.constants.S1017), Reason::Initial);
     UpdateAttributes(turn);

@@ -57,7 +57,8 @@ Goods RewardForTime(const Turn& turn, int64_t milliseconds)
 
 Goods OfflineReward(const Turn& turn)
 {
-    const int64_t limit = (int64_t{Total(turn, Attribute::OffLineTime)} + turn.constants.S1010) / kMillisecondsPerSecond;
+    const int64_t limit =
+        (int64_t{Total(turn, Attribute::OffLineTime)} + turn.constants.S1010) / kMillisecondsPerSecond;
     const int64_t seconds = std::min(turn.now - turn.Number(Key::NIT_BattleMainRewardTime), limit);
     return RewardForTime(turn, std::max<int64_t>(seconds, 0) * kMillisecondsPerSecond);
 }

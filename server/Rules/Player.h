@@ -111,7 +111,8 @@ struct Player {
 };
 
 // The value under a key, or the default of its type.
-template <class Value> Value ValueOr(const std::map<int, Value>& map, int key)
+template <class Value>
+Value ValueOr(const std::map<int, Value>& map, int key)
 {
     const auto found = map.find(key);
     return found == map.end() ? Value{} : found->second;

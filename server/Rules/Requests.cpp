@@ -24,7 +24,8 @@ using Handler = std::function<void(Turn&, const Request&)>;
 
 // A reply goes out last, since the client's views redraw on it. A rule returns its reply, or nothing for an empty one;
 // one that needs another order replies by itself.
-template <class Reply, class Message> Handler Rule(Reply (*rule)(Turn&, const Message&))
+template <class Reply, class Message>
+Handler Rule(Reply (*rule)(Turn&, const Message&))
 {
     return [rule](Turn& turn, const Request& request) {
         Message message;
@@ -43,7 +44,9 @@ template <class Reply, class Message> Handler Rule(Reply (*rule)(Turn&, const Me
     };
 }
 
-template <class Message> void Acknowledge(Turn&, const Message&) {}
+template <class Message>
+void Acknowledge(Turn&, const Message&)
+{}
 
 const std::map<int, Handler>& Handlers()
 {

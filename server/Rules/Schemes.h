@@ -24,7 +24,8 @@ void AttachEquipScheme(Turn& turn, const ::ChangeEquipSchemeRequest& request);
 void PushSchemeList(Turn& turn);
 
 // Lists the compendium levels of heroes or of cannons.
-template <class List> void DescribeSets(List& list, const std::map<int, int>& levels)
+template <class List>
+void DescribeSets(List& list, const std::map<int, int>& levels)
 {
     for (const auto& [group, level] : levels) {
         auto& set = *list.Add();

@@ -35,14 +35,16 @@ inline void Require(bool condition, Status otherwise = Status::BadRequest)
 }
 
 // The table row that a request needs.
-template <class RowPointer> const auto& Existing(RowPointer row, Status otherwise = Status::BadRequest)
+template <class RowPointer>
+const auto& Existing(RowPointer row, Status otherwise = Status::BadRequest)
 {
     Require(static_cast<bool>(row), otherwise);
     return *row;
 }
 
 // The player's record that a request names.
-template <class Record> Record& Owned(std::map<int, Record>& records, int id)
+template <class Record>
+Record& Owned(std::map<int, Record>& records, int id)
 {
     Require(records.contains(id), Status::NotOwned);
     return records.at(id);

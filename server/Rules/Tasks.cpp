@@ -36,7 +36,8 @@ void SetProgress(Turn& turn, int64_t progress)
 }
 
 // The highest value that `measure` gives for an entry of the map.
-template <class Map, class Measure> int Highest(const Map& records, Measure measure)
+template <class Map, class Measure>
+int Highest(const Map& records, Measure measure)
 {
     int highest = 0;
     for (const auto& [id, record] : records) {
@@ -68,7 +69,8 @@ std::optional<int64_t> MeasureState(const Turn& turn, const Goal& goal)
     case Behavior::HeroesOwned: return std::ssize(player.heroes);
     case Behavior::HeroesInLineUp: return std::ssize(SchemeInUse(turn).heroes);
     case Behavior::HeroStar: return Highest(player.heroes, [](int, const Hero& hero) { return hero.star; });
-    case Behavior::HeroBreakthroughs: return Highest(player.heroes, [](int, const Hero& hero) { return hero.stage - 1; });
+    case Behavior::HeroBreakthroughs:
+        return Highest(player.heroes, [](int, const Hero& hero) { return hero.stage - 1; });
     case Behavior::HeroLevel:
         return Highest(player.heroes, [&](int id, const Hero& hero) { return goal.Covers(id) ? hero.level : 0; });
     case Behavior::CannonLevel: return Highest(player.cannons, [](int, const Cannon& cannon) { return cannon.level; });

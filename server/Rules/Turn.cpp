@@ -3,8 +3,13 @@
 namespace Vantor::Server {
 
 Turn::Turn(World& world, Player player, const Request* request)
-    : world(world), tables(world.tables), constants(tables.TbConst_Type()), now(world.now), player(std::move(player)),
-      taskAsSent(this->player.task), m_Request(request)
+    : world(world),
+      tables(world.tables),
+      constants(tables.TbConst_Type()),
+      now(world.now),
+      player(std::move(player)),
+      taskAsSent(this->player.task),
+      m_Request(request)
 {}
 
 void Turn::SetNumbers(const std::vector<std::pair<Key, int64_t>>& numbers)

@@ -3,7 +3,8 @@
 #include <nlohmann/json.hpp>
 
 // Records by id are written as an object, which the library would make a list of pairs.
-template <class Value> struct nlohmann::adl_serializer<std::map<int, Value>> {
+template <class Value>
+struct nlohmann::adl_serializer<std::map<int, Value>> {
     static void to_json(json& object, const std::map<int, Value>& map)
     {
         object = json::object();
@@ -29,8 +30,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Scheme, name, equipScheme, heroe
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Box, adCount, opened)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Dungeon, level, adCount)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(CurrentTask, id, progress, finished)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Home, buildings, buildable, workers, stocks, peasants, carriedWood, x, y,
-                                                enteredSinceLogin)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Home, buildings, buildable, workers, stocks, peasants, carriedWood, x,
+                                                y, enteredSinceLogin)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Player, uid, account, createTime, loginCount, date, serverDay, numbers,
                                                 items, attributes, functions, guides, task, doneTasks, signInDays,
                                                 claimedDays, paidMainLevel, dungeons, runningDungeon, heroes, heroSets,

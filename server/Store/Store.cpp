@@ -42,7 +42,8 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& text)
 }
 
 // Runs one statement and gives the first column of its first row, if it has one.
-template <class... Values> std::optional<std::string> Run(sqlite3* database, const char* sql, const Values&... values)
+template <class... Values>
+std::optional<std::string> Run(sqlite3* database, const char* sql, const Values&... values)
 {
     sqlite3_stmt* statement = nullptr;
     Check(database, sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));

@@ -97,7 +97,8 @@ TEST_F(Process, ABadFrameEndsOnlyItsOwnConnection)
     TcpClient(server.Port()).Write("not even HTTP\r\n\r\n");
 
     bystander.Send(RequestFrame(MID::HeartReq, 5, std::string(kMaxBodySize, 'x')));
-    EXPECT_EQ(Body<talvenor::HeartResponse>(bystander.Receive().value()).servertime(), std::stoll(server.Command("now")));
+    EXPECT_EQ(Body<talvenor::HeartResponse>(bystander.Receive().value()).servertime(),
+              std::stoll(server.Command("now")));
 }
 
 TEST_F(Process, ServesItsFolderAndNothingOutsideIt)
@@ -145,7 +146,8 @@ TEST_F(Process, HttpFaultsLastAsLongAsOrdered)
 TEST_F(Process, CommandsArrangeThePlayerAndTheReplies)
 {
     server.Command("guides 5 6");
-    for (const char* wrong : {"", "nonsense", "item", "item x 1", "item 7 1", "guides 1 two", "main-level 1 2", "get"}) {
+    for (const char* wrong :
+         {"", "nonsense", "item", "item x 1", "item 7 1", "guides 1 two", "main-level 1 2", "get"}) {
         EXPECT_ANY_THROW(server.Command(wrong)) << wrong;
     }
     SocketClient client(server.Port());

@@ -60,7 +60,9 @@ public:
     void Send(const std::string& frame, char kind = kBinary)
     {
         const int lengthBytes = frame.size() < 126 ? 0 : frame.size() <= 0xFFFF ? 2 : 8;
-        std::string header = {kind, static_cast<char>(0x80 | (lengthBytes == 0 ? frame.size() : lengthBytes == 2 ? 126 : 127))};
+        std::string header = {kind, static_cast<char>(0x80 | (lengthBytes == 0   ? frame.size()
+                                                              : lengthBytes == 2 ? 126
+                                                                                 : 127))};
         for (int i = lengthBytes - 1; i >= 0; --i) {
             header += static_cast<char>(frame.size() >> (8 * i));
         }

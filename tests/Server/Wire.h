@@ -39,7 +39,8 @@ inline Packet ReadPacket(const std::string& frame)
             frame.substr(sizeof header)};
 }
 
-template <class Message> Message Body(const Packet& packet)
+template <class Message>
+Message Body(const Packet& packet)
 {
     Message message;
     if (!message.ParseFromString(packet.body)) {
