@@ -72,6 +72,7 @@ public:
     // The same for any shape: where the mesh with that texture is at least half opaque. The mesh itself is not shown.
     void PushMask(const Mesh& mesh, const Mat4& localToWorld, const Texture* texture);
     void PopMask();
+    void EndClipsAndMasks();
 
     // Whether any of the rectangle may show, for skipping work early.
     bool IsVisible(const Rect& rect, const Mat4& localToWorld) const;
@@ -98,6 +99,7 @@ private:
     void Add(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Mat4& localToWorld,
              const Paint& paint);
     Batch& BatchFor(const State& state, const Rect& covered);
+    void AddMaskPass(const Mask& mask);
 
     Vec2 m_ScreenSize{1};
     Color m_Background{0, 0, 0, 1};
@@ -106,7 +108,7 @@ private:
     std::vector<DeviceVertex> m_Vertices;
     std::vector<Batch> m_Batches; // those beyond the count are kept for their memory
     size_t m_BatchCount = 0;
-    std::vector<Rect> m_Clips;
+    std::vector<Rect> m_Clips{Rect{}}; // the first is the screen
     std::vector<Mask> m_Masks;
 };
 

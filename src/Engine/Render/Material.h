@@ -4,8 +4,6 @@
 
 namespace Vantor {
 
-class Fields;
-
 // A named way of drawing. No material means the default one.
 struct Material final : Asset {
     static std::shared_ptr<const Material> Load(const std::string& path);
@@ -17,7 +15,6 @@ struct Material final : Asset {
 
     // For lines and trails, along which it repeats.
     TexturePtr texture;
-    Vec2 textureOffset{};
 
     // For text, in the label's units. What the material has, it sets in place of the label's own.
     float outlineWidth = 0;

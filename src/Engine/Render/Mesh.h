@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Math.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,15 @@ struct Vertex {
     Vec2 uv{};
     Color color;
 };
+
+// Clockwise from the bottom left.
+inline std::array<Vertex, 4> QuadCorners(const Rect& rect, const Rect& uv, Color color = {})
+{
+    return {{{{rect.min, 0}, uv.min, color},
+             {{rect.min.x, rect.max.y, 0}, {uv.min.x, uv.max.y}, color},
+             {{rect.max, 0}, uv.max, color},
+             {{rect.max.x, rect.min.y, 0}, {uv.max.x, uv.min.y}, color}}};
+}
 
 // Triangles in some local space. Both of their sides are drawn.
 struct Mesh {

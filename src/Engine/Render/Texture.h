@@ -16,7 +16,7 @@ public:
 
     // Reads no more than the header of a PNG file.
     static std::shared_ptr<const Texture> Load(const std::string& path);
-    static std::shared_ptr<const Texture> FromImage(Bitmap image, std::string name = {});
+    static std::shared_ptr<const Texture> FromBitmap(Bitmap image, std::string name = {});
     // A clear texture of one channel, which is drawn as white of that opacity and filled in by WriteCoverage.
     static std::shared_ptr<Texture> ForCoverage(int width, int height);
 

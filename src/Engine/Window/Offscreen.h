@@ -16,8 +16,8 @@ public:
     Bitmap Capture();
 
 private:
-    struct Device;
-    std::unique_ptr<Device> m_Device;
+    struct Graphics;
+    std::unique_ptr<Graphics> m_Graphics;
 };
 
 } // namespace Vantor

@@ -1,0 +1,251 @@
+#include "Engine/Render/Device.h"
+
+#include "Engine/Render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+namespace Vantor {
+namespace {
+
+// Smaller mip-maps would blend an atlas's sprites with their neighbours.
+constexpr int kSmallestMipLevel = 3;
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+out vec2 texel;
+out vec4 tint;
+void main() {
+    gl_Position = position;
+    texel = vec2(uv.x, 1.0 - uv.y);
+    tint = color;
+})";
+
+// Blending two mip-maps doubles the work of a software renderer. The bias picks the larger one, which stays sharp.
+constexpr const char* kFragmentStart = R"(
+precision highp float;
+uniform sampler2D picture;
+uniform vec3 darkTint;
+uniform float gray;
+in vec2 texel;
+in vec4 tint;
+out vec4 result;
+void main() {
+    vec4 source = texture(picture, texel, -0.45);
+    result = source * tint;
+)";
+
+constexpr std::array kFragmentEnds{
+    "}",
+    R"(
+    result.rgb += (source.a - source.rgb) * darkTint * tint.a;
+    result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114))), gray);
+})",
+    "if (source.a < 0.5) { discard; } }",
+};
+
+GLuint Link(const char* fragmentEnd)
+{
+    const GLuint program = glCreateProgram();
+    const auto attach = [program](GLenum kind, const char* start, const char* end) {
+        const std::array sources{"#version 300 es\n", start, end};
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, sources.size(), sources.data(), nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    };
+    attach(GL_VERTEX_SHADER, kVertexShader, "");
+    attach(GL_FRAGMENT_SHADER, kFragmentStart, fragmentEnd);
+    glLinkProgram(program);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        throw Error("The graphics driver cannot build an OpenGL ES 3 shader");
+    }
+    return program;
+}
+
+void DescribeVertices()
+{
+    using Layout = DrawList::DeviceVertex;
+    const auto describe = [](GLuint location, int count, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Layout), reinterpret_cast<void*>(offset));
+    };
+    describe(0, 4, GL_FLOAT, offsetof(Layout, position));
+    describe(1, 2, GL_FLOAT, offsetof(Layout, uv));
+    describe(2, 4, GL_UNSIGNED_BYTE, offsetof(Layout, color));
+}
+
+void StoreCoverage(const Texture& texture)
+{
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                 texture.Coverage().data());
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+}
+
+void StoreColors(const Texture& texture)
+{
+    // A picture that cannot be decoded is reported once, and stays clear.
+    Bitmap image{1, 1, {Pixel{}}};
+    Guarded([&] { image = texture.Decode(); });
+    for (Pixel& pixel : image.pixels) {
+        if (pixel.a == 0) {
+            pixel = {};
+        } else if (pixel.a < UINT8_MAX) {
+            for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+                *channel = (*channel * pixel.a + UINT8_MAX / 2) / UINT8_MAX;
+            }
+        }
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+}
+
+// The stencil counts the masks that cover a pixel.
+void ApplyMasking(DrawList::Pass pass, int depth)
+{
+    using enum DrawList::Pass;
+    const bool paints = pass == Color;
+    glColorMask(paints, paints, paints, paints);
+    if (paints && depth == 0) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, depth, ~0u);
+    glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : pass == RaiseMask ? GL_INCR : GL_DECR);
+}
+
+} // namespace
+
+Device::Device() : m_White(Texture::FromBitmap({1, 1, {{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX}}}))
+{
+    std::ranges::transform(kFragmentEnds, m_Programs.begin(), Link);
+    m_DarkTintLocation = glGetUniformLocation(m_Programs[kRecolor], "darkTint");
+    m_GrayLocation = glGetUniformLocation(m_Programs[kRecolor], "gray");
+
+    glGenBuffers(1, &m_VertexBuffer);
+    glGenBuffers(1, &m_IndexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_IndexBuffer);
+    DescribeVertices();
+
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Store(m_White);
+}
+
+void Device::Upload(const DrawList& list)
+{
+    std::erase_if(m_Textures, [](const auto& entry) {
+        const bool isGone = entry.first.expired();
+        if (isGone) {
+            glDeleteTextures(1, &entry.second.handle);
+        }
+        return isGone;
+    });
+    m_Indices.clear();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        m_Indices.insert(m_Indices.end(), batch.indices.begin(), batch.indices.end());
+        if (batch.texture) {
+            Store(batch.texture);
+        }
+    }
+    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(m_Indices).size_bytes(), m_Indices.data(), GL_STREAM_DRAW);
+}
+
+void Device::Store(const TexturePtr& texture)
+{
+    StoredTexture& stored = m_Textures[texture];
+    if (stored.revision == texture->Revision()) {
+        return;
+    }
+    if (stored.handle == 0) {
+        glGenTextures(1, &stored.handle);
+    }
+    stored.revision = texture->Revision();
+    glBindTexture(GL_TEXTURE_2D, stored.handle);
+    texture->Coverage().empty() ? StoreColors(*texture) : StoreCoverage(*texture);
+}
+
+void Device::Draw(const DrawList& list) const
+{
+    const glm::ivec2 size = list.ScreenSize();
+    const Color background = list.Background();
+    const bool hasMasks = std::ranges::any_of(
+        list.Batches(), [](const DrawList::Batch& batch) { return batch.state.pass != DrawList::Pass::Color; });
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    ApplyMasking(DrawList::Pass::Color, 0);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
+    glEnable(GL_SCISSOR_TEST);
+
+    size_t offset = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        Apply(batch);
+        glDrawElements(GL_TRIANGLES, batch.indices.size(), GL_UNSIGNED_INT, reinterpret_cast<void*>(offset));
+        offset += std::span(batch.indices).size_bytes();
+    }
+}
+
+void Device::Apply(const DrawList::Batch& batch) const
+{
+    const DrawList::State& state = batch.state;
+    if (state.pass != DrawList::Pass::Color) {
+        glUseProgram(m_Programs[kMask]);
+    } else if (state.gray || state.darkTint != Vec3(0)) {
+        glUseProgram(m_Programs[kRecolor]);
+        glUniform3f(m_DarkTintLocation, state.darkTint.r, state.darkTint.g, state.darkTint.b);
+        glUniform1f(m_GrayLocation, state.gray);
+    } else {
+        glUseProgram(m_Programs[kPlain]);
+    }
+    glBindTexture(GL_TEXTURE_2D, m_Textures.at(batch.texture ? batch.texture : m_White).handle);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+        glTexParameteri(GL_TEXTURE_2D, axis, state.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    glScissor(ToInt(state.clip.min.x), ToInt(state.clip.min.y), ToInt(state.clip.Width()), ToInt(state.clip.Height()));
+    ApplyMasking(state.pass, state.maskDepth);
+}
+
+Bitmap Device::DrawToBitmap(const DrawList& list) const
+{
+    const glm::ivec2 size = list.ScreenSize();
+    Handle target = 0;
+    std::array<Handle, 2> buffers{};
+    glGenFramebuffers(1, &target);
+    glGenRenderbuffers(buffers.size(), buffers.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    const auto attach = [size](Handle buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(buffers[1], GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
+
+    Draw(list);
+    Bitmap image{size.x, size.y, std::vector<Pixel>(static_cast<size_t>(size.x) * size.y)};
+    // The device counts rows from the bottom.
+    for (int row = 0; row < size.y; ++row) {
+        glReadPixels(0, size.y - 1 - row, size.x, 1, GL_RGBA, GL_UNSIGNED_BYTE, &image.pixels[row * size.x]);
+    }
+    glDeleteFramebuffers(1, &target);
+    glDeleteRenderbuffers(buffers.size(), buffers.data());
+    return image;
+}
+
+} // namespace Vantor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Engine/Render/DrawList.h"
+
+#include <map>
+
+namespace Vantor {
+
+// Draws draw lists with OpenGL ES 3. It lives inside one context, which must be current in every call and which
+// frees what the device has stored.
+class Device {
+public:
+    Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    // Copies the list's triangles to the device, with the textures that it does not have yet.
+    void Upload(const DrawList& list);
+    // Draws the list that was last uploaded.
+    void Draw(const DrawList& list) const;
+    // The same into memory instead of onto the window.
+    Bitmap DrawToBitmap(const DrawList& list) const;
+
+private:
+    using Handle = unsigned;
+
+    enum Shader { kPlain, kRecolor, kMask, kShaderCount };
+
+    struct StoredTexture {
+        Handle handle = 0;
+        int revision = -1;
+    };
+
+    void Store(const std::shared_ptr<const Texture>& texture);
+    void Apply(const DrawList::Batch& batch) const;
+
+    std::array<Handle, kShaderCount> m_Programs{};
+    int m_DarkTintLocation = 0;
+    int m_GrayLocation = 0;
+    Handle m_VertexBuffer = 0;
+    Handle m_IndexBuffer = 0;
+    std::shared_ptr<const Texture> m_White;
+    std::map<std::weak_ptr<const Texture>, StoredTexture, std::owner_less<>> m_Textures;
+    std::vector<uint32_t> m_Indices;
+};
+
+} // namespace Vantor

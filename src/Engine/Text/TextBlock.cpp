@@ -1,0 +1,273 @@
+#include "Engine/Text/TextBlock.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Fields.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Text/GlyphAtlas.h"
+#include "Engine/Text/TextLayout.h"
+
+#include <utility>
+
+namespace Vantor {
+namespace {
+
+// In ems below the baseline.
+constexpr float kUnderlineTop = 0.1f;
+constexpr float kUnderlineBottom = 0.17f;
+
+// Where the baseline of a line begins.
+Vec2 LineStart(const TextLayout& layout, const TextLayout::Line& line, const Rect& box, TextAlign align)
+{
+    const auto [row, column] = std::div(static_cast<int>(align), 3);
+    return {box.min.x + (box.Width() - line.width) * column / 2,
+            box.max.y - (box.Height() - layout.extent.y) * row / 2 - line.baseline};
+}
+
+// Draws the layers of one laid-out text: its shadow, its outline and its face.
+class TextPainter {
+public:
+    struct Layer {
+        Color color;
+        float outline = 0;
+        Vec2 offset{};
+        bool isFace = false;
+    };
+
+    void Draw(const Layer& layer) const
+    {
+        const float pixelsPerUnit = list.PixelsPerUnit(localToWorld);
+        for (const TextLayout::Line& line : layout.lines) {
+            const Vec2 start = LineStart(layout, line, box, style.align) + layer.offset;
+            for (size_t i = line.begin; i < std::min(line.end, visibleCount); ++i) {
+                if (layout.letters[i].glyph) {
+                    AddLetter(layer, i, start + Vec2(layout.letters[i].x, 0), pixelsPerUnit);
+                }
+            }
+            AddUnderlines(layer, line, start);
+        }
+        UsePage(nullptr);
+    }
+
+    DrawList& list;
+    const Mat4& localToWorld;
+    const Rect& box;
+    const TextStyle& style;
+    const TextLayout& layout;
+    std::span<const StyledCharacter> characters;
+    size_t visibleCount;
+    Paint paint;
+
+private:
+    Color ColorOf(const Layer& layer, size_t index) const
+    {
+        return layer.isFace ? characters[index].color.value_or(layer.color) : layer.color;
+    }
+
+    void AddLetter(const Layer& layer, size_t index, Vec2 pen, float pixelsPerUnit) const
+    {
+        const TextLayout::Letter& letter = layout.letters[index];
+        // The outline shrinks with its text.
+        const float outline = layer.outline * layout.size / style.size / letter.size;
+        const GlyphAtlas::Entry& entry =
+            App().Service<GlyphAtlas>().Find(*letter.glyph, GlyphAtlas::ResolutionFor(letter.size * pixelsPerUnit),
+                                             style.bold || characters[index].bold, outline);
+        if (!entry.page) {
+            return;
+        }
+        const Rect quad{pen + entry.quad.min * letter.size, pen + entry.quad.max * letter.size};
+        auto [bottomLeft, topLeft, topRight, bottomRight] = QuadCorners(quad, entry.uv, ColorOf(layer, index));
+        if (layer.isFace && style.gradient && !characters[index].color) {
+            bottomLeft.color = layer.color * style.gradient->bottomLeft;
+            topLeft.color = layer.color * style.gradient->topLeft;
+            topRight.color = layer.color * style.gradient->topRight;
+            bottomRight.color = layer.color * style.gradient->bottomRight;
+        }
+        if (entry.page != s_Page) {
+            UsePage(entry.page);
+        }
+        s_Mesh.AddQuad(bottomLeft, topLeft, topRight, bottomRight);
+    }
+
+    void AddUnderlines(const Layer& layer, const TextLayout::Line& line, Vec2 start) const
+    {
+        for (size_t i = line.begin; i < std::min(line.end, visibleCount); ++i) {
+            const TextLayout::Letter& letter = layout.letters[i];
+            if ((style.underline || characters[i].underline) && letter.x < line.width) {
+                const Vec2 low = start + Vec2(letter.x, -kUnderlineBottom * layout.size);
+                const Vec2 high = start + Vec2(letter.x + letter.advance, -kUnderlineTop * layout.size);
+                if (s_Page) {
+                    UsePage(nullptr);
+                }
+                s_Mesh.AddQuad({low - layer.outline, high + layer.outline}, {}, ColorOf(layer, i));
+            }
+        }
+    }
+
+    // Hands over the quads gathered so far.
+    void UsePage(const TexturePtr& page) const
+    {
+        Paint onPage = paint;
+        onPage.texture = s_Page.get();
+        list.Add(s_Mesh, localToWorld, onPage);
+        s_Mesh.Clear();
+        s_Page = page;
+    }
+
+    // Empty between calls, and shared so that their memory is reused.
+    static inline Mesh s_Mesh;
+    static inline TexturePtr s_Page;
+};
+
+} // namespace
+
+void TextStyle::Load(const Fields& fields)
+{
+    fields.Read("size", size);
+    fields.Read("minSize", minSize);
+    fields.Read("lineSpacing", lineSpacing);
+    fields.Read("align", align);
+    fields.Read("wrap", wrap);
+    fields.Read("rich", rich);
+    fields.Read("bold", bold);
+    fields.Read("underline", underline);
+    fields.Read("outlineWidth", outlineWidth);
+    fields.Read("outlineColor", outlineColor);
+    fields.Read("shadowOffset", shadowOffset);
+    fields.Read("shadowColor", shadowColor);
+    fields.Visit("gradientColors", [this](const FieldValue& value) {
+        const auto colors = value.As<std::vector<Color>>();
+        if (colors.size() == 2) {
+            gradient = TextGradient::Vertical(colors[0], colors[1]);
+        } else if (colors.size() == 4) {
+            gradient = TextGradient{colors[0], colors[1], colors[2], colors[3]};
+        } else {
+            throw FormatError("A gradient has two colours (top and bottom) or four");
+        }
+    });
+}
+
+// The parsed text, and its layouts for the three questions that are asked of it again and again.
+struct TextBlock::Cache {
+    struct Slot {
+        std::optional<TextLayout::Request> request;
+        TextLayout layout;
+    };
+
+    const std::vector<StyledCharacter>& Characters(const TextBlock& block)
+    {
+        if (parsedAsRich != block.style.rich) {
+            parsedAsRich = block.style.rich;
+            characters = ParseRichText(block.Text(), block.style.rich);
+            natural.request = wrapped.request = boxed.request = std::nullopt;
+        }
+        return characters;
+    }
+
+    const TextLayout& Layout(const TextBlock& block, Slot& slot, Vec2 box, float minSize = 0)
+    {
+        const TextStyle& style = block.style;
+        const TextLayout::Request request{style.size, minSize, style.lineSpacing, style.bold, style.wrap, box};
+        Characters(block);
+        if (slot.request != request) {
+            slot.request.reset();
+            slot.layout.Arrange(characters, request);
+            slot.request = request;
+        }
+        return slot.layout;
+    }
+
+    std::optional<bool> parsedAsRich;
+    std::vector<StyledCharacter> characters;
+    Slot natural, wrapped, boxed;
+};
+
+TextBlock::TextBlock() : m_Cache(std::make_unique<Cache>()) {}
+TextBlock::~TextBlock() = default;
+
+void TextBlock::SetText(std::string text)
+{
+    if (text != m_Text) {
+        m_Text = std::move(text);
+        m_Cache->parsedAsRich.reset();
+    }
+}
+
+const TextLayout& TextBlock::LayoutIn(Vec2 boxSize) const
+{
+    return m_Cache->Layout(*this, m_Cache->boxed, boxSize, style.minSize);
+}
+
+Vec2 TextBlock::PreferredSize() const
+{
+    return m_Cache->Layout(*this, m_Cache->natural, Vec2(INFINITY)).extent;
+}
+
+float TextBlock::PreferredHeight(float width) const
+{
+    return m_Cache->Layout(*this, m_Cache->wrapped, {width, INFINITY}).extent.y;
+}
+
+int TextBlock::CharacterCount() const
+{
+    return static_cast<int>(m_Cache->Characters(*this).size());
+}
+
+Vec2 TextBlock::EndPosition(const Rect& box) const
+{
+    const TextLayout& layout = LayoutIn(box.Size());
+    const float middle = (TextLayout::kAscent - TextLayout::kDescent) / 2 * layout.size;
+    return LineStart(layout, layout.lines.back(), box, style.align) + Vec2(layout.lines.back().width, middle);
+}
+
+bool TextBlock::Overflows(Vec2 boxSize) const
+{
+    return CharacterCount() > 0 && !LayoutIn(boxSize).Fits(boxSize);
+}
+
+bool TextBlock::LacksGlyphs() const
+{
+    return std::ranges::any_of(m_Cache->Characters(*this), [](const StyledCharacter& character) {
+        return character.code >= ' ' && App().Service<Fonts>().Find(character.code).isMissing;
+    });
+}
+
+void TextBlock::Draw(DrawList& list, const Rect& box, const Mat4& localToWorld, Color color) const
+{
+    if (m_Text.empty() || !(color.a > 0 && style.size > 0)) {
+        return;
+    }
+    const TextLayout& layout = LayoutIn(box.Size());
+    const Vec2 reach = glm::max(layout.extent - box.Size(), 0.0f) + layout.size;
+    if (!list.IsVisible({box.min - reach, box.max + reach}, localToWorld)) {
+        return;
+    }
+
+    Material look = style.material ? *style.material : Material{};
+    const Color face = color.WithAlpha(1) * std::exchange(look.color, {});
+    if (look.outlineWidth <= 0) {
+        look.outlineWidth = style.outlineWidth;
+        look.outlineColor = style.outlineColor;
+    }
+    if (look.shadowColor.a <= 0) {
+        look.shadowOffset = style.shadowOffset;
+        look.shadowColor = style.shadowColor;
+    }
+
+    const TextPainter painter{list,
+                              localToWorld,
+                              box,
+                              style,
+                              layout,
+                              m_Cache->characters,
+                              static_cast<size_t>(std::max(maxVisibleCharacters, 0)),
+                              {.material = &look, .tint = Color{}.WithAlpha(color.a)}};
+    if (look.shadowColor.a > 0) {
+        painter.Draw({look.shadowColor, look.outlineWidth, look.shadowOffset});
+    }
+    if (look.outlineWidth > 0) {
+        painter.Draw({look.outlineColor, look.outlineWidth});
+    }
+    painter.Draw({.color = face, .isFace = true});
+}
+
+} // namespace Vantor
