@@ -10,7 +10,7 @@ void ExpectReads(T (ByteBuf::*read)(), const std::vector<std::pair<std::string, 
 {
     for (const auto& [hex, value] : cases) {
         SCOPED_TRACE(hex);
-        FileBytes bytes = Hex(hex);
+        std::string bytes = Hex(hex);
         ByteBuf whole(bytes);
         EXPECT_EQ((whole.*read)(), value);
         EXPECT_EQ(whole.Size(), 0);

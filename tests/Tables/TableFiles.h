@@ -3,19 +3,16 @@
 
 #include "HotfixCommon/Config/Tables.h"
 
-#include <map>
 #include <sstream>
 
 namespace Vantor {
 
-using FileBytes = std::vector<uint8_t>;
-
-inline FileBytes Hex(const std::string& text)
+inline std::string Hex(const std::string& text)
 {
-    FileBytes bytes;
+    std::string bytes;
     std::istringstream words(text);
     for (unsigned byte; words >> std::hex >> byte;) {
-        bytes.push_back(byte);
+        bytes.push_back(static_cast<char>(byte));
     }
     return bytes;
 }
@@ -24,7 +21,7 @@ inline FileBytes Hex(const std::string& text)
 inline std::shared_ptr<ByteBuf> BlankTableFile(const std::string& baseName)
 {
     constexpr size_t kMoreThanAnyRow = 512;
-    FileBytes bytes(kMoreThanAnyRow);
+    std::string bytes(kMoreThanAnyRow, '\0');
     bytes.front() = baseName == "VantorTbConstType";
     return std::make_shared<ByteBuf>(std::move(bytes));
 }

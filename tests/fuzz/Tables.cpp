@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int index = 0;
     const auto read = [&](std::string baseName) {
         const bool isReplaced = index++ == data[0];
-        return Arrived(isReplaced ? std::make_shared<ByteBuf>(FileBytes(data + 1, data + size))
+        return Arrived(isReplaced ? std::make_shared<ByteBuf>(std::string(data + 1, data + size))
                                   : BlankTableFile(baseName));
     };
     cfg::Tables tables;

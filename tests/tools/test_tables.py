@@ -61,7 +61,11 @@ class TableWriter(unittest.TestCase):
         """)
         self.assertEqual(
             files.encode_list(self.schema, "Item", content.rows("Item")),
-            bytes.fromhex("02  01 026e31 812c 01 02 f100000000 0102 00000000 00  02 03e888b9 01 02 0005 0100 00 0000c03f 01"),
+            bytes.fromhex(
+                "02"
+                "01 026e31 812c 01 02 f100000000 0102 00000000 00"
+                "02 03e888b9 01 02 0005 0100 00 0000c03f 01"
+            ),
         )
 
     def test_formulas_loops_and_references(self):

@@ -16,7 +16,7 @@ def main():
     data = commands.add_parser("files", help="write the table files and their version list")
     data.add_argument("--rows", type=Path, required=True, help="the folder of .rows files")
     data.add_argument("--out", type=Path, required=True)
-    data.add_argument("--references", type=Path, required=True, help="where to list the texts and assets that rows name")
+    data.add_argument("--references", type=Path, required=True, help="where to list the assets that rows name")
     args = parser.parse_args()
 
     try:

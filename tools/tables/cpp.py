@@ -1,10 +1,10 @@
 """Writes the C++ of the schema: the enums, the row classes and the set of all tables."""
 
-from .schema import MODULE
+from .schema import MODULE, SCALARS
 
 BANNER = "// Generated from schema/tables. Do not edit.\n"
 FOLDER = "HotfixCommon/Config"
-CPP_TYPES = {"int": "int", "long": "int64_t", "float": "float", "double": "double", "bool": "bool", "string": "std::string"}
+CPP_TYPES = {name: name for name in SCALARS} | {"long": "int64_t", "string": "std::string"}
 
 
 def generate(schema):
@@ -15,7 +15,8 @@ def generate(schema):
         "Enums.h": _file(True, ["<string>"], map(_enum, schema.enums.values())),
         "Rows.h": _file(
             True,
-            [f'"{FOLDER}/{name}.h"' for name in ("BeanBase", "Enums", "RowPtr")] + ["<cstdint>", "<optional>", "<vector>"],
+            [f'"{FOLDER}/{name}.h"' for name in ("BeanBase", "Enums", "RowPtr")]
+            + ["<cstdint>", "<optional>", "<vector>"],
             ["".join(f"struct {record.name};\n" for record in records), *map(_struct, records)],
         ),
         "TableSet.h": _file(
@@ -88,16 +89,16 @@ def _methods(schema, record):
             each = f"for (auto& each : {field.name}) each" if field.is_list else field.name
             resolve.append(f"{each}.Resolve(tables);")
             translate.append(f"{each}.TranslateText(translator);")
-    text = ["RecordText text;", *(f'text.Add("{field.name}", {field.name});' for field in fields), "return text.Finish();"]
+    text = [f'text.Add("{field.name}", {field.name});' for field in fields]
     bodies = {
         f"{name}::{name}(ByteBuf& buf)": [f"Read(buf, {field.name});" for field in fields],
         f"{name} {name}::Deserialize{name}(ByteBuf& buf)": [f"return {name}(buf);"],
         f"int {name}::GetTypeId() const": ["return __ID__;"],
-        f"std::string {name}::ToString() const": text,
+        f"std::string {name}::ToString() const": ["RecordText text;", *text, "return text.Finish();"],
         f"void {name}::Resolve(const TableMap& tables)": resolve,
         f"void {name}::TranslateText(const Translator& translator)": translate,
     }
-    return "\n".join(head + "\n{\n" + "".join(f"    {line}\n" for line in body) + "}\n" for head, body in bodies.items())
+    return "\n".join("\n    ".join([head + "\n{", *body]) + "\n}\n" for head, body in bodies.items())
 
 
 def _container(table):
@@ -110,9 +111,11 @@ def _container(table):
 
 def _table_set(tables):
     names = [f"Tb{table.name}" for table in tables]
-    lines = ["// Every table of the game, in load order. Asking for one that has not been built throws.", "class TableSet {", "public:"]
-    lines += [f"    const cfg::{name}& {name}() const {{ return At<cfg::{name}>({i}); }}" for i, name in enumerate(names)]
-    lines += [
+    lines = [
+        "// Every table of the game, in load order. Asking for one that has not been built throws.",
+        "class TableSet {",
+        "public:",
+        *(f"    const cfg::{name}& {name}() const {{ return At<cfg::{name}>({i}); }}" for i, name in enumerate(names)),
         "",
         "protected:",
         f"    static constexpr size_t kCount = {len(tables)};",
@@ -121,7 +124,10 @@ def _table_set(tables):
         "    template <class Visitor>",
         "    static void ForEachTable(Visitor visit)",
         "    {",
-        *(f'        visit.template operator()<cfg::Tb{t.name}>("{MODULE}.Tb{t.name}", "{t.file_name}");' for t in tables),
+        *(
+            f'        visit.template operator()<cfg::{name}>("{MODULE}.{name}", "{table.file_name}");'
+            for name, table in zip(names, tables)
+        ),
         "    }",
         "",
         "    std::array<std::unique_ptr<TableBase>, kCount> m_Tables;",

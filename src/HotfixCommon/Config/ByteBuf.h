@@ -1,18 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace Vantor {
 
 // Reads the values of a table file from front to back. A read past the end throws SerializationError.
 class ByteBuf {
 public:
-    explicit ByteBuf(std::vector<uint8_t> bytes);
+    explicit ByteBuf(std::string bytes);
 
-    std::span<const uint8_t> Bytes() const { return m_Bytes; }
+    std::string_view Bytes() const { return m_Bytes; }
     int ReaderIndex() const { return m_ReaderIndex; }
     int WriterIndex() const { return static_cast<int>(m_Bytes.size()); }
     // The number of unread bytes.
@@ -31,10 +30,10 @@ public:
     std::string ReadString();
 
 private:
-    std::span<const uint8_t> Take(int count);
+    std::string_view Take(int count);
     uint64_t ReadCompact(int mostExtraBytes);
 
-    std::vector<uint8_t> m_Bytes;
+    std::string m_Bytes;
     int m_ReaderIndex = 0;
 };
 

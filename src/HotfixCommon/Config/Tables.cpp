@@ -27,7 +27,7 @@ std::shared_ptr<ByteBuf> ReadListedFile(const std::filesystem::path& folder, pug
     if (!file) {
         return nullptr;
     }
-    return std::make_shared<ByteBuf>(std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {}));
+    return std::make_shared<ByteBuf>(std::string(std::istreambuf_iterator<char>(file), {}));
 }
 
 } // namespace
