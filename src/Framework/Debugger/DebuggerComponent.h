@@ -1,15 +1,16 @@
 #pragma once
 
+#include "Engine/Core/Signal.h"
 #include "Framework/Base/FrameworkComponent.h"
 
 namespace Vantor {
 
-// The developers' overlay: a small button that unfolds into pages drawn in immediate mode.
+// The developers' overlay: a small panel that unfolds into pages, which draw with DebugGui.
 class DebuggerComponent final : public FrameworkComponent {
 public:
     // Whether the overlay is there at all, and whether it is unfolded.
-    bool ActiveWindow() const { return m_IsActive; }
-    void SetActiveWindow(bool active) { m_IsActive = active; }
+    bool ActiveWindow() const { return m_DrawListener != 0; }
+    void SetActiveWindow(bool active);
     bool ShowFullWindow() const { return m_IsUnfolded; }
     void SetShowFullWindow(bool unfolded) { m_IsUnfolded = unfolded; }
 
@@ -26,10 +27,11 @@ private:
 
     void OnCreate() override;
     void Draw();
+    void DrawPages();
 
     std::vector<Page> m_Pages;
     size_t m_Selected = 0;
-    bool m_IsActive = false;
+    ListenerId m_DrawListener = 0;
     bool m_IsUnfolded = false;
 };
 

@@ -91,17 +91,18 @@ private:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnShutdown() override;
 
-    bool TakeLoading(const std::shared_ptr<Request>& request);
+    bool IsWanted(const Request& request) const;
     void Arrive(const Request& request, const std::shared_ptr<const Template>& asset);
     void Fail(const Request& request, const std::string& message);
-    EntityLogic& MakeInstance(const Request& request, EntityGroup& group, const std::string& key,
-                              const std::shared_ptr<const Template>& asset);
+    EntityLogic& TakeInstance(const Request& request, const Template& asset);
+    void Show(EntityLogic& entity, const Request& request);
+    void Hide(EntityLogic& entity, const UserData& userData);
+    static void Recycle(EntityLogic& entity);
 
     std::map<std::string, std::unique_ptr<EntityGroup>, std::less<>> m_Groups;
     std::unordered_map<int, std::shared_ptr<Request>> m_Loading;
     std::unordered_map<int, Ref<EntityLogic>> m_ById;
     std::vector<Ref<EntityLogic>> m_InOrder; // the hidden ones are dropped before a pass
-    bool m_IsShutdown = false;
 };
 
 } // namespace Vantor

@@ -24,4 +24,11 @@ void EntityLogic::OnDestroy()
     }
 }
 
+void EntityLogic::ReturnToOriginalParent()
+{
+    if (m_OriginalParent && !m_IsBeingDestroyed) {
+        GetNode().SetParent(m_OriginalParent, false);
+    }
+}
+
 } // namespace Vantor

@@ -50,6 +50,8 @@ protected:
 private:
     friend class EntityComponent;
 
+    void ReturnToOriginalParent();
+
     int m_Id = 0;
     std::string m_AssetName;
     Ref<EntityGroup> m_Group;

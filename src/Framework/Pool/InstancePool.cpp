@@ -9,22 +9,25 @@ namespace Vantor {
 
 class InstancePool::Entry final : public ObjectBase {
 public:
-    Entry(std::string key, Node& node, std::function<void(Node&)> release)
-        : ObjectBase(std::move(key)), m_Node(Ref<Node>::Lasting(&node)), m_Release(std::move(release))
+    Entry(std::string key, Behaviour& instance, std::function<void(Node&)> release)
+        : ObjectBase(std::move(key)), m_Instance(Ref<Behaviour>::Lasting(&instance)), m_Release(std::move(release))
     {}
 
     // Null if somebody else has destroyed it.
-    Node* Instance() const { return m_Node && !m_Node->IsDestroyed() ? m_Node.Get() : nullptr; }
+    Behaviour* Instance() const
+    {
+        return m_Instance && !m_Instance->GetNode().IsDestroyed() ? m_Instance.Get() : nullptr;
+    }
 
 private:
     void Release(bool isShutdown) override
     {
         if (Instance() && !isShutdown) {
-            m_Release(*m_Node);
+            m_Release(m_Instance->GetNode());
         }
     }
 
-    Ref<Node> m_Node;
+    Ref<Behaviour> m_Instance;
     std::function<void(Node&)> m_Release;
 };
 
@@ -35,10 +38,10 @@ InstancePool::InstancePool(std::string name, PoolSettings settings)
     App().On(FramePhase::EndOfFrame).Add(this, &InstancePool::RecycleReturned);
 }
 
-Ref<Node> InstancePool::Take(const std::string& key)
+Ref<Behaviour> InstancePool::Take(const std::string& key)
 {
     while (const Entry* entry = static_cast<const Entry*>(m_Pool->Spawn(key))) {
-        if (Node* instance = entry->Instance()) {
+        if (Behaviour* instance = entry->Instance()) {
             m_InUse[instance] = entry;
             return instance;
         }
@@ -47,14 +50,14 @@ Ref<Node> InstancePool::Take(const std::string& key)
     return nullptr;
 }
 
-void InstancePool::Add(std::string key, Node& instance, std::function<void(Node&)> release)
+void InstancePool::Add(std::string key, Behaviour& instance, std::function<void(Node&)> release)
 {
     auto entry = std::make_unique<Entry>(std::move(key), instance, std::move(release));
     m_InUse[&instance] = entry.get();
     m_Pool->Register(std::move(entry), true);
 }
 
-void InstancePool::GiveBack(const Node& instance, std::function<void()> recycle)
+void InstancePool::GiveBack(const Behaviour& instance, std::function<void()> recycle)
 {
     if (auto used = m_InUse.extract(&instance)) {
         m_Returned.push_back({used.mapped(), std::move(recycle)});

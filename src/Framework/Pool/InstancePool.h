@@ -5,18 +5,18 @@
 
 namespace Vantor {
 
-// The pooled instances of forms, or of one group of entities. One that is given back is idle from the end of the
-// frame, so that it is never reused while its own code may still be running.
+// The pooled instances of forms, or of one group of entities, each known by the logic on its root. One that is given
+// back is idle from the end of the frame, so that it is never reused while its own code may still be running.
 class InstancePool final : public Object {
 public:
     InstancePool(std::string name, PoolSettings settings);
 
     // An idle instance, or empty.
-    Ref<Node> Take(const std::string& key);
-    // Adds an instance that is in use. `release` runs when the pool drops it.
-    void Add(std::string key, Node& instance, std::function<void(Node&)> release);
+    Ref<Behaviour> Take(const std::string& key);
+    // Adds an instance that is in use. `release` gets its node when the pool drops it.
+    void Add(std::string key, Behaviour& instance, std::function<void(Node&)> release);
     // `recycle` runs just before the instance becomes idle.
-    void GiveBack(const Node& instance, std::function<void()> recycle);
+    void GiveBack(const Behaviour& instance, std::function<void()> recycle);
 
 private:
     class Entry;
@@ -28,7 +28,7 @@ private:
     void RecycleReturned();
 
     Ref<ObjectPool<ObjectBase>> m_Pool;
-    std::unordered_map<const Node*, const Entry*> m_InUse;
+    std::unordered_map<const Behaviour*, const Entry*> m_InUse;
     std::vector<Returned> m_Returned;
 };
 

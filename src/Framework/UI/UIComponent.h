@@ -58,7 +58,7 @@ private:
     struct Request {
         std::string assetName;
         std::string groupName;
-        bool pauseCoveredUIForm;
+        bool pauseCoveredUIForm = false;
         UserData userData;
     };
 
@@ -69,8 +69,9 @@ private:
 
     void Arrive(int serialId, const std::shared_ptr<const Template>& asset);
     void Fail(int serialId, const std::string& message);
-    UIFormLogic& TakeInstance(const Request& request, UIGroup& group, const std::shared_ptr<const Template>& asset);
-    void Open(UIFormLogic& form, int serialId, const Request& request, UIGroup& group);
+    UIFormLogic& TakeInstance(const Request& request, const std::shared_ptr<const Template>& asset);
+    static void Open(UIFormLogic& form, const UserData& userData);
+    void Recycle(UIFormLogic& form);
     void OnDictionaryLoaded();
 
     Ref<Node> m_InstanceRoot;
@@ -79,7 +80,6 @@ private:
     std::vector<std::unique_ptr<UIGroup>> m_Groups;
     std::map<int, Request> m_Loading;
     int m_LastSerialId = 0;
-    bool m_IsShutdown = false;
 };
 
 } // namespace Vantor

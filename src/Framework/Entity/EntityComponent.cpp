@@ -1,0 +1,262 @@
+#include "Framework/Entity/EntityComponent.h"
+
+#include "Engine/Assets/Template.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Tween/Tween.h"
+#include "Framework/Entity/EntityEvents.h"
+#include "Framework/Event/EventComponent.h"
+#include "Framework/Resource/ResourceComponent.h"
+
+#include <algorithm>
+
+namespace Vantor {
+
+struct EntityComponent::Request {
+    int entityId;
+    EntityLogicType logicType;
+    std::string assetName;
+    std::string groupName;
+    UserData userData;
+
+    // One template may serve several classes of logic.
+    std::string PoolKey() const { return assetName + '|' + logicType.type->name(); }
+};
+
+EntityGroup::EntityGroup(const std::string& name, Node& root, PoolSettings settings)
+    : m_Name(name), m_Root(root), m_Instances("Entities of " + name, settings)
+{}
+
+bool EntityComponent::AddEntityGroup(const std::string& name, PoolSettings settings)
+{
+    if (HasEntityGroup(name)) {
+        return false;
+    }
+    m_Groups[name] = std::make_unique<EntityGroup>(name, Node::Create("Entity Group - " + name, GetNode()), settings);
+    return true;
+}
+
+Ref<EntityGroup> EntityComponent::GetEntityGroup(std::string_view name) const
+{
+    const auto found = m_Groups.find(name);
+    return found == m_Groups.end() ? nullptr : found->second.get();
+}
+
+void EntityComponent::ShowEntity(int entityId, EntityLogicType logicType, std::string assetName, std::string groupName,
+                                 int priority, UserData userData, bool sync)
+{
+    if (!logicType.type) {
+        throw InvalidArgumentError(fmt::format("The entity {} has no class of logic", entityId));
+    }
+    if (HasEntity(entityId) || IsLoadingEntity(entityId)) {
+        throw DuplicateKeyError(fmt::format("There is already an entity {}", entityId));
+    }
+    const auto request =
+        std::make_shared<Request>(entityId, logicType, assetName, std::move(groupName), std::move(userData));
+    m_Loading[entityId] = request;
+    Components::Get<ResourceComponent>().LoadAsset<Template>(
+        this, std::move(assetName),
+        {[this, request](auto&, const auto& asset, auto&&...) { Arrive(*request, asset); },
+         [this, request](auto&, auto, const std::string& message, auto&) { Fail(*request, message); }},
+        priority, {}, sync);
+}
+
+void EntityComponent::HideEntity(int entityId, const UserData& userData)
+{
+    if (m_Loading.extract(entityId)) {
+        showCancelled(entityId);
+    } else if (const auto shown = m_ById.extract(entityId); shown && shown.mapped()) {
+        Hide(*shown.mapped(), userData);
+    }
+}
+
+void EntityComponent::HideEntity(Ref<EntityLogic> entity, const UserData& userData)
+{
+    if (IsValidEntity(entity)) {
+        HideEntity(entity->Id(), userData);
+    }
+}
+
+void EntityComponent::HideAllLoadedEntities()
+{
+    for (const Ref<EntityLogic>& entity : GetAllLoadedEntities()) {
+        HideEntity(entity);
+    }
+}
+
+void EntityComponent::HideAllLoadingEntities()
+{
+    for (const auto& [entityId, request] : std::map(m_Loading.begin(), m_Loading.end())) {
+        HideEntity(entityId);
+    }
+}
+
+Ref<EntityLogic> EntityComponent::GetEntity(int entityId) const
+{
+    const auto found = m_ById.find(entityId);
+    return found == m_ById.end() ? nullptr : found->second;
+}
+
+Ref<EntityLogic> EntityComponent::GetEntity(std::string_view assetName) const
+{
+    const auto found = std::ranges::find_if(
+        m_InOrder, [&](const auto& entity) { return IsValidEntity(entity) && entity->EntityAssetName() == assetName; });
+    return found == m_InOrder.end() ? nullptr : *found;
+}
+
+std::vector<Ref<EntityLogic>> EntityComponent::GetAllLoadedEntities() const
+{
+    std::vector<Ref<EntityLogic>> entities = m_InOrder;
+    std::erase_if(entities, [this](const auto& entity) { return !IsValidEntity(entity); });
+    return entities;
+}
+
+void EntityComponent::AttachEntity(EntityLogic& child, EntityLogic& parent, Ref<Node> parentNode,
+                                   const UserData& userData)
+{
+    Node& place = parentNode ? *parentNode : parent.GetNode();
+    if (!IsValidEntity(child) || !IsValidEntity(parent) || place.IsBelow(child.GetNode())) {
+        throw InvalidArgumentError(fmt::format("The entity {} cannot be attached to {}", child.Id(), parent.Id()));
+    }
+    DetachEntity(child, userData);
+    child.m_AttachedTo = parent;
+    parent.m_Attached.emplace_back(child);
+    child.GetNode().SetParent(place, false);
+    Guarded([&] { parent.OnAttached(child, place, userData); });
+    Guarded([&] { child.OnAttachTo(parent, place, userData); });
+}
+
+void EntityComponent::DetachEntity(EntityLogic& child, const UserData& userData)
+{
+    if (EntityLogic* parent = std::exchange(child.m_AttachedTo, nullptr).Get()) {
+        std::erase(parent->m_Attached, &child);
+        child.ReturnToOriginalParent();
+        Guarded([&] { parent->OnDetached(child, userData); });
+        Guarded([&] { child.OnDetachFrom(*parent, userData); });
+    }
+}
+
+void EntityComponent::OnUpdate(float elapseSeconds, float realElapseSeconds)
+{
+    std::erase(m_InOrder, nullptr);
+    // By index, as the list may grow; an entity shown in this pass waits for the next.
+    for (size_t i = 0, count = m_InOrder.size(); i < count; ++i) {
+        if (EntityLogic* entity = m_InOrder[i].Get()) {
+            Guarded([&] { entity->OnUpdate(elapseSeconds, realElapseSeconds); });
+        }
+    }
+}
+
+void EntityComponent::OnShutdown()
+{
+    HideAllLoadedEntities();
+    m_Loading.clear();
+}
+
+// The id may have been hidden, and even asked for anew, since the request was made.
+bool EntityComponent::IsWanted(const Request& request) const
+{
+    const auto found = m_Loading.find(request.entityId);
+    return found != m_Loading.end() && found->second.get() == &request;
+}
+
+void EntityComponent::Arrive(const Request& request, const std::shared_ptr<const Template>& asset)
+{
+    if (!IsWanted(request)) {
+        return;
+    }
+    EntityLogic* entity = nullptr;
+    try {
+        entity = &TakeInstance(request, *asset);
+    } catch (const std::exception& error) {
+        Log::Error("The entity \"{}\" cannot be shown: {}", request.assetName, error.what());
+        return Fail(request, error.what());
+    }
+    entity->m_Id = request.entityId;
+    if (!entity->m_OriginalParent) {
+        entity->m_OriginalParent = entity->GetNode().Parent();
+        Guarded([&] { entity->OnInit(request.userData); });
+    }
+    if (IsWanted(request)) {
+        Show(*entity, request);
+    } else {
+        Recycle(*entity);
+    }
+}
+
+void EntityComponent::Fail(const Request& request, const std::string& message)
+{
+    if (IsWanted(request)) {
+        m_Loading.erase(request.entityId);
+        Components::Get<EventComponent>().Fire(
+            ShowEntityFailureEventArgs::Create(request.entityId, request.assetName, message, request.userData));
+    }
+}
+
+EntityLogic& EntityComponent::TakeInstance(const Request& request, const Template& asset)
+{
+    const Ref<EntityGroup> group = GetEntityGroup(request.groupName);
+    if (!group) {
+        throw MissingKeyError("There is no entity group \"" + request.groupName + "\"");
+    }
+    std::string key = request.PoolKey();
+    if (const Ref<Behaviour> idle = group->m_Instances.Take(key)) {
+        return static_cast<EntityLogic&>(*idle);
+    }
+
+    // A template may bring its logic along, to give it settings.
+    Node& node = Instantiate(asset, group->Root());
+    Ref<EntityLogic> entity = node.Get<EntityLogic>();
+    if (const EntityLogic* own = entity.Get(); !own || typeid(*own) != *request.logicType.type) {
+        entity = static_cast<EntityLogic&>(node.Add(request.logicType.create()));
+    }
+    EntityLogic& made = *entity;
+    made.m_AssetName = request.assetName;
+    made.m_Group = group;
+    group->m_Instances.Add(std::move(key), made, &Node::Destroy);
+    return made;
+}
+
+void EntityComponent::Show(EntityLogic& entity, const Request& request)
+{
+    // References taken outside a showing end here, so that one which should be lasting fails at once, not on reuse.
+    entity.ExpireReferences();
+    const Ref<EntityLogic> showing = entity;
+    m_Loading.erase(request.entityId);
+    m_ById[request.entityId] = showing;
+    m_InOrder.push_back(showing);
+    entity.m_Available = true;
+    entity.SetActive(true);
+    if (showing) {
+        Guarded([&] { entity.OnShow(request.userData); });
+    }
+    if (showing) {
+        Components::Get<EventComponent>().Fire(
+            ShowEntitySuccessEventArgs::Create(request.entityId, request.logicType, showing, request.userData));
+    } else {
+        showCancelled(request.entityId);
+    }
+}
+
+void EntityComponent::Hide(EntityLogic& entity, const UserData& userData)
+{
+    for (const Ref<EntityLogic>& child : std::vector(entity.m_Attached)) {
+        HideEntity(child, userData);
+    }
+    DetachEntity(entity, userData);
+    Guarded([&] { entity.OnHide(App().IsShuttingDown(), userData); });
+    Recycle(entity);
+    Components::Get<EventComponent>().Fire(HideEntityCompleteEventArgs::Create(entity.Id(), userData));
+}
+
+void EntityComponent::Recycle(EntityLogic& entity)
+{
+    entity.m_Available = false;
+    entity.SetActive(false);
+    entity.ExpireReferences();
+    Tweens::KillBelow(entity.GetNode());
+    entity.ReturnToOriginalParent();
+    entity.Group().m_Instances.GiveBack(entity, [&entity] { entity.OnRecycle(); });
+}
+
+} // namespace Vantor
