@@ -190,7 +190,7 @@ const std::string& NameOf(const TemplateNode& part)
 Vec2 SizeDeltaOf(const TemplateNode& part)
 {
     Vec2 size{0};
-    Fields(part.recipe.fields).Read("sizeDelta", size);
+    Fields(part.recipe.fields).Read("size", size);
     return size;
 }
 

@@ -39,7 +39,7 @@ constexpr int MousePointerId(PointerButton button = PointerButton::Left)
 
 // One thing that the player did. Positions are screen pixels, Y up.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, Wheel, KeyDown, KeyUp, Text };
+    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp, Text, Cancel };
 
     Kind kind;
     int pointerId = 0;

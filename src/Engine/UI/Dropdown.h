@@ -8,6 +8,7 @@
 namespace Vantor {
 
 class Label;
+class RecyclingCell;
 class RecyclingList;
 
 // A choice among texts, whose list opens on a click and closes on a click anywhere.
@@ -34,9 +35,11 @@ private:
     void OnCreate() override;
     void OnDisable() override;
     void ShowCaption();
+    Ref<RecyclingCell> FillOption(int index);
 
     Ref<Label> m_Caption;
     Ref<RectNode> m_Popup;
+    Ref<RecyclingList> m_List;
     Ref<Node> m_Blocker;
     std::vector<std::string> m_Options;
     int m_Value = 0;

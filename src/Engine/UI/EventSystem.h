@@ -19,6 +19,7 @@ public:
 private:
     struct Pointer {
         PointerEvent event;
+        Ref<Node> hit;
         std::vector<Ref<Node>> hovered; // from the hit node up
         Ref<Node> pressed;
         Ref<Node> clickable;
@@ -28,6 +29,8 @@ private:
 
     void Handle(const InputEvent& input);
     Pointer& Locate(const InputEvent& input);
+    void HandleKey(Key key);
+    void ForgetLiftedPointers();
     void Hover(Pointer& pointer, Ref<Node> hit);
     void Press(Pointer& pointer);
     void Drag(Pointer& pointer);

@@ -59,7 +59,7 @@ protected:
     // Fills an empty mesh. The default is the rectangle in the graphic's colour.
     virtual void BuildMesh(Mesh& mesh) const;
     void OnRectChanged() override { InvalidateMesh(); }
-    // Tells the layout that the preferred size has changed.
+    // For a change of the preferred size, which makes the mesh stale too.
     void InvalidateLayout();
 
 private:

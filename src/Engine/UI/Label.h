@@ -45,6 +45,9 @@ public:
 
     void Draw(DrawList& list, Color tint) override;
 
+protected:
+    void TurnTagsOff() { m_Block.style.rich = false; }
+
 private:
     void Show(std::string text);
 

@@ -16,11 +16,17 @@ VANTOR_ENUM(Alignment, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, 
 // How far along an axis an alignment lies: 0 at the left or the top, 1 at the right or the bottom.
 float AlignmentFraction(Alignment alignment, RectAxis axis);
 
+// Equal cells in a line, with gaps between them. At least one always fits.
+int CellsThatFit(float room, float cell, float gap);
+float LengthOfCells(int count, float cell, float gap);
+
 // Inner margins. A template gives one number, "horizontal,vertical" or "left,top,right,bottom".
 struct Padding {
     float left = 0, top = 0, right = 0, bottom = 0;
 
     void Read(const FieldValue& value);
+    // Keeps a child that is stretched along an axis inside these margins, if there are any on that axis.
+    void Inset(RectNode& child, RectAxis axis) const;
     // Both count from the left and from the top.
     Vec2 Start() const { return {left, top}; }
     Vec2 Total() const { return {left + right, top + bottom}; }
@@ -40,15 +46,27 @@ protected:
 // reads a size or casts a ray.
 namespace Layout {
 
-// What a LayoutElement asks for; else the most that the node's labels, images and groups ask for; else its own size.
+// What the node's LayoutElement asks for; else what its group, label or image asks for; else its own size.
 float PreferredSize(const RectNode& node, RectAxis axis);
 // Tells that what a node asks for has changed. It costs next to nothing unless a group or a fitter cares.
 void Invalidate(RectNode& node);
-// Lays a node and all below it out at once, even if it is inactive.
+// Lays a node and the members of its groups out at once, even if it is inactive.
 void Rebuild(RectNode& node);
 void Flush();
 // The nodes that are waiting.
 std::vector<Ref<RectNode>> Pending();
+
+// A node's first enabled behaviour of a kind, or null.
+template <typename T>
+T* EnabledOn(const Node& node)
+{
+    for (const auto& behaviour : node.BehaviourList()) {
+        if (T* found = behaviour->IsEnabled() ? dynamic_cast<T*>(behaviour.get()) : nullptr) {
+            return found;
+        }
+    }
+    return nullptr;
+}
 
 } // namespace Layout
 
@@ -80,8 +98,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
-    void OnRectChanged() override;
     void Invalidate();
 };
 
@@ -90,6 +106,7 @@ class SizeFitter final : public LayoutController {
 public:
     void Load(const Fields& fields) override;
 
+    bool Fits(RectAxis axis) const { return m_Fits[axis]; }
     void SetFits(RectAxis axis, bool fits);
     // Sets the size at once, even if the node is inactive.
     void FitNow() { Layout::Rebuild(GetRect()); }

@@ -58,6 +58,8 @@ public:
     virtual void HandleBeginDrag(const PointerEvent& event) {}
     virtual void HandleDrag(const PointerEvent& event) = 0;
     virtual void HandleEndDrag(const PointerEvent& event) {}
+    // False leaves the drag to a node further up.
+    virtual bool WantsDrags() const { return true; }
     // False makes the smallest movement a drag, as a stick or a slider wants.
     virtual bool UsesDragThreshold() const { return true; }
 

@@ -5,12 +5,14 @@
 namespace Vantor {
 
 class Camera;
+class UIBehaviour;
 
 // Indexes a Vec2: size[kVertical] is the height.
 enum RectAxis : int { kHorizontal = 0, kVertical = 1 };
+inline constexpr RectAxis kRectAxes[] = {kHorizontal, kVertical};
 
 // A node with a rectangle, which is placed against its parent's rectangle by anchors. Y is up.
-// Template fields: anchorMin, anchorMax, pivot (all 0.5), sizeDelta, anchoredPosition.
+// Template fields: anchorMin, anchorMax, pivot (all 0.5), size (the size delta), position (the anchored position).
 class RectNode : public Node {
 public:
     void Load(const Fields& fields) override;
@@ -48,6 +50,7 @@ public:
 
     // Covers the parent's rectangle, and follows it.
     void Stretch();
+    bool IsStretched(RectAxis axis) const { return m_AnchorMin[axis] != m_AnchorMax[axis]; }
     // On one axis: anchors the node to the parent's left or top edge, `inset` away from it.
     void PlaceFromStart(RectAxis axis, float inset, float size);
 
@@ -68,6 +71,7 @@ private:
     Rect ParentRect() const;
     Vec2 AnchorPoint() const;
     void Refresh(bool hasPivotMoved = false);
+    void Notify(void (UIBehaviour::*note)()) const;
 
     Vec2 m_AnchorMin{0.5f};
     Vec2 m_AnchorMax{0.5f};
@@ -91,6 +95,9 @@ protected:
     virtual void OnRectChanged() {}
     // A child has come, gone, changed its place in the order, or been activated or deactivated.
     virtual void OnChildrenChanged() {}
+
+private:
+    mutable RectNode* m_Rect = nullptr;
 };
 
 } // namespace Vantor

@@ -11,6 +11,8 @@
 
 namespace Vantor {
 
+class RecyclingView;
+
 // A behaviour on the root of a cell that wants to be told of the cell's uses.
 class IRecyclingItem {
 public:
@@ -39,7 +41,7 @@ private:
 
     void OnRectChanged() override;
 
-    Ref<class RecyclingView> m_View;
+    Ref<RecyclingView> m_View;
     std::string m_TemplateName;
     int m_Index = -1;
     bool m_IsFirstUse = true;
@@ -92,6 +94,7 @@ protected:
     virtual float StartOf(int index) const = 0;
     virtual Range ItemsBetween(float from, float to) const = 0;
     virtual void Place(RectNode& cell, int index, float start) const = 0;
+    virtual Alignment DefaultAlignment() const { return Alignment::TopLeft; }
     virtual void OnCountChanged() {}
     // Takes note of a shown cell's size; true if that moves other items.
     virtual bool Measure(const RectNode& cell, int index) { return false; }
@@ -102,7 +105,6 @@ protected:
     float AlignedStart(RectAxis axis, float extent) const;
     float InnerSize(RectAxis axis) const;
     Vec2 FirstTemplateSize() const;
-    void SetDefaultAlignment(Alignment alignment) { m_Alignment = alignment; }
     // Has the cells placed anew before the frame is drawn.
     void Invalidate();
 
@@ -116,8 +118,12 @@ private:
     void UpdateOnce();
     Range RangeInView() const;
     void FitContent();
+    void PlaceItem(RectNode& cell, int index) const;
+    RecyclingCell& TakeCell(const std::string& templateName);
     void Request(int index);
     void Recycle(int index);
+    void Shelve(RecyclingCell& cell);
+    void HideIdleCells();
 
     Provider m_Provider;
     std::map<int, Ref<RecyclingCell>> m_Shown; // empty where the provider gave none
@@ -147,6 +153,7 @@ private:
     float StartOf(int index) const override;
     Range ItemsBetween(float from, float to) const override;
     void Place(RectNode& cell, int index, float start) const override;
+    Alignment DefaultAlignment() const override;
     void OnCountChanged() override;
     bool Measure(const RectNode& cell, int index) override;
     void SumUp();
@@ -162,7 +169,7 @@ class RecyclingGrid final : public RecyclingView {
 public:
     void Load(const Fields& fields) override;
 
-    Vec2 CellSize() const;
+    Vec2 CellSize() const { return m_CellSize; }
     void SetCellSize(Vec2 size);
     Vec2 Spacing() const { return m_Spacing; }
     int RowOf(int index) const;
@@ -175,9 +182,8 @@ private:
     void Place(RectNode& cell, int index, float start) const override;
     Vec2 Pitch() const;
     int CellsPerLine() const;
-    int LineCount() const;
 
-    mutable std::optional<Vec2> m_CellSize;
+    Vec2 m_CellSize{0};
     Vec2 m_Spacing{0};
     int m_CellsPerLine = 0;
 };

@@ -13,7 +13,7 @@ class Scrollbar;
 // Shows a part of a larger content, which drags, flicks and the wheel move. It clips to its viewport, and while the
 // content overflows it takes touches without a graphic. A drag that it has no use for goes to the view around it.
 // Template fields: content (@node, a child of the viewport anchored at its top or left; the viewport's first child),
-// viewport (@node; the view's own), horizontal (false), vertical (true), elastic (true), inertia (true), clip (true),
+// viewport (@node; the view's own), horizontal (false), vertical (true unless horizontal), elastic (true), inertia (true), clip (true),
 // scrollbar (@node, whose value 0 is the start).
 class ScrollView : public UIBehaviour, public IDragHandler, public IWheelHandler {
 public:
@@ -58,10 +58,13 @@ protected:
     void MoveTo(Vec2 offset);
 
 private:
+    Vec2 ScrollingAxes() const;
     Vec2 Clamped(Vec2 offset) const;
     Vec2 PointerInView(const PointerEvent& event) const;
     bool Wants(Vec2 movement) const;
+    bool Holds(const PointerEvent& event) const { return m_DragPointer == event.pointerId; }
     void Settle(float seconds);
+    bool SettleAxis(RectAxis axis, float& offset, float seconds);
     void ShowOnScrollbar();
 
     Ref<RectNode> m_Content;

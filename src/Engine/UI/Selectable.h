@@ -25,6 +25,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void SetDisabledColor(Color color) { m_DisabledColor = color; }
     // Whether the control should act on this event.
     bool Accepts(const PointerEvent& event) const;
 

@@ -18,6 +18,7 @@ public:
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
 
+    bool WantsDrags() const override { return IsInteractable(); }
     bool UsesDragThreshold() const override { return false; }
 
     Signal<float> onValueChanged;
@@ -45,6 +46,7 @@ private:
 // of its parent).
 class Slider : public TrackControl {
 public:
+    Slider() { SetDisabledColor({}); }
     void Load(const Fields& fields) override;
 
     void HandlePointerDown(const PointerEvent& event) override;

@@ -31,6 +31,7 @@ protected:
 
 private:
     void Switch(bool on, bool notifies);
+    void SwitchOthersOff(bool notifies);
     void ShowMarks();
 
     Ref<ToggleGroup> m_Group;
