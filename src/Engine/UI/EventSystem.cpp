@@ -25,8 +25,9 @@ Ref<Canvas> CanvasOf(const Ref<Node>& node)
 
 bool AnyDragHandler(const Node& node, bool (IDragHandler::*test)() const)
 {
-    return std::ranges::any_of(HandlersOn<IDragHandler>(node),
-                               [test](Behaviour* behaviour) { return (dynamic_cast<IDragHandler*>(behaviour)->*test)(); });
+    return std::ranges::any_of(HandlersOn<IDragHandler>(node), [test](Behaviour* behaviour) {
+        return (dynamic_cast<IDragHandler*>(behaviour)->*test)();
+    });
 }
 
 Ref<Node> FindDragTarget(Ref<Node> node)
@@ -41,7 +42,8 @@ bool IsFarEnoughToDrag(const Ref<Node>& target, const PointerEvent& event)
 {
     const Ref<Canvas> canvas = CanvasOf(target);
     const bool usesThreshold = canvas && AnyDragHandler(*target, &IDragHandler::UsesDragThreshold);
-    return glm::distance(event.position, event.pressPosition) > (usesThreshold ? kDragThreshold * canvas->ScaleFactor() : 0);
+    return glm::distance(event.position, event.pressPosition) >
+           (usesThreshold ? kDragThreshold * canvas->ScaleFactor() : 0);
 }
 
 PointerButton ButtonOf(int pointerId)

@@ -437,7 +437,8 @@ RecyclingView::Range RecyclingGrid::ItemsBetween(float from, float to) const
 {
     const float pitch = Pitch()[Direction()];
     const double perLine = CellsPerLine();
-    return {ToInt(std::floor((from + m_Spacing[Direction()]) / pitch) * perLine), ToInt(std::ceil(to / pitch) * perLine)};
+    return {ToInt(std::floor((from + m_Spacing[Direction()]) / pitch) * perLine),
+            ToInt(std::ceil(to / pitch) * perLine)};
 }
 
 void RecyclingGrid::Place(RectNode& cell, int index, float start) const

@@ -13,8 +13,8 @@ class Scrollbar;
 // Shows a part of a larger content, which drags, flicks and the wheel move. It clips to its viewport, and while the
 // content overflows it takes touches without a graphic. A drag that it has no use for goes to the view around it.
 // Template fields: content (@node, a child of the viewport anchored at its top or left; the viewport's first child),
-// viewport (@node; the view's own), horizontal (false), vertical (true unless horizontal), elastic (true), inertia (true), clip (true),
-// scrollbar (@node, whose value 0 is the start).
+// viewport (@node; the view's own), horizontal (false), vertical (true unless horizontal), elastic (true), inertia
+// (true), clip (true), scrollbar (@node, whose value 0 is the start).
 class ScrollView : public UIBehaviour, public IDragHandler, public IWheelHandler {
 public:
     void Load(const Fields& fields) override;

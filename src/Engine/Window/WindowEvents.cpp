@@ -25,7 +25,7 @@ void Send(const InputEvent& event)
     case Kind::PointerDown: return input.PointerDown(event.pointerId, event.position);
     case Kind::PointerMove: return input.PointerMove(event.pointerId, event.position);
     case Kind::PointerUp: return input.PointerUp(event.pointerId, event.position);
-    case Kind::PointerCancel: return input.ReleaseAll();
+    case Kind::Cancel: return input.ReleaseAll();
     case Kind::Wheel: return input.Wheel(event.position, event.wheel);
     case Kind::KeyDown: return input.KeyDown(event.key);
     case Kind::KeyUp: return input.KeyUp(event.key);

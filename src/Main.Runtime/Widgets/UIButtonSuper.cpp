@@ -33,7 +33,8 @@ void ButtonSoundCell::Load(const Fields& fields)
 
 std::string ButtonSoundCell::AssetPath() const
 {
-    return fmt::format("Assets/Vantor/Assets{}/Sound/UISound/{}.mp3", EnumName(ButtonSoundAssetType), ButtonUISoundName);
+    return fmt::format("Assets/Vantor/Assets{}/Sound/UISound/{}.mp3", EnumName(ButtonSoundAssetType),
+                       ButtonUISoundName);
 }
 
 void UIButtonSuper::Load(const Fields& fields)
