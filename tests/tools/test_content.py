@@ -35,9 +35,19 @@ BASE = {
         {
             m_Look.Load(fields);
             fields.Read("sprite", m_Sprite), fields.Read("key", m_Key), fields.Read("target", m_Target);
+            fields.Read("rig", m_Rig), fields.Read("clips", m_Clips), fields.Read("play", m_Play);
         }
         """,
 }
+
+RIG = {"content/art/Kit/imp.svg": """
+    <svg><rig name="imp" clips="Walk">
+      <part name="arm" joint="10 -30" parent="body">
+        <rect x="10" y="-30" width="20" height="4"/><swap name="bent"><circle r="4"/></swap>
+      </part>
+      <part name="body"><circle cy="-20" r="12" toon="red"/></part>
+    </rig></svg>
+    """}
 
 
 class ContentTest(unittest.TestCase):
@@ -132,6 +142,48 @@ class ContentTest(unittest.TestCase):
                 self.assertTrue(x > left + its_width or left > x + width or y > top + its_height or top > y + height)
         self.build({"content/art/Many/a.svg": '<svg><sprite name="s" size="4"/></svg>'})
         self.assertEqual([path.name for path in self.assets.rglob("Many.*.png")], ["Many.0.png"])
+
+    def test_rigs_and_clips(self):
+        self.build({**RIG, "content/clips/a.clips": """
+            clips Walk
+              idle 2 loop
+                arm,body rot 20:30>in 5 0 ~3x2@0.25
+                arm sprite 50:bent
+                event 25 hit
+              rest 1 like=idle
+                arm rot linear 0 360
+            """, "content/templates/a.tpl": "entity Imp\n  model | Image rig=Kit/imp play=idle",
+            "build/generated/table-references.txt": "a.rows:1\tclip\tEntityPrefabs/Imp#rest\n"})
+        rig = self.built("Rigs/Kit/imp.rig")
+        self.assertEqual([(bone["name"], bone.get("parent"), bone.get("position")) for bone in rig["bones"]],
+                         [("root", None, None), ("body", 0, [0, 20]), ("arm", 1, [10, 10])])
+        self.assertEqual([part["bone"] for part in rig["parts"]], [2, 1])
+        arm = self.built("UI/UIArt/AtlasCollection/Kit.asset")["sprites"][rig["parts"][0]["pictures"]["rest"]]
+        self.assertEqual((arm["rect"][2:], arm["pivot"]), ([24, 8], [2 / 24, 0.75]))
+
+        idle, rest = self.built("Clips/Walk.clips")
+        keys = [[tuple(key.values()) for key in track["keys"]] for track in (idle["tracks"][0], rest["tracks"][0])]
+        self.assertEqual(keys, [[(0, 0, "Step"), (0.2, 30, "InQuad"), (0.6, 5, "InOutSine"), (1, 0, "InOutSine")],
+                                [(0, 0, "Linear"), (1, 360, "Linear")]])
+        self.assertEqual(idle["tracks"][0]["wave"], {"hops": False, "amplitude": 3, "cycles": 2, "delay": 0.25})
+        self.assertEqual((rest["loop"], rest["tracks"][1:], rest["events"]), (False, idle["tracks"][1:], idle["events"]))
+
+    def test_a_fault_in_a_rig_or_clip_is_told_with_its_line(self):
+        walk = "clips Walk\n  idle 1\n    "
+        for name, text, message in [
+            ("clips/a.clips", walk + "amr rot 1", 'has a part "amr"'),
+            ("clips/a.clips", walk + "arm sprite straight", 'has a swap "straight"'),
+            ("clips/a.clips", walk + "arm rot 60:1 40:2", "percentages that rise"),
+            ("clips/a.clips", walk + "arm rot 1>fast", "no value of rot"),
+            ("templates/a.tpl", "entity A\n\n  B | Image rig=Kit/imp play=run", 'no clip "run"'),
+            ("templates/a.tpl", "entity A\n\n  B | Image clips=Walk", 'animate "arm"'),
+            ("art/Kit/b.svg", '<svg>\n<rig name="b">\n<part name="a" joint="0 0" parent="a"/></rig></svg>', "lead to the root"),
+            ("art/Kit/b.svg", '<svg>\n<rig name="b">\n<part name="a"><path d="M0"/></part></rig></svg>', "malformed geometry"),
+        ]:
+            with self.subTest(text):
+                self.write({**RIG, "content/clips/a.clips": walk + "arm rot 1", f"content/{name}": text})
+                self.assertRegex(self.run_step("assets").stderr, f"^content/{name}:3: .*{message}")
+                (self.root / "content" / name).unlink()
 
     def test_texts_and_a_looping_tune(self):
         self.build({"content/sounds/a.snd": """

@@ -6,7 +6,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from . import art, check, data, sounds, templates, texts
+from . import art, check, clips, data, sounds, templates, texts
 from .classes import Classes
 from .palette import Palette
 from .project import Project, digest, write_if_changed
@@ -32,11 +32,12 @@ def build_assets(project, build):
             jobs.append(pool.submit(*job))
 
         # A builder can resolve only the names that those before it have defined.
-        art.build(project, palette, start)
+        rigs = art.build(project, palette, start)
+        motions = clips.build(project, palette, rigs)
         sounds.build(project, start)
         texts.build(project, palette)
         data.build(project, values)
-        templates.build(project, Classes(project.root / "src"), values)
+        templates.build(project, Classes(project.root / "src"), values, motions)
     for job in jobs:
         with project.collecting_errors():
             job.result()

@@ -4,7 +4,7 @@ import json
 import math
 from pathlib import Path
 
-from . import svg
+from . import rigs, svg
 from .project import ContentError, asset_path, digest, run_tool
 
 _TEXTURES = "Texture"
@@ -117,8 +117,17 @@ def _cached_plan(project, palette, folder, common_key):
         pieces = {}
         for path in sorted(folder.parent.glob("*.svg")):
             pieces.update(svg.pieces_of(parse(path)))
-        pictures = [_Picture(sprite) for path in files for sprite in svg.sprites(parse(path), pieces, palette)]
-        return json.dumps(_plan(folder.name, pictures)).encode()
+        sprites, figures = [], []
+        for path in files:
+            elements, paint = svg.drawings(parse(path), pieces, palette)
+            for element in elements:
+                if element.tag == "rig":
+                    figure, parts = rigs.read(element, paint, folder.name, sprite_path)
+                    figures.append(figure)
+                    sprites += parts
+                else:
+                    sprites.append(svg.sprite(element, paint))
+        return json.dumps({**_plan(folder.name, list(map(_Picture, sprites))), "rigs": figures}).encode()
 
     files = sorted(folder.rglob("*.svg"))
     key = [common_key, *map(project.name_of, files), *map(Path.read_bytes, files)]
@@ -130,7 +139,8 @@ def _rasterise(project, path, document, place):
 
 
 def build(project, palette, start):
-    """start(function, *arguments) runs a slow job beside the others."""
+    """start(function, *arguments) runs a slow job beside the others. Gives the rigs that the art holds."""
+    figures = []
     art = project.content / "art"
     shared = [project.content / "palette.txt", *sorted(art.glob("*.svg")), *sorted(Path(__file__).parent.glob("*.py"))]
     common_key = digest(*map(Path.read_bytes, shared))
@@ -139,8 +149,10 @@ def build(project, palette, start):
             plan = _cached_plan(project, palette, folder, common_key)
             for kind, name, place in plan["names"]:
                 project.define(kind, name, place)
+            figures += plan["rigs"]
             for path, document in plan["pages"].items():
                 start(_rasterise, project, path, document, project.name_of(folder))
             if folder.name != _TEXTURES:
                 project.define("collection", folder.name, project.name_of(folder))
                 project.write_json(collection_path(folder.name), {"pages": list(plan["pages"]), "sprites": plan["sprites"]})
+    return figures

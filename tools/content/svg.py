@@ -56,7 +56,7 @@ def parse(text, name):
 
 
 def pieces_of(elements):
-    return {_required(element, "name"): element for element in elements if element.tag == "piece"}
+    return {required(element, "name"): element for element in elements if element.tag == "piece"}
 
 
 def numbers(text, counts, place):
@@ -73,7 +73,7 @@ def tag(name, attributes, inner=""):
     return f"<{name}{''.join(f' {key}={quoteattr(str(value))}' for key, value in attributes.items())}>{inner}</{name}>"
 
 
-def _required(element, name):
+def required(element, name):
     if name not in element.attributes:
         raise ContentError(element.place, f'<{element.tag}> needs "{name}"')
     return element.attributes[name]
@@ -86,11 +86,11 @@ def _expand(elements, scope, pieces, slot=(), depth=0):
         if source.tag == "piece":
             continue
         if source.tag == "for":
-            for inner in outline.repetitions(_required(source, "each"), scope, place):
+            for inner in outline.repetitions(required(source, "each"), scope, place):
                 yield from _expand(source.children, inner, pieces, slot, depth)
             continue
         if source.tag == "if":
-            if outline.is_true(_required(source, "test"), scope, place):
+            if outline.is_true(required(source, "test"), scope, place):
                 yield from _expand(source.children, scope, pieces, slot, depth)
             continue
         attributes = {key: outline.substitute(value, scope, place) for key, value in source.attributes.items()}
@@ -248,15 +248,20 @@ class _Painter:
         return tag("g", attributes, self._all(map(silhouette, element.children)) + self._all(element.children))
 
 
-def sprites(elements, shared_pieces, palette):
-    """The sprites of one file."""
+def drawings(elements, shared_pieces, palette):
+    """The expanded elements of one file, and paint(name, elements), which gives the markup of one picture."""
     expanded = list(_expand(elements, {}, {**shared_pieces, **pieces_of(elements)}))
     definitions = [element for element in expanded if element.tag == "defs"]
-    for element in expanded:
-        if element.tag == "sprite":
-            name = _required(element, "name")
-            drawing = definitions + element.children
-            painter = _Painter(palette, "s" + digest(name)[:8], set(_ids(drawing)))
-            yield Sprite(name, element.attributes, element.place, painter.sprite(drawing))
-        elif element.tag != "defs":
-            raise ContentError(element.place, f"<{element.tag}> lies outside any <sprite>")
+
+    def paint(name, children):
+        drawing = definitions + children
+        return _Painter(palette, "s" + digest(name)[:8], set(_ids(drawing))).sprite(drawing)
+
+    return [element for element in expanded if element.tag != "defs"], paint
+
+
+def sprite(element, paint):
+    if element.tag != "sprite":
+        raise ContentError(element.place, f"<{element.tag}> lies outside any <sprite> or <rig>")
+    name = required(element, "name")
+    return Sprite(name, element.attributes, element.place, paint(name, element.children))

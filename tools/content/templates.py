@@ -96,12 +96,13 @@ class _Writer:
         return record
 
 
-def build(project, classes, values):
+def build(project, classes, values, motions):
     for name, source in classes.registered.items():
         project.define("class", name, source)
     for path, root in Library(project).templates():
         with project.collecting_errors():
             project.write_json(template_path(path), _Writer(project, classes, values).write(root))
+            motions.check_template(path, root)
 
 
 def build_headers(project, classes, folder):

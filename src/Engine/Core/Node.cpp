@@ -328,6 +328,7 @@ Object* Node::FindBelow(Test test, Search search, std::vector<Object*>* all) con
 void Node::InvalidateWorld()
 {
     if (!std::exchange(m_IsWorldStale, true)) {
+        placementStale();
         for (const auto& child : m_Children) {
             child->InvalidateWorld();
         }

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Signal.h"
 #include "Engine/Core/Task.h"
 
 #include <memory>
@@ -236,6 +237,9 @@ public:
     Vec3 ToWorld(Vec3 localPoint) const { return LocalToWorld() * Vec4(localPoint, 1); }
     // Along an axis that is scaled to nothing the result is 0.
     Vec3 ToLocal(Vec3 worldPoint) const;
+
+    // Raised by the first change of the world placement since it was last read. A listener only takes note.
+    Signal<> placementStale;
 
 protected:
     // For kinds of node that derive their position from something else.

@@ -21,6 +21,7 @@
 namespace Vantor {
 
 class CanvasGroup;
+class Image;
 class RectNode;
 class Slider;
 
@@ -130,6 +131,7 @@ Tween LocalRotate(Ref<Node> node, Vec3 degrees, Seconds duration);
 Tween Spin(Ref<Node> node, Vec3 degrees, Seconds duration);
 
 Tween Fade(Ref<CanvasGroup> group, float alpha, Seconds duration);
+Tween Fill(Ref<Image> image, float fill, Seconds duration);
 Tween Slide(Ref<Slider> slider, float value, Seconds duration);
 
 // A sequence: runs tweens side by side on its own clock and completes after the longest. Killing it kills them, and
