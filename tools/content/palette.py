@@ -22,7 +22,7 @@ def _tone(rgb, tone):
     if saturation < 0.02:
         hue = 0.62
     if tone == "dark":
-        return colorsys.hsv_to_rgb(_turn_hue(hue, _SHADOW_HUE, 0.018), min(1, saturation * 1.05 + 0.08), value * 0.82)
+        return colorsys.hsv_to_rgb(_turn_hue(hue, _SHADOW_HUE, 0.014), saturation + (1 - saturation) * 0.14, value * 0.82)
     return colorsys.hsv_to_rgb(_turn_hue(hue, _SUNLIGHT_HUE, 0.018), saturation * 0.66, min(1, value * 1.06 + 0.09))
 
 

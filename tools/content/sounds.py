@@ -8,7 +8,7 @@ from pathlib import Path
 from . import outline
 from .project import ContentError, asset_path, run_tool
 
-_RATE = 32000
+_RATE = 44100
 _SAMPLE_BYTES = 2
 _RAW = ["-t", "raw", "-r", str(_RATE), "-e", "signed", "-b", "16", "-c", "1"]
 _SOX = ["sox", "-R", "-V1"]  # -R: the same noise in every build

@@ -1,6 +1,7 @@
 """Expands our SVG dialect (sprites, pieces, repetition, palette names, toon shading) to plain SVG."""
 
 import itertools
+import math
 import re
 from dataclasses import dataclass, field
 from xml.parsers import expat
@@ -213,7 +214,9 @@ class _Painter:
             raise ContentError(place, "only a shape can be toon")
         color = attributes.pop("toon")
         depth, = numbers(attributes.pop("shade", "5"), [1], place)
-        line = {"stroke": attributes.pop("stroke", self._paint("ink", place)), "stroke-width": attributes.pop("line", "3")}
+        width, = numbers(attributes.pop("line", "3"), [1], place)
+        line = {"stroke": attributes.pop("stroke", self._paint("ink", place)), "stroke-width": width}
+        covered = math.copysign(width / 2, depth) if depth else 0  # what the outline hides of both tones
         geometry = {key: attributes.pop(key) for key in sorted(_GEOMETRY & attributes.keys())}
 
         def shape(down=0, **more):
@@ -224,8 +227,8 @@ class _Painter:
             return tag("g", {"clip-path": self._define("clipPath", {}, clip)}, inner)
 
         body = attributes.pop("fill", None) or self._paint(color, place)
-        lit = shape(fill=self._paint(color + ".light", place)) + shape(depth * 0.7, fill=body)
-        inner = shape(fill=self._paint(color + ".dark", place)) + clipped(-depth, lit) + self._all(element.children)
+        lit = shape(fill=self._paint(color + ".light", place)) + shape(depth * 0.6 + covered, fill=body)
+        inner = shape(fill=self._paint(color + ".dark", place)) + clipped(-depth - covered, lit) + self._all(element.children)
         return tag("g", attributes, clipped(0, inner) + shape(fill="none", **line))
 
     def _outline(self, element, attributes):

@@ -74,7 +74,7 @@ piece SliderBar color=yellow value=0 class=Slider
   Track size=*,28 | Image sprite=Common/bar_track
   Range size=*-52,22
     Fill fill=-23,0,0,0 | Image sprite=Common/bar_$color
-    Handle size=52,30 | Icon sprite=Common/knob
+    Handle size=52 | Icon sprite=Common/knob
   | $class value=$value fill=@Fill handle=@Handle graphic=@Handle
 
 # `hint` is the key of what it says while empty.

@@ -7,6 +7,7 @@ piece Dim tap=true
 
 # A whole form: ModelBg, and in the middle the Window "Main".
 piece Popup title= width=660 height=760 ribbon=blue close=true tap=true
+  self fill
   ModelBg: Dim tap=$tap
   Main: Window size=$width,$height title=$title ribbon=$ribbon close=$close
     slot
@@ -15,6 +16,8 @@ piece Popup title= width=660 height=760 ribbon=blue close=true tap=true
 # bind it). Children go into Body, which is 72 narrower and 120 lower than the frame (80 without a ribbon).
 piece Window title= ribbon=blue close=true
   self size=660,760 | Image sprite=Common/panel
+  CloudsLeft bottom-left at=26,36 size=230,96 | Icon sprite=Common/panel_clouds
+  CloudsRight bottom-right pivot=0,0 at=-26,36 size=230,96 scale=-1,1 | Icon sprite=Common/panel_clouds
   Body fill=36,${36 if ribbon == 'none' else 76},36,44
     slot
   if ribbon != 'none'
@@ -25,7 +28,7 @@ piece Window title= ribbon=blue close=true
 
 piece Ribbon color=blue key=
   self size=460,92 | Image sprite=Common/ribbon_$color touch=false
-  Label fill=54,10,54,26 | Title key=$key
+  Label fill=66,10,66,26 | Title key=$key
 
 # The title of a group inside a form.
 piece Plaque key=

@@ -131,8 +131,13 @@ private:
 
 std::shared_ptr<const Template> Template::Load(const std::string& path)
 {
+    return Parse(Assets::ReadBytes(path));
+}
+
+std::shared_ptr<const Template> Template::Parse(std::string_view json)
+{
     auto root = std::make_shared<TemplateNode>();
-    ReadJsonAsset(path, *root);
+    ReadJson(json, [&root](const FieldValue& value) { value.Read(*root); });
     auto asset = std::make_shared<Template>();
     asset->root = std::move(root);
     return asset;

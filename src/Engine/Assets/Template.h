@@ -18,6 +18,7 @@ using TemplatePart = std::shared_ptr<const TemplateNode>;
 // A tree of nodes and behaviours as data, of which any number of instances can be made.
 struct Template final : Asset {
     static std::shared_ptr<const Template> Load(const std::string& path);
+    static std::shared_ptr<const Template> Parse(std::string_view json);
 
     TemplatePart root;
 };
