@@ -24,7 +24,7 @@ private:
     void Draw();
 
     Surface m_Surface;
-    Device m_Device;
+    class Device m_Device;
     ScenePainter m_Painter;
     WindowEvents m_Events{m_Surface};
 };

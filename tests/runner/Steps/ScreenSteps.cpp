@@ -1,0 +1,139 @@
+// Touching and reading the screen.
+
+#include "Engine/Core/Scene.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Text/Strings.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Label.h"
+#include "runner/Targets.h"
+#include "runner/Vocabulary.h"
+
+namespace Vantor::Scenario {
+namespace {
+
+// Canvas units from a script as screen pixels.
+Vec2 TakeOffset(Words& words)
+{
+    const Vec2 fit = Screen::Size() / Vec2(ScreenCanvas::kDesignWidth, ScreenCanvas::kDesignHeight);
+    return Vec2{words.Number(), words.Number()} * std::min(fit.x, fit.y);
+}
+
+void Press(Run& run, Key key)
+{
+    GetInput().KeyDown(key);
+    GetInput().KeyUp(key);
+    run.Frame();
+}
+
+// A label that a player could not read in full.
+void CheckLabels()
+{
+    for (const Ref<Label>& label : App().GetScene().FindAll<Label>()) {
+        if (label->IsRunning() && (label->Block().Overflows(label->GetRect().Size()) || label->Block().LacksGlyphs())) {
+            Log::Error("\"{}\" does not fit, or lacks a glyph, in {}", label->Text(), label->GetNode().Path());
+        }
+    }
+}
+
+const Step kTap("tap TARGET", "Taps it once it is shown, still and uncovered.",
+                [](Run& run, Words& words) { TapAt(run, AwaitTouchable(run, words.Text())); });
+
+const Step kTapOver("tap over TARGET", "Taps where it is now, whatever covers it.", [](Run& run, Words& words) {
+    run.StartClient();
+    TapAt(run, FindTarget(words.Text()).As<RectNode>()->ScreenCenter());
+});
+
+const Step kTapAt("tap at X Y", "Taps a point given in fractions of the screen, Y up.", [](Run& run, Words& words) {
+    run.StartClient();
+    TapAt(run, Vec2{words.Number(), words.Number()} * Screen::Size());
+});
+
+const Step kHold("hold TARGET TIME", "Keeps a finger on it.", [](Run& run, Words& words) {
+    const Vec2 point = AwaitTouchable(run, words.Text());
+    GetInput().PointerDown(0, point);
+    run.Advance(words.Duration());
+    GetInput().PointerUp(0, point);
+    run.Frame();
+});
+
+const Step kDrag("drag TARGET DX DY TIME",
+                 "Pulls it by canvas units, Y up, and holds it there for the rest of the time.",
+                 [](Run& run, Words& words) {
+                     constexpr int kStrokeFrames = 5;
+                     const Vec2 start = AwaitTouchable(run, words.Text());
+                     const Vec2 end = start + TakeOffset(words);
+                     GetInput().PointerDown(0, start);
+                     for (int frame = 1; frame <= kStrokeFrames; ++frame) {
+                         GetInput().PointerMove(0, Lerp(start, end, static_cast<float>(frame) / kStrokeFrames));
+                         run.Frame();
+                     }
+                     run.Advance(words.Duration() - kStrokeFrames * run.frameTime);
+                     GetInput().PointerUp(0, end);
+                     run.Frame();
+                 });
+
+const Step kType("type TARGET TEXT", "Replaces what an input field holds.", [](Run& run, Words& words) {
+    constexpr int kLongestText = 64;
+    TapAt(run, AwaitTouchable(run, words.Text()));
+    GetInput().KeyDown(Key::End);
+    for (int i = 0; i < kLongestText; ++i) {
+        GetInput().KeyDown(Key::Backspace);
+    }
+    GetInput().KeyUp(Key::End);
+    GetInput().KeyUp(Key::Backspace);
+    GetInput().Text(words.Text());
+    Press(run, Key::Enter);
+});
+
+const Step kKey("key CHARACTER", "Presses a key.", [](Run& run, Words& words) {
+    run.StartClient();
+    Press(run, Key{words.Text().at(0)});
+});
+
+const Step kShot("shot NAME", "Fails at a text that is cut; with --shots, saves NAME.png.", [](Run& run, Words& words) {
+    const std::string name = words.Text();
+    run.Frame();
+    if (!run.Options().shots.empty()) {
+        run.SaveScreenshot(run.Options().shots / (name + ".png"));
+    }
+    CheckLabels();
+});
+
+const Condition kForm("form NAME", "That form, page or launcher view is shown.",
+                      [](Run&, Words& words) { return Verdict{!!FindTarget(words.Text()), OpenForms()}; });
+
+const Condition kShown("shown TARGET", "The node is active.", [](Run&, Words& words) {
+    const Ref<Node> node = FindTarget(words.Text());
+    return Verdict{!!node, node ? node->Path() : "no such node"};
+});
+
+// A condition on a target, which does not hold while the target is not shown.
+template <typename Judge>
+auto OnTarget(Judge judge)
+{
+    return [judge](Run&, Words& words) {
+        const Ref<Node> node = FindTarget(words.Text());
+        return node ? judge(*node, words) : Verdict{false, "no such node"};
+    };
+}
+
+const Condition
+    kText("text TARGET [has] TEXT", "Its label says, or contains, that.", OnTarget([](Node& node, Words& words) {
+              const std::string text = TextOf(node);
+              return Verdict{words.Take("has") ? Contains(text, words.Text()) : text == words.Text(), '"' + text + '"'};
+          }));
+
+const Condition kSprite("sprite TARGET NAME", "Its image shows that sprite.", OnTarget([](Node& node, Words& words) {
+                            const SpritePtr& sprite = node.Get<Image>()->GetSprite();
+                            const std::string name = sprite ? sprite->name : "none";
+                            return Verdict{name == words.Text(), name};
+                        }));
+
+const Condition kFill("fill TARGET [OP] N", "Its image's fill, from 0 to 1.", OnTarget([](Node& node, Words& words) {
+                          return Verdict::Of(node.Get<Image>()->FillAmount(), words);
+                      }));
+
+} // namespace
+} // namespace Vantor::Scenario

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Engine/UI/RectNode.h"
+#include "runner/Run.h"
+
+#include <string>
+#include <string_view>
+
+namespace Vantor::Scenario {
+
+constexpr std::string_view kTargetHelp =
+    R"(A TARGET is "View#a/b/c": the front-most active node that has the class or name View, and from there on by names.
+Each name may lie at any depth below the last. "Cell[2]" is the third active one, and "~Buy" the label that says so.
+)";
+
+// Empty when no active node fits.
+Ref<Node> FindTarget(std::string_view target);
+
+// The text of the label on a node, or of the first active one below it.
+std::string TextOf(const Node& node);
+
+// Waits until the target stands still on the screen with nothing over it, and gives its middle. Throws if it does not.
+Vec2 AwaitTouchable(Run& run, const std::string& target);
+
+// Presses and lets go, and runs the frames in which the click takes effect.
+void TapAt(Run& run, Vec2 point);
+
+// The names of the open forms.
+std::string OpenForms();
+
+} // namespace Vantor::Scenario

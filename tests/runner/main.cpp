@@ -1,0 +1,134 @@
+#include "Engine/Storage/Files.h"
+#include "runner/Targets.h"
+#include "runner/Vocabulary.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdlib>
+#include <unistd.h>
+
+using namespace Vantor;
+using namespace Vantor::Scenario;
+
+namespace {
+
+// Thrown by the step "restart".
+struct Restart {
+    bool isKill;
+};
+
+const Step kRestart("restart [KILL]", "Quits, or kills, the client. Both sides start anew on their data when needed.",
+                    [](Run&, Words& words) { throw Restart{words.Take("kill")}; });
+
+std::filesystem::path MakeFolder()
+{
+    std::string pattern = std::filesystem::temp_directory_path() / "vantor-scenario-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+        throw Error("cannot make a temporary folder");
+    }
+    return pattern;
+}
+
+void Finish(Run& run)
+{
+    run.StopClient();
+    run.CheckLog();
+    run.CheckAnnouncements();
+}
+
+// The game keeps state for the life of its process, so a new client needs a new process: this one, replaced.
+[[noreturn]] void GoOnInNewProcess(std::vector<std::string> arguments, Run& run, size_t nextLine)
+{
+    run.StopServer(SIGTERM);
+    arguments.insert(arguments.end(), {"--folder", run.Options().folder, "--first-step", std::to_string(nextLine),
+                                       "--clock", std::to_string(run.UnixTime() + 1)});
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    execv("/proc/self/exe", argv.data());
+    throw Error("cannot restart");
+}
+
+void Report(Run& run, const Line& line, const std::exception& error)
+{
+    fmt::print(stderr, "{}: {}\n  {}\n", line.place, line.text, error.what());
+    if (run.IsClientRunning()) {
+        const auto file = (run.Options().shots.empty() ? run.Options().folder : run.Options().shots) / "failure.png";
+        Guarded([&] {
+            fmt::print(stderr, "  open forms: {}\n", OpenForms());
+            run.SaveScreenshot(file);
+            fmt::print(stderr, "  screenshot: {}\n", file.string());
+        });
+    }
+}
+
+bool Play(const std::vector<Line>& lines, size_t first, const RunOptions& options,
+          const std::vector<std::string>& arguments)
+{
+    Run run(options);
+    size_t index = first;
+    try {
+        try {
+            for (; index < lines.size(); ++index) {
+                if (options.isVerbose) {
+                    fmt::print("{}\n", lines[index].text);
+                }
+                Perform(run, Words(lines[index].text));
+                run.CheckLog();
+            }
+            Finish(run);
+        } catch (const Restart& restart) {
+            restart.isKill ? run.CheckAnnouncements() : Finish(run);
+            GoOnInNewProcess(arguments, run, index + 1);
+        }
+    } catch (const std::exception& error) {
+        Report(run, index < lines.size() ? lines[index] : Line{"the end", "quit"}, error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::filesystem::path file;
+    RunOptions options;
+    size_t first = 0;
+
+    CLI::App app("Plays a script on the real client against the real server.", "vantor-scenario");
+    app.option_defaults()->take_last();
+    app.add_option("FILE", file, "The script: one step a line, and # for comments")->required();
+    app.add_option("--seed", options.seed, "Seeds both sides")->option_text("N");
+    app.add_option("--shots", options.shots, "Saves the screenshots there")->option_text("DIR");
+    app.add_option("--language", options.language)
+        ->check(CLI::IsMember({"English", "ChineseSimplified", "ChineseTraditional"}));
+    app.add_option("--screen", options.screen, "In pixels (540x960)")->delimiter('x')->option_text("WxH");
+    app.add_flag("-v,--verbose", options.isVerbose, "Prints the steps and the log");
+    // How a script goes on after "restart".
+    app.add_option("--folder", options.folder)->group("");
+    app.add_option("--first-step", first)->group("");
+    app.add_option("--clock", options.clock)->group("");
+    app.footer(DescribeVocabulary() + "\n" + std::string(kTargetHelp));
+    app.failure_message(
+        [](const CLI::App*, const CLI::Error& error) { return fmt::format("vantor-scenario: {}\n", error.what()); });
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        const std::vector<Line> lines = ReadScript(file);
+        if (options.folder.empty()) {
+            options.folder = MakeFolder();
+        }
+        if (!Play(lines, first, options, {argv, argv + argc})) {
+            return 1;
+        }
+        std::filesystem::remove_all(options.folder);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vantor-scenario: {}\n", error.what());
+        return 1;
+    }
+}
