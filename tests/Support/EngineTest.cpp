@@ -1,5 +1,8 @@
 #include "Support/EngineTest.h"
 
+#include "Engine/Net/Network.h"
+#include "Engine/Platform/Device.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <utility>
@@ -51,6 +54,11 @@ std::vector<std::string> ErrorLog::Take()
     return std::exchange(m_Errors, {});
 }
 
+EngineTest::EngineTest()
+{
+    Device().UseDataFolder(m_Temp.Path() / "data");
+}
+
 void EngineTest::Step(int frames)
 {
     for (int i = 0; i < frames; ++i) {
@@ -71,6 +79,19 @@ bool EngineTest::StepUntil(const std::function<bool()>& condition, Seconds limit
             return false;
         }
         Step();
+    }
+    return true;
+}
+
+bool EngineTest::PumpUntil(const std::function<bool()>& condition)
+{
+    const auto giveUpAt = std::chrono::steady_clock::now() + 30s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUpAt) {
+            return false;
+        }
+        Network::WaitForProgress(2ms);
+        m_App.RunFrame();
     }
     return true;
 }

@@ -48,10 +48,15 @@ class EngineTest : public testing::Test {
 protected:
     static constexpr Milliseconds kFrame = 20ms;
 
+    // The player's data goes to the folder "data" in m_Temp.
+    EngineTest();
+
     void Step(int frames = 1);
     void Advance(Seconds time);
     // Steps until the condition holds; false if it has not within `limit` of simulated time.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, Seconds limit = 10s);
+    // The same for what a peer must answer: the clock stands still while the network is waited for.
+    [[nodiscard]] bool PumpUntil(const std::function<bool()>& condition);
     // The errors logged since the last call.
     std::vector<std::string> TakeErrors() { return m_ErrorLog.Take(); }
 

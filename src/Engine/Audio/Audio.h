@@ -38,7 +38,7 @@ struct VoiceSettings {
 };
 
 // One playing of a clip, from the voice's construction until the clip ends or the voice is stopped or destroyed.
-// Its course follows unscaled time, so it is the same with and without a sound device.
+// Without a sound device it runs its course all the same, in unscaled time.
 class AudioVoice final : public Object {
 public:
     explicit AudioVoice(std::shared_ptr<const AudioClip> clip, VoiceSettings settings = {});

@@ -50,6 +50,7 @@ struct MessageCounts {
     int64_t received = 0;
 };
 
+// Counted from the start of the process.
 struct WebSocketTraffic {
     MessageCounts total;
     MessageCounts latestConnection;

@@ -11,7 +11,7 @@ public:
     // Runs the helper's Initialize. Throws a DuplicateKeyError if the name is taken.
     NetworkChannel& CreateNetworkChannel(const std::string& name, std::shared_ptr<INetworkChannelHelper> helper);
     // Empty when there is none.
-    Ref<NetworkChannel> GetNetworkChannel(const std::string& name) const;
+    Ref<NetworkChannel> GetNetworkChannel(const std::string& name);
 
 private:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;

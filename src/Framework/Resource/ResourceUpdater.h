@@ -75,21 +75,23 @@ public:
     void UpdateResources(const Object* owner, std::function<void(bool result)> onComplete);
 
 private:
-    std::filesystem::path StoredPath(const std::string& name, const PackedFile& file) const;
-    std::string AddressOf(const std::string& storedName) const;
+    HttpRequest RequestFor(const std::string& name, const PackedFile& file) const;
+    std::filesystem::path InstalledListPath() const;
+    void RequireIdle() const;
     void Fetch(const std::string& name, int retryCount);
     void OnFetched(const std::string& name, int retryCount, const HttpResponse& response);
     void Finish(bool result);
     void Install();
-    void Use(const VersionList& list);
-    void DeleteUnusedFiles() const;
+    void UseFiles(std::map<std::string, std::filesystem::path> files) const;
 
     std::filesystem::path m_PackagedFolder;
     std::filesystem::path m_Folder;
     std::string m_Prefix;
     std::optional<VersionList> m_Latest;
-    std::optional<VersionList> m_Installed;
-    std::set<std::string> m_Packaged; // the latest list's resources that the package has
+    VersionList m_Installed;
+    std::optional<VersionList> m_Checked;
+    // Where the resources of the checked list that the package lacks are stored, and those not yet there.
+    std::map<std::string, std::filesystem::path> m_Stored;
     std::set<std::string> m_Missing;
     std::function<void(bool)> m_OnComplete;
     TransferQueue m_Transfers;

@@ -1,0 +1,163 @@
+#include "Engine/Audio/Audio.h"
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+namespace Vantor {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferSamples = 1024;
+constexpr int kChannelCount = 64;
+// A spatial sound has its full volume up to this distance, and half of it at twice the distance.
+constexpr float kFullVolumeDistance = 20;
+
+} // namespace
+
+AudioOutput& Audio()
+{
+    return App().Service<AudioOutput>();
+}
+
+bool AudioOutput::OpenDevice()
+{
+    if (m_HasDevice) {
+        return true;
+    }
+    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    m_HasDevice = hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+    if (m_HasDevice) {
+        m_Channels.resize(Mix_AllocateChannels(kChannelCount));
+        return true;
+    }
+    Log::Info("Playing without sound: {}", SDL_GetError());
+    if (hasDriver) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    return false;
+}
+
+AudioOutput::~AudioOutput()
+{
+    if (!m_HasDevice) {
+        return;
+    }
+    for (const Ref<AudioVoice>& voice : m_Channels) {
+        if (voice) {
+            voice->Stop();
+        }
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioVoice::AudioVoice(std::shared_ptr<const AudioClip> clip, VoiceSettings settings)
+    : m_Clip(std::move(clip)), m_Settings(std::move(settings))
+{
+    if (!m_Clip) {
+        throw InvalidArgumentError("There is no clip to play");
+    }
+    if (Audio().HasDevice()) {
+        StartOnDevice();
+    }
+    App().On(FramePhase::Input).Add(this, &AudioVoice::Update);
+    Audio().voiceStarted.CallGuarded(*this);
+}
+
+AudioVoice::~AudioVoice()
+{
+    Stop();
+}
+
+void AudioVoice::StartOnDevice()
+{
+    if (!m_Clip->m_Samples) {
+        SDL_RWops* bytes = SDL_RWFromConstMem(m_Clip->m_Bytes.data(), static_cast<int>(m_Clip->m_Bytes.size()));
+        m_Clip->m_Samples.reset(Mix_LoadWAV_RW(bytes, SDL_TRUE), Mix_FreeChunk);
+    }
+    if (!m_Clip->m_Samples) {
+        Log::Error("{} cannot be decoded: {}", m_Clip->Path(), SDL_GetError());
+        return;
+    }
+    auto& channels = Audio().m_Channels;
+    const auto free = std::ranges::find_if(channels, [](const auto& voice) { return !voice || voice->HasEnded(); });
+    if (free == channels.end()) {
+        return; // one more among so many would not be heard
+    }
+    *free = this;
+    m_Channel = static_cast<int>(free - channels.begin());
+    ApplyVolume();
+    Mix_PlayChannel(*m_Channel, m_Clip->m_Samples.get(), m_Settings.loop ? -1 : 0);
+}
+
+void AudioVoice::Update()
+{
+    if (m_HasEnded || m_IsPaused) {
+        return;
+    }
+    m_Played += Seconds(Time::UnscaledDelta());
+    // After a long frame the device lags behind the clock, and may play the sound out.
+    const bool isHeard = m_Channel && Mix_Playing(*m_Channel);
+    if (!m_Settings.loop && m_Played >= m_Clip->Length() && !isHeard) {
+        Stop();
+    }
+    ApplyVolume();
+}
+
+void AudioVoice::SetVolume(float volume)
+{
+    m_Settings.volume = volume;
+    ApplyVolume();
+}
+
+float AudioVoice::AudibleVolume() const
+{
+    const Ref<Node> listener = Audio().listener;
+    const bool isPlaced = listener && m_Settings.source;
+    const float distance = isPlaced ? glm::distance(listener->Position(), m_Settings.source->Position()) : 0;
+    const float fading = kFullVolumeDistance / std::max(kFullVolumeDistance, distance);
+    return Clamp01(m_Settings.volume) * Lerp(1.0f, fading, m_Settings.spatialBlend);
+}
+
+void AudioVoice::ApplyVolume() const
+{
+    if (m_Channel) {
+        Mix_Volume(*m_Channel, RoundToInt(AudibleVolume() * MIX_MAX_VOLUME));
+    }
+}
+
+void AudioVoice::Pause()
+{
+    m_IsPaused = !m_HasEnded;
+    if (m_Channel) {
+        Mix_Pause(*m_Channel);
+    }
+}
+
+void AudioVoice::Resume()
+{
+    m_IsPaused = false;
+    if (m_Channel) {
+        Mix_Resume(*m_Channel);
+    }
+}
+
+void AudioVoice::Stop()
+{
+    m_HasEnded = true;
+    m_IsPaused = false;
+    if (m_Channel) {
+        Mix_HaltChannel(*m_Channel);
+        m_Channel.reset();
+    }
+}
+
+} // namespace Vantor
