@@ -18,11 +18,13 @@ BASE = {
     "content/art/Kit/a.svg": '<svg><sprite name="dot" size="8"><circle r="4" toon="red"/></sprite></svg>',
     "src/Widgets.h": """
         class RectNode : public Node {};
+        VANTOR_ENUM(Side, Left = 1, Right);
         struct Look {
             void Load(const Fields& fields) { fields.Read("color", color); }
         };
         class Image : public Behaviour {
             Look m_Look;
+            Side m_Side = Side::Left;
         };
         class Fancy final : public Image {};
         class AForm final : public AFormBindings<Behaviour> {};
@@ -34,6 +36,7 @@ BASE = {
         void Image::Load(const Fields& fields)
         {
             m_Look.Load(fields);
+            fields.Read("side", m_Side);
             fields.Read("sprite", m_Sprite), fields.Read("key", m_Key), fields.Read("target", m_Target);
             fields.Read("rig", m_Rig), fields.Read("clips", m_Clips), fields.Read("play", m_Play);
         }
@@ -204,6 +207,7 @@ class ContentTest(unittest.TestCase):
             ("templates/b.tpl", "entity A\n  B | Image key=Bye", 'no text "Bye"'),
             ("templates/b.tpl", "entity A\n  B | Imag", 'no class "Imag"'),
             ("templates/b.tpl", "entity A\n  B | Fancy sprit=Kit/dot", 'no field "sprit"'),
+            ("templates/b.tpl", "entity A\n  B | Image side=Up", "one of Left, Right"),
             ("templates/b.tpl", "entity A\n  B | Image color=puce", "unknown colour"),
             ("templates/b.tpl", "entity A\n  B | Image target=@C", 'no node "C"'),
             ("templates/b.tpl", "entity A\n  B cell | Image target=@A", "not in the same cell"),

@@ -62,6 +62,9 @@ class _Writer:
                 if name not in known:
                     likely = difflib.get_close_matches(name, known) or sorted(known)
                     raise ContentError(place, f'{component.type} has no field "{name}" (it has {", ".join(likely)})')
+                choices = self._classes.choices(component.type, name)
+                if choices and text.isidentifier() and text not in choices:
+                    raise ContentError(place, f'{name} is one of {", ".join(dict.fromkeys(choices))}')
                 fields.update(self._resolve(self._values.fields({name: text}, place), node))
         return {"class": component.type, "source": component.place, "fields": fields}
 

@@ -16,8 +16,6 @@ piece Popup title= width=660 height=760 ribbon=blue close=true tap=true
 # bind it). Children go into Body, which is 72 narrower and 120 lower than the frame (80 without a ribbon).
 piece Window title= ribbon=blue close=true
   self size=660,760 | Image sprite=Common/panel
-  CloudsLeft bottom-left at=26,36 size=230,96 | Icon sprite=Common/panel_clouds
-  CloudsRight bottom-right pivot=0,0 at=-26,36 size=230,96 scale=-1,1 | Icon sprite=Common/panel_clouds
   Body fill=36,${36 if ribbon == 'none' else 76},36,44
     slot
   if ribbon != 'none'
