@@ -20,8 +20,8 @@ constexpr const char* kSettingsFile = "settings.jsonl";
 
 Run::Run(RunOptions options)
     : m_Options(std::move(options)),
-      m_Server(m_Options.folder / "server",
-               {"--seed", std::to_string(m_Options.seed), "--clock", std::to_string(m_Options.clock)}),
+      m_Server(m_Options.folder / "server", {"--seed", std::to_string(m_Options.seed), "--clock",
+                                             std::to_string(m_Options.clock), "--files", m_Options.folder / "updates"}),
       m_ServerTime(m_Options.clock)
 {
     m_Clock.SetUtc(std::chrono::seconds(m_Options.clock));
