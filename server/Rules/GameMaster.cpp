@@ -29,6 +29,7 @@ void RunGameMasterCommand(Turn& turn, const talvenor::GMCommandRequest& request)
 void ChangeItem(Turn& turn, int id, int64_t count)
 {
     Existing(turn.tables.TbItem().GetOrDefault(id));
+    Require(count >= -kMaxHeld && count <= kMaxHeld);
     if (count < 0) {
         TakeUpTo(turn, {id, -count});
     } else {

@@ -6,9 +6,6 @@
 namespace Vantor::Server {
 namespace {
 
-// Far beyond any play, and far enough from the end of 64 bits that no sum overflows.
-constexpr int64_t kMaxHeld = 1'000'000'000'000'000;
-
 void Fill(google::protobuf::RepeatedPtrField<::ItemData>& list, const Goods& goods)
 {
     for (const Stack& stack : goods) {

@@ -13,6 +13,9 @@ constexpr int kWood = 20010;
 constexpr int kPlanks = 20011;
 constexpr int kSpeedUpItem = 60001;
 
+// Far beyond any play, and far enough from the end of 64 bits that no sum overflows.
+constexpr int64_t kMaxHeld = 1'000'000'000'000'000;
+
 using Reason = ::ChangeItemReason;
 
 // An amount of one item.
