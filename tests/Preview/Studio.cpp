@@ -107,6 +107,9 @@ void Studio::Shoot(const std::string& caption)
 
 Bitmap Studio::Sheet() const
 {
+    if (m_Pictures.empty()) {
+        throw InvalidArgumentError("Nothing to draw; see --help");
+    }
     int width = 0;
     int height = 0;
     for (const Bitmap& picture : m_Pictures) {

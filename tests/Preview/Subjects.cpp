@@ -1,5 +1,8 @@
 #include "Preview/Subjects.h"
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/Rig.h"
+#include "Engine/Animation/Skeleton.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Core/ClassRegistry.h"
 #include "Engine/Core/Log.h"
@@ -23,6 +26,8 @@ namespace fs = std::filesystem;
 
 constexpr int kSpriteTile = 160;
 constexpr int kWorldTile = 320;
+constexpr int kClipTile = 198;
+constexpr int kClipFrames = 8; // one row of the sheet
 constexpr Milliseconds kSettling = 20ms;
 
 bool Fits(const std::string& pattern, const std::string& name)
@@ -30,7 +35,7 @@ bool Fits(const std::string& pattern, const std::string& name)
     return fnmatch(pattern.c_str(), name.c_str(), 0) == 0;
 }
 
-// The asset paths that end in the pattern.
+// The asset paths that end in the pattern; at least one.
 std::set<std::string> FindAssets(const std::string& pattern)
 {
     std::set<std::string> paths;
@@ -38,6 +43,9 @@ std::set<std::string> FindAssets(const std::string& pattern)
         if (Fits("*/" + pattern, entry.path())) {
             paths.insert(entry.path().lexically_relative(Assets::PackagedFolder()));
         }
+    }
+    if (paths.empty()) {
+        throw MissingKeyError("No asset's path ends in \"" + pattern + "\"");
     }
     return paths;
 }
@@ -80,6 +88,24 @@ void Arrange(Node& root, const PreviewOptions& options)
     }
 }
 
+void PlayWhereKnown(const Node& root, const std::string& clip)
+{
+    for (const Ref<Animator>& animator : root.GetAllInChildren<Animator>()) {
+        if (animator->FindClip(clip)) {
+            animator->Play(clip);
+        }
+    }
+    const auto play = [&clip](const auto& skeletons) {
+        for (const auto& skeleton : skeletons) {
+            if (skeleton->HasAnimation(clip)) {
+                skeleton->SetAnimationName(clip);
+            }
+        }
+    };
+    play(root.GetAllInChildren<SkeletonRenderer>());
+    play(root.GetAllInChildren<SkeletonGraphic>());
+}
+
 void ReportCutTexts(const Node& root)
 {
     for (const Ref<Label>& label : root.GetAllInChildren<Label>()) {
@@ -108,7 +134,9 @@ void ShootTemplate(Studio& studio, const std::string& path, const PreviewOptions
     studio.Begin(isOnCanvas ? options.width : tile, isOnCanvas ? ScreenHeight(options) : tile);
 
     Node& root = Instantiate(*Template::Parse(tree.dump()), isOnCanvas ? studio.Canvas() : studio.World());
+    root.SetActive(true);
     Arrange(root, options);
+    PlayWhereKnown(root, options.clip);
     studio.Advance(kSettling);
 
     const bool isSeries = options.times.size() > 1;
@@ -138,6 +166,28 @@ void ShootSprite(Studio& studio, const SpritePtr& sprite, int tile)
     studio.Shoot(sprite->name);
 }
 
+// The rig at rest; or, for each clip that is asked for, a row of its moments.
+void ShootRig(Studio& studio, const std::string& path, const PreviewOptions& options)
+{
+    const bool isAtRest = options.clip.empty();
+    const int tile = options.tile ? options.tile : isAtRest ? kWorldTile : kClipTile;
+    studio.Begin(tile, tile);
+    auto& skeleton = studio.World().Add<SkeletonRenderer>();
+    skeleton.SetRig(Assets::Load<Rig>(path));
+    studio.FrameWorld(0, isAtRest ? 0.8f : 0.55f);
+    if (isAtRest) {
+        studio.Shoot(Assets::NameOf(path));
+    }
+    for (const ClipPtr& clip : skeleton.Clips().clips) {
+        for (int frame = 0; frame < kClipFrames && Fits(options.clip, clip->name); ++frame) {
+            const float share = frame / (kClipFrames - 1.0f);
+            skeleton.SetAnimation(clip->name, false);
+            skeleton.Seek(share);
+            studio.Shoot(fmt::format("{} {} {:.0f}%", Assets::NameOf(path), clip->name, share * 100));
+        }
+    }
+}
+
 } // namespace
 
 void LoadGameLibraries()
@@ -152,12 +202,15 @@ void LoadGameLibraries()
 
 void ShootTemplates(Studio& studio, const std::string& pattern, const PreviewOptions& options)
 {
-    const std::set<std::string> paths = FindAssets(pattern + std::string(kTemplateExtension));
-    if (paths.empty()) {
-        throw MissingKeyError("No template's path ends in \"" + pattern + "\"");
-    }
-    for (const std::string& path : paths) {
+    for (const std::string& path : FindAssets(pattern + std::string(kTemplateExtension))) {
         ShootTemplate(studio, path, options);
+    }
+}
+
+void ShootRigs(Studio& studio, const std::string& pattern, const PreviewOptions& options)
+{
+    for (const std::string& path : FindAssets(pattern + ".rig")) {
+        ShootRig(studio, path, options);
     }
 }
 

@@ -25,6 +25,7 @@ void LoadGameLibraries();
 
 // Each takes the pictures of all that fit a pattern, and throws if nothing does.
 void ShootTemplates(Studio& studio, const std::string& pattern, const PreviewOptions& options);
+void ShootRigs(Studio& studio, const std::string& pattern, const PreviewOptions& options);
 void ShootSprites(Studio& studio, const std::string& pattern, const PreviewOptions& options);
 
 } // namespace Vantor

@@ -13,6 +13,7 @@ int main(int argc, char** argv)
         {"en", "English"}, {"zh", "ChineseSimplified"}, {"zh-tw", "ChineseTraditional"}};
     PreviewOptions options;
     std::vector<std::string> templates;
+    std::vector<std::string> rigs;
     std::vector<std::string> sprites;
     std::string output = "preview.png";
     std::string language = "en";
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
     CLI::App app("Draws built content into a PNG file, without the game's logic. Names may hold * and ?.");
     app.option_defaults()->always_capture_default();
     app.add_option("templates", templates, "Templates, by the end of their path");
+    app.add_option("--rigs", rigs, "Rigs, by the end of their path");
     app.add_option("--sprites", sprites, "Collection or Collection/name");
     app.add_option("-o,--output", output, "The picture's file");
     app.add_option("--language", language, "Of the texts")->check(CLI::IsMember({"en", "zh", "zh-tw"}));
@@ -32,15 +34,16 @@ int main(int argc, char** argv)
     app.add_option("--show", options.shown, "Nodes to activate, by the end of their path")->delimiter(',');
     app.add_option("--hide", options.hidden, "Nodes to deactivate")->delimiter(',');
     app.add_option("--pitch", options.pitch, "Degrees by which the camera looks down at an entity; 80 in battle");
+    app.add_option("--clip", options.clip, "To play in a template; or the rigs' clips to show, a row each");
     app.add_option("--time", options.times, "Rising seconds, one picture each")
         ->delimiter(',')
-        ->check(CLI::Range(0, 60));
+        ->check(CLI::Range(0.0, 60.0));
 
     try {
         app.parse(argc, argv);
         const std::optional<Color> color = Color::Parse(background);
-        if (!color || (templates.empty() && sprites.empty())) {
-            throw InvalidArgumentError(color ? "Name something to draw; see --help" : "--background is no colour");
+        if (!color) {
+            throw InvalidArgumentError("--background is no colour");
         }
         Studio studio(*color, languages.at(language));
         if (!templates.empty()) {
@@ -48,6 +51,9 @@ int main(int argc, char** argv)
         }
         for (const std::string& pattern : templates) {
             ShootTemplates(studio, pattern, options);
+        }
+        for (const std::string& pattern : rigs) {
+            ShootRigs(studio, pattern, options);
         }
         for (const std::string& pattern : sprites) {
             ShootSprites(studio, pattern, options);

@@ -17,7 +17,7 @@ _STEP = re.compile(r"(\.|x|[A-G][#b]?\d(?:\+[A-G][#b]?\d)*)(?:\*(\d*\.?\d+))?(?:
 
 
 def sound_path(name):
-    return asset_path(f"Sound/{name}")
+    return asset_path(name if name.startswith("/") else f"Sound/{name}")
 
 
 @dataclass
