@@ -28,3 +28,10 @@ function(vantor_check_table_references)
     endif()
 endfunction()
 cmake_language(DEFER CALL vantor_check_table_references)
+
+# What the local server offers to clients in the updatable mode (docs/UPDATES.md). Built only when asked for.
+add_custom_target(Updates
+    COMMAND Python3::Interpreter -B ${CMAKE_SOURCE_DIR}/tools/pack_update.py
+        --content ${CMAKE_BINARY_DIR}/content --out ${CMAKE_BINARY_DIR}/updates
+    COMMENT "Packing the update files")
+add_dependencies(Updates Content)

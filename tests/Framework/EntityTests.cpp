@@ -55,11 +55,11 @@ TEST_F(EntityTest, AnInstanceIsReusedAndAReferenceNamesOneShowing)
     m_Entities.HideEntity(first);
     EXPECT_FALSE(instance.IsActive());
     EXPECT_FALSE(move.IsPlaying());
-    EXPECT_NE(ShowNow(2), &instance) << "its own code may still be running in this frame";
+    EXPECT_NE(ShowNow(2).Get(), &instance) << "its own code may still be running in this frame";
     Step();
 
     m_Entities.ShowEntity<Boss>(3, asset, "Roles", 0, {}, true);
-    EXPECT_EQ(ShowNow(1), &instance);
+    EXPECT_EQ(ShowNow(1).Get(), &instance);
     EXPECT_FALSE(first);
     m_Entities.HideEntity(first);
     EXPECT_EQ(Trace::Take(), "hide 1, init 2, show 2, update 2, init 3, show 3, show 1");

@@ -8,8 +8,10 @@ namespace {
 
 template <char kName, typename Owner = Object>
 class State final : public FsmState<Owner> {
+public:
     using Machine = Fsm<Owner>;
 
+private:
     void Note(const std::string& step)
     {
         Trace::Note(step + " " + kName);

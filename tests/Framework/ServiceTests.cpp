@@ -22,7 +22,7 @@ TEST_F(LocalizationTest, ADictionaryFillsTextsAndLabelsAndABrokenOneChangesNothi
     label.SetTextKey("Title");
 
     texts.ReadData(WriteAsset("good.json", R"({"Title": "Harbour", "Owned": "{1} of {0}"})"));
-    texts.ReadData(WriteAsset("bad.json", R"({"Title": "Wreck", "Z": 5})"));
+    texts.ReadData(WriteAsset("bad.json", R"({"Title": "Wreck", "Z": [5]})"));
     Step();
     EXPECT_EQ(loaded.size(), 1);
     EXPECT_EQ(failed.size(), 1);
