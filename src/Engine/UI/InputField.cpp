@@ -145,6 +145,7 @@ void InputField::Show()
 void InputField::TakeFocus()
 {
     GetEventSystem().SetFocus(GetNode());
+    MoveCaret(m_Characters.size());
 }
 
 void InputField::HandleFocus(bool hasFocus)
@@ -154,8 +155,9 @@ void InputField::HandleFocus(bool hasFocus)
         return;
     }
     Wake();
-    MoveCaret(m_Characters.size());
+    // Gaining the focus moves nothing: the press that gave it has yet to find its place in the line.
     if (!hasFocus) {
+        Show();
         onEndEdit.CallGuarded(std::string(m_Text));
     }
 }

@@ -15,6 +15,7 @@ namespace {
 const Vec2 kOffsetPerMovement{-1, 1};
 
 constexpr float kUnitsPerNotch = 90;
+constexpr float kRounding = 0.005f; // units
 constexpr float kTolerance = 0.05f; // units
 constexpr float kLeastSpeed = 12;   // units a second
 
@@ -147,7 +148,8 @@ void ScrollView::SetOffset(Vec2 offset)
 void ScrollView::MoveTo(Vec2 offset)
 {
     const Vec2 change = (offset - Offset()) * ScrollingAxes();
-    if (change != Vec2(0)) {
+    // The offset is read back from positions, and their rounding is no movement.
+    if (glm::length(change) > kRounding) {
         Content().SetAnchoredPosition(Content().AnchoredPosition() + change * kOffsetPerMovement);
         OnScrolled();
         onScrolled.CallGuarded(offset);

@@ -3,6 +3,8 @@
 #include "Engine/Core/Error.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace Vantor {
 namespace {
@@ -35,6 +37,23 @@ glm::ivec2 FitToDesktop(glm::ivec2 size)
         return size;
     }
     return Vec2(size) * std::min(1.0f, kDesktopShare * desktop.h / size.y);
+}
+
+// Mesa's drivers keep memory in their globals, which is lost if they are unloaded with the last context.
+void KeepDriversLoaded()
+{
+    std::vector<std::string> libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* names) {
+            static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& name : libraries) {
+        if (name.ends_with("_dri.so") || name.find("_mesa.so") != name.npos || name.find("libgallium") != name.npos) {
+            dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+    }
 }
 
 } // namespace
@@ -86,6 +105,7 @@ void Surface::Open(const std::string& title, glm::ivec2 size, uint32_t flags)
     if (!m_Context) {
         Fail("The graphics driver offers no OpenGL ES 3");
     }
+    KeepDriversLoaded();
 }
 
 void Surface::MakeCurrent() const
