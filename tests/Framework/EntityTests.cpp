@@ -1,7 +1,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Framework/Entity/EntityEvents.h"
 #include "Support/FrameworkTest.h"
-#include "Trace.h"
+#include "Support/Trace.h"
 
 namespace Vantor {
 namespace {

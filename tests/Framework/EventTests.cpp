@@ -1,5 +1,5 @@
 #include "Support/FrameworkTest.h"
-#include "Trace.h"
+#include "Support/Trace.h"
 
 namespace Vantor {
 namespace {

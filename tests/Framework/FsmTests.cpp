@@ -1,7 +1,7 @@
 #include "Framework/Fsm/FsmComponent.h"
 #include "Framework/Fsm/ProcedureComponent.h"
 #include "Support/FrameworkTest.h"
-#include "Trace.h"
+#include "Support/Trace.h"
 
 namespace Vantor {
 namespace {

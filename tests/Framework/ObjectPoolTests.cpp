@@ -1,6 +1,6 @@
 #include "Framework/Pool/ObjectPoolComponent.h"
 #include "Support/FrameworkTest.h"
-#include "Trace.h"
+#include "Support/Trace.h"
 
 namespace Vantor {
 namespace {

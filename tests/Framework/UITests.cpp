@@ -2,7 +2,7 @@
 #include "Framework/Pool/ObjectPoolComponent.h"
 #include "Framework/UI/UIEvents.h"
 #include "Support/FrameworkTest.h"
-#include "Trace.h"
+#include "Support/Trace.h"
 
 namespace Vantor {
 namespace {

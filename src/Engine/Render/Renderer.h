@@ -4,6 +4,7 @@
 #include "Engine/Core/Node.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Render/RequestOrder.h"
 
 namespace Vantor {
 
@@ -31,7 +32,13 @@ public:
     void SetDarkColor(Color color) { m_DarkColor = color; }
 
     const MaterialPtr& GetMaterial() const { return m_Material; }
-    void SetMaterial(MaterialPtr material) { m_Material = std::move(material); }
+    void SetMaterial(MaterialPtr material)
+    {
+        materialRequests.Begin();
+        m_Material = std::move(material);
+    }
+
+    RequestOrder materialRequests;
 
 protected:
     // This renderer's colours and material on a texture.

@@ -12,7 +12,11 @@ public:
     void Draw(DrawList& list) override;
 
     const SpritePtr& GetSprite() const { return m_Sprite; }
-    void SetSprite(SpritePtr sprite) { m_Sprite = std::move(sprite); }
+    void SetSprite(SpritePtr sprite)
+    {
+        spriteRequests.Begin();
+        m_Sprite = std::move(sprite);
+    }
 
     bool FlipX() const { return m_FlipX; }
     void SetFlipX(bool flip) { m_FlipX = flip; }
@@ -24,6 +28,8 @@ public:
     void SetSize(Vec2 size) { m_Size = size; }
 
     Bounds WorldBounds() const;
+
+    RequestOrder spriteRequests;
 
 private:
     Rect LocalRect() const;

@@ -2,6 +2,7 @@
 
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Mesh.h"
+#include "Engine/Render/RequestOrder.h"
 #include "Engine/UI/RectNode.h"
 
 #include <vector>
@@ -9,16 +10,6 @@
 namespace Vantor {
 
 class DrawList;
-
-// Lets the last of several requests win when their answers come in any order. Setting the value counts as a request.
-class RequestOrder {
-public:
-    uint64_t Begin() { return ++m_Latest; }
-    bool IsLatest(uint64_t request) const { return request == m_Latest; }
-
-private:
-    uint64_t m_Latest = 0;
-};
 
 // The base of what a canvas draws and hit-tests; a node has at most one. Its mesh is built only when a frame is drawn.
 // Template fields: color (white), material, touch (true, but false for labels; a transparent graphic is touched too).

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+#include <utility>
+
 namespace Vantor {
 
 struct EntityComponent::Request {

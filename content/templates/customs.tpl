@@ -1,0 +1,21 @@
+# The game's own components, placed under the framework's root as the game side starts.
+# TODO(ModuleComponent), TODO(BattleComponent2), TODO(WebSocketNetworkComponent): each needs a node here.
+template Root/Customs
+  Groups | StartupGroups entityGroups=[UIEntityGroup UIEffectGroup HomeEntityGroup BagItemEntityGroup HomeMap_Ground] \
+    soundGroups=[{name=Music agents=1} {name=BattleSound} {name=Sound} {name=UISound} {name=HomeSound}]
+  Messenger | MessengerComponent
+  Config | ConfigComponent
+  Timer | TimerComponent
+  SpriteCollection | SpriteCollectionComponent
+  TextureSet | TextureSetComponent
+  MaterialAsset | MaterialAssestComponent
+  MainThreadDispatcher | MainThreadDispatcherComponent
+  # Layer 5 is that of the UI, which has a camera of its own.
+  Camera | CameraComponent
+    CameraBattle
+      Camera at=0,15,-2 rotate=80,0,0 | Camera fieldOfView=80 far=200 clearColor=sky hiddenLayers=5 | CameraBrain
+      VirtualCamera at=0,15,-2 rotate=80,0,0 | VirtualCamera fieldOfView=80 followOffset=0,15,-2
+    # It stays at the origin, as the home's map streams around the camera's local position.
+    CameraHome
+      Camera at=0,0,-10 | Camera fieldOfView=80 far=200 depth=1 clearColor=sky hiddenLayers=5 | CameraBrain
+      VirtualCamera at=0,0,-10 | VirtualCamera fieldOfView=80 followOffset=0,0,-10 damping=0.2 | CameraConfiner
