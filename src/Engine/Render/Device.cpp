@@ -201,6 +201,11 @@ void Device::Draw(const DrawList& list) const
     }
 }
 
+void Device::Finish() const
+{
+    glFinish();
+}
+
 void Device::Apply(const DrawList::Batch& batch) const
 {
     const DrawList::State& state = batch.state;

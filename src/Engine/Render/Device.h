@@ -20,6 +20,8 @@ public:
     void Draw(const DrawList& list) const;
     // The same into memory instead of onto the window.
     Bitmap DrawToBitmap(const DrawList& list) const;
+    // Waits until all is drawn.
+    void Finish() const;
 
 private:
     using Handle = unsigned;

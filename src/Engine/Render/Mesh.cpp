@@ -10,6 +10,12 @@ void Mesh::Clear()
     indices.clear();
 }
 
+void Mesh::ReserveQuads(size_t count)
+{
+    vertices.reserve(4 * count);
+    indices.reserve(6 * count);
+}
+
 uint32_t Mesh::AddVertex(const Vertex& vertex)
 {
     vertices.push_back(vertex);

@@ -28,6 +28,7 @@ inline std::array<Vertex, 4> QuadCorners(const Rect& rect, const Rect& uv, Color
 // Triangles in some local space. Both of their sides are drawn.
 struct Mesh {
     void Clear();
+    void ReserveQuads(size_t count);
     bool IsEmpty() const { return indices.empty(); }
 
     // Gives the vertex's index.

@@ -13,6 +13,7 @@ class ScenePainter {
 public:
     // The list stays valid until the next call. An error in one renderer is logged and loses only that renderer.
     DrawList& PaintFrame();
+    const DrawList& LastFrame() const { return m_List; }
 
 private:
     struct Found {

@@ -23,99 +23,106 @@ Vec2 LineStart(const TextLayout& layout, const TextLayout::Line& line, const Rec
             box.max.y - (box.Height() - layout.extent.y) * row / 2 - line.baseline};
 }
 
-// Draws the layers of one laid-out text: its shadow, its outline and its face.
-class TextPainter {
-public:
-    struct Layer {
-        Color color;
-        float outline = 0;
-        Vec2 offset{};
-        bool isFace = false;
-    };
+// One of the copies of a text that are drawn over each other: its shadow, its outline or its face.
+struct TextLayer {
+    Color color;
+    float outline = 0;
+    Vec2 offset{};
+    bool isFace = false;
+};
 
-    void Draw(const Layer& layer) const
-    {
-        const float pixelsPerUnit = list.PixelsPerUnit(localToWorld);
-        for (const TextLayout::Line& line : layout.lines) {
-            const Vec2 start = LineStart(layout, line, box, style.align) + layer.offset;
-            for (size_t i = line.begin; i < std::min(line.end, visibleCount); ++i) {
-                if (layout.letters[i].glyph) {
-                    AddLetter(layer, i, start + Vec2(layout.letters[i].x, 0), pixelsPerUnit);
-                }
-            }
-            AddUnderlines(layer, line, start);
-        }
-        UsePage(nullptr);
-    }
-
-    DrawList& list;
-    const Mat4& localToWorld;
-    const Rect& box;
+// What the layers of one drawing share.
+struct PlacedText {
     const TextStyle& style;
     const TextLayout& layout;
-    std::span<const StyledCharacter> characters;
-    size_t visibleCount;
-    Paint paint;
+    std::span<const StyledCharacter> characters; // the visible ones
+    const Rect& box;
+    const Mat4& localToWorld;
+};
 
-private:
-    Color ColorOf(const Layer& layer, size_t index) const
+// Adds the layers of a text to a draw list.
+class TextPainter {
+public:
+    TextPainter(DrawList& list, const PlacedText& text, const Paint& paint)
+        : m_List(list), m_Text(text), m_Paint(paint), m_PixelsPerUnit(list.PixelsPerUnit(text.localToWorld))
     {
-        return layer.isFace ? characters[index].color.value_or(layer.color) : layer.color;
+        m_Mesh.ReserveQuads(text.characters.size());
     }
 
-    void AddLetter(const Layer& layer, size_t index, Vec2 pen, float pixelsPerUnit) const
+    void Draw(const TextLayer& layer)
     {
-        const TextLayout::Letter& letter = layout.letters[index];
+        for (const TextLayout::Line& line : m_Text.layout.lines) {
+            const Vec2 start = LineStart(m_Text.layout, line, m_Text.box, m_Text.style.align) + layer.offset;
+            for (size_t i = line.begin; i < std::min(line.end, m_Text.characters.size()); ++i) {
+                const TextLayout::Letter& letter = m_Text.layout.letters[i];
+                const StyledCharacter& character = m_Text.characters[i];
+                if (letter.glyph) {
+                    AddLetter(layer, letter, character, start + Vec2(letter.x, 0));
+                }
+                if ((m_Text.style.underline || character.underline) && letter.x < line.width) {
+                    AddUnderline(layer, letter, character, start + Vec2(letter.x, 0));
+                }
+            }
+        }
+        Flush();
+        m_List.Add(std::exchange(m_Underlines, {}), m_Text.localToWorld, m_Paint);
+    }
+
+private:
+    static Color ColorOf(const TextLayer& layer, const StyledCharacter& character)
+    {
+        return layer.isFace ? character.color.value_or(layer.color) : layer.color;
+    }
+
+    void AddLetter(const TextLayer& layer, const TextLayout::Letter& letter, const StyledCharacter& character, Vec2 pen)
+    {
+        const TextStyle& style = m_Text.style;
         // The outline shrinks with its text.
-        const float outline = layer.outline * layout.size / style.size / letter.size;
-        const GlyphAtlas::Entry& entry =
-            App().Service<GlyphAtlas>().Find(*letter.glyph, GlyphAtlas::ResolutionFor(letter.size * pixelsPerUnit),
-                                             style.bold || characters[index].bold, outline);
+        const float outline = layer.outline * m_Text.layout.size / style.size / letter.size;
+        const int resolution = GlyphAtlas::ResolutionFor(letter.size * m_PixelsPerUnit);
+        const auto& entry = m_Atlas.Find(*letter.glyph, resolution, style.bold || character.bold, outline);
         if (!entry.page) {
             return;
         }
         const Rect quad{pen + entry.quad.min * letter.size, pen + entry.quad.max * letter.size};
-        auto [bottomLeft, topLeft, topRight, bottomRight] = QuadCorners(quad, entry.uv, ColorOf(layer, index));
-        if (layer.isFace && style.gradient && !characters[index].color) {
+        auto [bottomLeft, topLeft, topRight, bottomRight] = QuadCorners(quad, entry.uv, ColorOf(layer, character));
+        if (layer.isFace && style.gradient && !character.color) {
             bottomLeft.color = layer.color * style.gradient->bottomLeft;
             topLeft.color = layer.color * style.gradient->topLeft;
             topRight.color = layer.color * style.gradient->topRight;
             bottomRight.color = layer.color * style.gradient->bottomRight;
         }
-        if (entry.page != s_Page) {
-            UsePage(entry.page);
+        if (entry.page != m_Page) {
+            Flush();
+            m_Page = entry.page;
         }
-        s_Mesh.AddQuad(bottomLeft, topLeft, topRight, bottomRight);
+        m_Mesh.AddQuad(bottomLeft, topLeft, topRight, bottomRight);
     }
 
-    void AddUnderlines(const Layer& layer, const TextLayout::Line& line, Vec2 start) const
+    void AddUnderline(const TextLayer& layer, const TextLayout::Letter& letter, const StyledCharacter& character,
+                      Vec2 pen)
     {
-        for (size_t i = line.begin; i < std::min(line.end, visibleCount); ++i) {
-            const TextLayout::Letter& letter = layout.letters[i];
-            if ((style.underline || characters[i].underline) && letter.x < line.width) {
-                const Vec2 low = start + Vec2(letter.x, -kUnderlineBottom * layout.size);
-                const Vec2 high = start + Vec2(letter.x + letter.advance, -kUnderlineTop * layout.size);
-                if (s_Page) {
-                    UsePage(nullptr);
-                }
-                s_Mesh.AddQuad({low - layer.outline, high + layer.outline}, {}, ColorOf(layer, i));
-            }
-        }
+        const Vec2 low = pen + Vec2(0, -kUnderlineBottom * m_Text.layout.size);
+        const Vec2 high = pen + Vec2(letter.advance, -kUnderlineTop * m_Text.layout.size);
+        m_Underlines.AddQuad({low - layer.outline, high + layer.outline}, {}, ColorOf(layer, character));
     }
 
-    // Hands over the quads gathered so far.
-    void UsePage(const TexturePtr& page) const
+    void Flush()
     {
-        Paint onPage = paint;
-        onPage.texture = s_Page.get();
-        list.Add(s_Mesh, localToWorld, onPage);
-        s_Mesh.Clear();
-        s_Page = page;
+        Paint onPage = m_Paint;
+        onPage.texture = m_Page.get();
+        m_List.Add(m_Mesh, m_Text.localToWorld, onPage);
+        m_Mesh.Clear();
     }
 
-    // Empty between calls, and shared so that their memory is reused.
-    static inline Mesh s_Mesh;
-    static inline TexturePtr s_Page;
+    DrawList& m_List;
+    GlyphAtlas& m_Atlas = App().Service<GlyphAtlas>();
+    PlacedText m_Text;
+    Paint m_Paint;
+    float m_PixelsPerUnit;
+    TexturePtr m_Page; // of the letters in the mesh
+    Mesh m_Mesh;
+    Mesh m_Underlines;
 };
 
 } // namespace
@@ -253,14 +260,9 @@ void TextBlock::Draw(DrawList& list, const Rect& box, const Mat4& localToWorld, 
         look.shadowColor = style.shadowColor;
     }
 
-    const TextPainter painter{list,
-                              localToWorld,
-                              box,
-                              style,
-                              layout,
-                              m_Cache->characters,
-                              static_cast<size_t>(std::max(maxVisibleCharacters, 0)),
-                              {.material = &look, .tint = Color{}.WithAlpha(color.a)}};
+    const auto visible = std::span(m_Cache->characters).first(std::clamp(maxVisibleCharacters, 0, CharacterCount()));
+    TextPainter painter(list, {style, layout, visible, box, localToWorld},
+                        {.material = &look, .tint = Color{}.WithAlpha(color.a)});
     if (look.shadowColor.a > 0) {
         painter.Draw({look.shadowColor, look.outlineWidth, look.shadowOffset});
     }

@@ -72,6 +72,17 @@ void DebugGui::Panel(const std::string& title, bool& isOpen, const Body& body)
     ImGui::End();
 }
 
+bool DebugGui::CornerButton(const std::string& text)
+{
+    CurrentFlow();
+    ImGui::SetNextWindowPos({0, 0}, ImGuiCond_FirstUseEver);
+    ImGui::Begin((text + "##corner").c_str(), nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize);
+    const bool isPressed = Button(text);
+    ImGui::End();
+    return isPressed;
+}
+
 void DebugGui::Row(const Body& body)
 {
     const std::string id = Place(0);

@@ -16,6 +16,8 @@ Signal<>& Drawing();
 
 // A movable window. Its close button clears `isOpen`.
 void Panel(const std::string& title, bool& isOpen, const Body& body);
+// A lone button in a corner of the screen, outside any panel. True when pressed.
+bool CornerButton(const std::string& text);
 
 // Controls stand one under the other; in a row they stand side by side, and go on below when it is full.
 void Row(const Body& body);

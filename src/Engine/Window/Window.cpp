@@ -9,7 +9,7 @@ namespace Vantor {
 
 Window::Window(const std::string& title, glm::ivec2 size) : m_Surface(title, size)
 {
-    m_Surface.SetVerticalSync(true);
+    SetVerticalSync(true);
     m_Events.Pump();
     App().On(FramePhase::Draw).Add(this, &Window::Draw);
 }
@@ -41,7 +41,12 @@ void Window::Draw()
     App().Service<DebugOverlay>().Draw(list);
     m_Surface.MakeCurrent();
     m_Device.Upload(list);
-    m_Device.Draw(list);
+    Repaint();
+}
+
+void Window::Repaint()
+{
+    m_Device.Draw(m_Painter.LastFrame());
     m_Surface.Present();
 }
 

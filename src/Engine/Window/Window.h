@@ -20,6 +20,13 @@ public:
     // Passes on what the player did, runs one frame and shows it.
     void RunFrame();
 
+    // For measuring: how the last frame was drawn, drawing it again as it lies on the device, and waiting for the
+    // device.
+    void SetVerticalSync(bool waits) { m_Surface.SetVerticalSync(waits); }
+    size_t DrawCalls() const { return m_Painter.LastFrame().Batches().size(); }
+    void Repaint();
+    void Finish() { m_Device.Finish(); }
+
 private:
     void Draw();
 

@@ -67,11 +67,7 @@ void DebuggerComponent::Draw()
     if (m_IsUnfolded) {
         return DebugGui::Panel("Debugger", m_IsUnfolded, [this] { DrawPages(); });
     }
-    bool isOpen = true;
-    DebugGui::Panel("Debug", isOpen, [this] { m_IsUnfolded = DebugGui::Button("Open"); });
-    if (!isOpen) {
-        SetActiveWindow(false);
-    }
+    m_IsUnfolded = DebugGui::CornerButton("Debug");
 }
 
 void DebuggerComponent::DrawPages()

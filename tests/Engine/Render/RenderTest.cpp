@@ -1,0 +1,218 @@
+#include "DrawingTest.h"
+#include "Engine/Core/Layers.h"
+#include "Engine/Render/ScenePainter.h"
+
+namespace Vantor {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using RenderTest = DrawingTest;
+
+const Mat4 kIdentity(1);
+const Rect kEverything{{0, 0}, {100, 100}};
+
+TEST_F(RenderTest, SortsByLayerThenOrderThenDistanceThenTree)
+{
+    // In each pair the green square must win, and all but the last come first in the tree.
+    AddSquare({10, 10, 5}, kGreenPixel).SetSortingLayer(SortingLayer::Role);
+    AddSquare({10, 10, 0}, kRedPixel).SetSortingOrder(100);
+    AddSquare({30, 10, 5}, kGreenPixel).SetSortingOrder(1);
+    AddSquare({30, 10, 0}, kRedPixel);
+    AddSquare({50, 10, 0}, kGreenPixel);
+    AddSquare({50, 10, 5}, kRedPixel);
+    AddSquare({70, 10, 0}, kRedPixel);
+    AddSquare({70, 10, 0}, kGreenPixel);
+    AddSquare({70, 10, 0}, kRedPixel).SetEnabled(false);
+    AddSquare(Vec3(NAN), kRedPixel);
+    Shoot();
+    for (const int x : {10, 30, 50, 70}) {
+        EXPECT_EQ(At(x, 10), kGreenPixel) << x;
+    }
+    EXPECT_EQ(At(90, 10), kBlackPixel);
+}
+
+TEST_F(RenderTest, CamerasDrawByDepthAndSeeInheritedLayers)
+{
+    m_Camera.SetDepth(1);
+    m_Camera.SetCullingMask(LayerMask(kUILayer));
+    Camera& world = AddAt<Camera>({0, 0, -10});
+    world.SetFieldOfView(90);
+    world.SetCullingMask(~LayerMask(kUILayer));
+    world.SetClearColor(Color{0, 0, 1});
+
+    Node& form = Node::Create("Form");
+    form.SetLayer(kUILayer);
+    AddSquare({55, 50, 0}, kGreenPixel, 4).GetNode().SetParent(form);
+    AddSquare({0, 0, 0}, kRedPixel, 4).SetSortingOrder(9);        // a fifth of the view
+    AddSquare({0, 0, -20}, kWhitePixel, 400).SetSortingOrder(10); // behind the camera
+    Shoot();
+    EXPECT_THAT((std::array{At(41, 50), At(38, 50), At(55, 50), At(0, 0)}),
+                ElementsAre(kRedPixel, kBluePixel, kGreenPixel, kBluePixel));
+}
+
+TEST_F(RenderTest, ConversionsAgreeWithWhatIsDrawn)
+{
+    m_Camera.SetOrthographic(false);
+    m_Camera.SetFieldOfView(80);
+    m_Camera.GetNode().SetPosition({0, 15, -2});
+    m_Camera.GetNode().SetEulerAngles({80, 0, 0});
+    Screen::SetSize(90, 160);
+    const Vec3 point{3, 0, 6};
+    AddSquare(point, kRedPixel, 1).GetNode().SetEulerAngles({90, 0, 0});
+    Shoot();
+
+    const Vec3 seen = m_Camera.WorldToScreenPoint(point);
+    EXPECT_TRUE(seen.x > 45 && seen.y > 80 && seen.z > 0);
+    EXPECT_EQ(At(seen.x, seen.y), kRedPixel);
+    EXPECT_LT(glm::distance(m_Camera.ScreenToWorldPoint(seen), point), 1e-3);
+    const Ray ray = m_Camera.ScreenPointToRay(seen);
+    EXPECT_LT(Angle(ray.direction, point - ray.origin), 0.1);
+    EXPECT_LT(m_Camera.WorldToViewportPoint({0, 30, 0}).z, 0);
+}
+
+TEST_F(RenderTest, BlendsTintsAndMaterials)
+{
+    const auto material = [](bool gray, bool additive) {
+        auto made = std::make_shared<Material>();
+        made->gray = gray;
+        made->additive = additive;
+        return made;
+    };
+    m_Camera.SetClearColor(Color{0, 0, 1});
+    AddSquare({10, 10, 0}, {255, 0, 0, 128});
+    AddSquare({25, 10, 0}, kWhitePixel).SetColor({0, 1, 0, 0.5f});
+    AddSquare({40, 10, 0}, {0, 128, 0, 255}).SetDarkColor({1, 0, 0});
+    AddSquare({55, 10, 0}, kGreenPixel).SetMaterial(material(true, false));
+    AddSquare({70, 10, 0}, kRedPixel).SetMaterial(material(false, true));
+    // The colour of a clear pixel must not seep into its neighbour.
+    AddAt<SpriteRenderer>({50, 50, 0}).SetSprite(SpriteOf({2, 1, {kBluePixel, {255, 255, 0, 0}}}, 20));
+    Shoot();
+    EXPECT_THAT(At(10, 10), LooksLike(Pixel{128, 0, 127}));
+    EXPECT_THAT(At(25, 10), LooksLike(Pixel{0, 128, 127}));
+    EXPECT_THAT(At(40, 10), LooksLike(Pixel{255, 128, 0}));
+    EXPECT_THAT(At(55, 10), LooksLike(Pixel{150, 150, 150}));
+    EXPECT_THAT(At(70, 10), LooksLike(Pixel{255, 0, 255}));
+    EXPECT_THAT(At(50, 50), LooksLike(kBluePixel));
+}
+
+TEST_F(RenderTest, ShrunkArtIsAveraged)
+{
+    Bitmap stripes{64, 64};
+    for (int i = 0; i < 64 * 64; ++i) {
+        stripes.pixels.push_back(i % 4 == 0 ? kWhitePixel : kBlackPixel);
+    }
+    AddAt<SpriteRenderer>({50, 50, 0}).SetSprite(SpriteOf(stripes, 0.125f));
+    Shoot();
+    EXPECT_THAT(At(50, 50), LooksLike(Pixel{64, 64, 64}));
+}
+
+TEST_F(RenderTest, AtlasSpritesKeepTheirPlacePivotAndBorder)
+{
+    // The sprite is the page's top right quarter: red in its four top rows, green below.
+    Bitmap page{32, 32};
+    for (int i = 0; i < 32 * 32; ++i) {
+        page.pixels.push_back(i % 32 < 16 || i / 32 >= 16 ? kBluePixel : i / 32 < 4 ? kRedPixel : kGreenPixel);
+    }
+    m_Temp.Write("Art/page.png", page.EncodePng());
+    m_Temp.Write("Art/AtlasCollection/X.asset", R"({"pages": ["Art/page.png"], "sprites": {"Art/UISprites/X/a/b.png":
+        {"page": 0, "rect": [16, 0, 16, 16], "border": [2, 2, 2, 6], "pivot": [0, 0], "ppu": 1}}})");
+    Assets::SetLocator(Assets::FolderLocator(m_Temp.Path()));
+    const SpritePtr sprite = Assets::Load<Sprite>("Art/UISprites/X/a/b.png");
+    EXPECT_EQ(sprite->name, "b");
+    EXPECT_THROW(Assets::Load<Sprite>("Art/UISprites/X/c.png"), MissingKeyError);
+
+    SpriteRenderer& flipped = AddAt<SpriteRenderer>({20, 20, 0});
+    flipped.SetSprite(sprite);
+    flipped.SetFlipY(true);
+    SpriteRenderer& sliced = AddAt<SpriteRenderer>({50, 10, 0});
+    sliced.SetSprite(sprite);
+    sliced.SetSize({40, 80});
+    Shoot();
+    EXPECT_EQ(flipped.WorldBounds().min, Vec3(20, 4, 0));
+    EXPECT_EQ(flipped.WorldBounds().max, Vec3(36, 20, 0));
+    EXPECT_THAT((std::array{At(28, 3), At(28, 5), At(28, 18)}), ElementsAre(kBlackPixel, kRedPixel, kGreenPixel));
+    EXPECT_THAT((std::array{At(70, 90), At(70, 87), At(70, 84)}), ElementsAre(kBlackPixel, kRedPixel, kGreenPixel));
+}
+
+TEST_F(RenderTest, MalformedFilesAreNamed)
+{
+    const std::string png = Bitmap{1, 1, {kRedPixel}}.EncodePng();
+    std::string huge = png;
+    huge[16] = '\x7f';
+    const std::string atlasStart = R"({"pages": ["good.png"], "sprites": {"s": )";
+    m_Temp.Write("good.png", png);
+    Assets::SetLocator(Assets::FolderLocator(m_Temp.Path()));
+    const auto expectNamed = [&]<typename Kind>(std::type_identity<Kind>, const std::string& bytes) {
+        m_Temp.Write("bad.file", bytes);
+        EXPECT_THAT([] { Assets::Load<Kind>("bad.file"); }, testing::ThrowsMessage<Error>(HasSubstr("bad.file")))
+            << bytes;
+    };
+    for (const std::string& bytes : {std::string(), std::string(40, 'x'), png.substr(0, 20), huge}) {
+        expectNamed(std::type_identity<Texture>(), bytes);
+    }
+    for (const char* end : {"", R"({"page": 1, "rect": [0, 0, 1, 1]}}})", R"({"rect": [0, 0, 0, 1]}}})"}) {
+        expectNamed(std::type_identity<Atlas>(), atlasStart + end);
+    }
+    expectNamed(std::type_identity<Material>(), R"({"grey": true})");
+
+    // Damage behind the header shows only in drawing, which goes on and complains once.
+    m_Temp.Write("cut.png", png.substr(0, 45));
+    AddAt<SpriteRenderer>({50, 50, 0}).SetSprite(Assets::Load<Sprite>("cut.png"));
+    AddSquare({10, 10, 0}, kGreenPixel);
+    Step();
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    Shoot();
+    Shoot();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cut.png")));
+    EXPECT_EQ(At(10, 10), kGreenPixel);
+}
+
+TEST_F(RenderTest, ClipsAndMasksNestAndEndWithAFailedRenderer)
+{
+    AddAt<Sketch>({}, [](DrawList& list) {
+        Mesh lowerLeft;
+        lowerLeft.vertices = {{{0, 0, 0}}, {{100, 0, 0}}, {{0, 100, 0}}};
+        lowerLeft.AddTriangle(0, 1, 2);
+        Mesh square;
+        square.AddQuad(kEverything, {{0, 0}, {1, 1}});
+        const TexturePtr lowerHalf = Texture::FromBitmap({1, 2, {Pixel{}, kWhitePixel}});
+
+        list.PushMask(lowerLeft, kIdentity, nullptr);
+        list.AddQuad(kEverything, {}, kIdentity, {.tint = {1, 0, 0}});
+        list.PushMask(square, kIdentity, lowerHalf.get());
+        list.PushClip({{20, 0}, {100, 100}}, kIdentity);
+        list.PushClip({{0, 10}, {100, 100}}, kIdentity);
+        list.AddQuad(kEverything, {}, kIdentity, {.tint = {0, 1, 0}});
+        throw Error("in mid-drawing");
+    });
+    AddSquare({5, 5, 0}, kBluePixel, 4);
+    AddSquare({90, 90, 0}, kBluePixel, 4);
+    Shoot();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("in mid-drawing")));
+    EXPECT_EQ(At(30, 30), kGreenPixel);
+    EXPECT_THAT((std::array{At(19, 30), At(30, 9), At(30, 60)}), testing::Each(kRedPixel));
+    EXPECT_EQ(At(80, 30), kBlackPixel);
+    EXPECT_THAT((std::array{At(5, 5), At(90, 90)}), testing::Each(kBluePixel));
+}
+
+TEST_F(RenderTest, BatchesAcrossTexturesButKeepsOverlapsInOrder)
+{
+    const std::array sprites{SpriteOf({1, 1, {kRedPixel}}, 8), SpriteOf({1, 1, {kGreenPixel}}, 4)};
+    for (int cell = 0; cell < 20; ++cell) { // half of them lie off the screen
+        for (const SpritePtr& sprite : sprites) {
+            AddAt<SpriteRenderer>({5 + cell * 10, 50, 0}).SetSprite(sprite);
+        }
+    }
+    ScenePainter painter;
+    EXPECT_EQ(painter.PaintFrame().Batches().size(), 2u);
+    EXPECT_EQ(painter.LastFrame().Vertices().size(), 10u * 2 * 4);
+
+    AddAt<SpriteRenderer>({5, 50, 0}).SetSprite(sprites[0]);
+    Shoot();
+    EXPECT_THAT((std::array{At(5, 50), At(95, 50)}), ElementsAre(kRedPixel, kGreenPixel));
+}
+
+} // namespace
+} // namespace Vantor
