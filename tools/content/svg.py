@@ -101,7 +101,10 @@ def _expand(elements, scope, pieces, slot=(), depth=0):
         elif source.tag == "slot":
             yield from slot
         elif source.tag in pieces:
-            yield _use_piece(element, pieces, depth)
+            group = _use_piece(element, pieces, depth)
+            # A piece may also stand for whole sprites, rigs or parts, which no group can hold.
+            holds_whole = any(child.tag in ("sprite", "rig", "part") for child in group.children)
+            yield from group.children if holds_whole and not group.attributes else [group]
         else:
             yield element
 

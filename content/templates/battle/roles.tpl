@@ -1,0 +1,45 @@
+# The ship, its turrets and the monsters. Their pictures lie flat, with +Z forward.
+
+# What flies throws its shadow on the clouds far below.
+piece FlightShadow width=1 length=1
+  self at=0,-1.2,0 rotate=90,0,0 scale=$width,$length,1 | SpriteRenderer sprite=Ship/shadow sortingLayer=SceneBottom
+
+piece ShipSail side=1 turn=Right
+  self at=${side},-0.4,0 | SailFixRotate dir=$turn
+  Lean | SailRotate
+    Push | SailOffset | SailMoveAni
+      model scale=$side,1,1 | SkeletonRenderer rig=Ship/sail play=idle sortingLayer=Role order=-1
+
+entity Ship/1001 layer=Role | Body | SphereCollider radius=1.1
+  shadow1: FlightShadow width=2.6 length=4.4
+  model rotate=90,0,0 | SkeletonRenderer rig=Ship/hull play=idle sortingLayer=Role | PosCtrl
+    SailLeft: ShipSail side=-1 turn=Left
+    SailRight: ShipSail side=1 turn=Right
+  Wake at=0,0,-2.6 | MoveWatch
+    Puffs rotate=90,0,0 | ParticleSystem loop rate=14 world sprites=[Ship/puff] radius=0.4 life=0.7,1.1 speed=0,0.3 \
+                            size=0.5,0.8 sizes=[0.7 1.5] lifeColors=[white/60 white/0] sortingLayer=Role order=-2
+  smoke_effect inactive rotate=90,0,0 | ParticleSystem loop rate=12 world sprites=[Ship/puff] radius=0.7 life=0.8,1.3 \
+                            speed=0.2,0.8 size=0.7,1.1 sizes=[0.6 1.6] lifeColors=[orange/80 night/60 night/0] sortingLayer=RoleTop
+  hit
+  bullet at=0,0,2.4
+  blood at=0,0,-3.1
+  slot_0 at=0,0,1.52 | TurretFix
+  slot_1001 at=-1.38,0,0.56 | TurretFix
+  slot_1002 at=1.38,0,0.56 | TurretFix
+
+for id in 30100 10200 10201 10300 10400 10500 10600 10700 10800
+  entity Turret/$id
+    model rotate=90,0,0 | SkeletonRenderer rig=Ship/turret_$id sortingLayer=Role | Animator | AnimatorPlayer
+    muzzle at=0,0,0.85
+
+# `yaw` turns a picture to face forward. Those that stay upright do not turn at all (Monster_Shape.AllowRotate).
+for id,radius,reach,yaw in 1001,0.8,0,0 1002,0.8,1.2,180 1101,1.1,1.5,180 1201,2.2,0,0 2001,0.7,0.5,180 2002,0.9,0,0 \
+                           2101,1.2,1.5,180 2201,2.2,0.6,180 3001,0.8,0,0 3101,1.2,1.2,180 3201,2,3,180
+  entity Monster/$id layer=Role | SphereCollider radius=$radius
+    shadow: FlightShadow width=${radius*2} length=${radius*2}
+    model rotate=90,$yaw,0 | SkeletonRenderer rig=Monster/$id sortingLayer=Role | Animator | AnimatorPlayer
+    hit
+    muzzle at=0,0,$reach
+
+for id in 1201 2201 3201
+  entity MonsterUI/$id size=320 | SkeletonGraphic rig=Monster/$id play=idle touch=false
