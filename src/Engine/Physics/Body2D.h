@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Engine/Physics/Body.h"
+#include "Engine/Physics/Body3D.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Physics/Contacts.h"
 

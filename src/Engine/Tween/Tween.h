@@ -91,7 +91,7 @@ Tween To(Ref<const Object> target, Getter get, Setter set, std::decay_t<std::inv
     });
 }
 
-// The same for a property: Property(body, &Body::Velocity, &Body::SetVelocity, Vec3(0), 2s).
+// The same for a property: Property(body, &Body3D::Velocity, &Body3D::SetVelocity, Vec3(0), 2s).
 template <typename Target, typename Class, typename T>
 Tween Property(Ref<Target> target, T (Class::*get)() const, void (Class::*set)(T), std::type_identity_t<T> to,
                Seconds duration)

@@ -114,7 +114,7 @@ TEST_F(PhysicsTest, OverlapAgreesWithBruteForceRightAfterMoves)
 
 TEST_F(PhysicsTest, ABodyMovesByItsVelocityFromWhereverItIsPut)
 {
-    Body& body = Make<Body>("ship", {0, 0, 0});
+    Body3D& body = Make<Body3D>("ship", {0, 0, 0});
     body.SetVelocity({2, 0, 1});
     Advance(500ms);
     body.GetNode().SetPosition({10, 0, 0});

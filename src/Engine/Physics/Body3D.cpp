@@ -1,13 +1,13 @@
-#include "Engine/Physics/Body.h"
+#include "Engine/Physics/Body3D.h"
 
 #include "Engine/Core/ClassRegistry.h"
 #include "Engine/Core/Time.h"
 
 namespace Vantor {
 
-VANTOR_CLASS(Body);
+VANTOR_CLASS(Body3D);
 
-void Body::OnPhase()
+void Body3D::OnPhase()
 {
     if (m_Velocity != Vec3(0)) {
         GetNode().SetPosition(GetNode().Position() + m_Velocity * Time::Delta());
@@ -15,7 +15,7 @@ void Body::OnPhase()
 }
 
 // A pooled body starts its next use at rest.
-void Body::OnDisable()
+void Body3D::OnDisable()
 {
     MovingBody::OnDisable();
     m_Velocity = Vec3(0);

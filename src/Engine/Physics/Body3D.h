@@ -9,7 +9,7 @@ namespace Vantor {
 using MovingBody = PhaseBehaviour<FramePhase::Input>;
 
 // Moves its node at a velocity in world space, with no gravity, drag or push-back.
-class Body final : public MovingBody {
+class Body3D final : public MovingBody {
 public:
     Vec3 Velocity() const { return m_Velocity; }
     void SetVelocity(Vec3 velocity) { m_Velocity = velocity; }
