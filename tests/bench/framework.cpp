@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kFew = 1'000;
 constexpr int kMany = 10'000;
-constexpr int kRounds = 15;
+constexpr int kSamples = 30;
 constexpr char kAsset[] = "Monster.template";
 constexpr char kGroup[] = "Monsters";
 
@@ -54,15 +54,19 @@ void PlayRound(int count)
     App().RunFrame();
 }
 
-// The best of several rounds, of which the first warms the pools.
+// The time of a round in the best of several samples, of which the first warms the pools. Samples are of equal
+// work for every count, as a short one would be disturbed less often by other programs.
 double BestMilliseconds(int count)
 {
     const SystemClock clock;
+    const int rounds = kMany / count;
     auto best = Clock::Duration::max();
-    for (int round = 0; round < kRounds; ++round) {
+    for (int sample = 0; sample < kSamples; ++sample) {
         const Clock::Duration start = clock.Monotonic();
-        PlayRound(count);
-        best = std::min(best, clock.Monotonic() - start);
+        for (int round = 0; round < rounds; ++round) {
+            PlayRound(count);
+        }
+        best = std::min(best, (clock.Monotonic() - start) / rounds);
     }
     return std::chrono::duration<double, std::milli>(best).count();
 }
