@@ -10,7 +10,7 @@ piece ShipSail side=1 turn=Right
     Push | SailOffset | SailMoveAni
       model scale=$side,1,1 | SkeletonRenderer rig=Ship/sail play=idle sortingLayer=Role order=-1
 
-entity Ship/1001 layer=Role | Body | SphereCollider radius=1.1
+entity Ship/1001 layer=Role | Body3D | SphereCollider radius=1.1
   shadow1: FlightShadow width=2.6 length=4.4
   model rotate=90,0,0 | SkeletonRenderer rig=Ship/hull play=idle sortingLayer=Role | PosCtrl
     SailLeft: ShipSail side=-1 turn=Left
