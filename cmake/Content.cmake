@@ -14,7 +14,7 @@ list(TRANSFORM binding_headers PREPEND ${bindings_dir}/)
 
 add_custom_target(Bindings
     COMMAND ${content_tool} headers ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
-    BYPRODUCTS ${binding_headers}
+    BYPRODUCTS ${binding_headers} ${VANTOR_GENERATED_DIR}/HotfixBusiness/LanguageKey.h
     COMMENT "Writing the views' bindings")
 
 add_custom_target(Content ALL

@@ -6,7 +6,7 @@ import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from . import art, check, clips, data, sounds, templates, texts
+from . import art, check, clips, data, keys, sounds, templates, texts
 from .classes import Classes
 from .palette import Palette
 from .project import Project, digest, write_if_changed
@@ -21,6 +21,7 @@ def _table_references(build):
 
 def build_headers(project, build):
     templates.build_headers(project, Classes(project.root / "src"), build / "generated" / "Bindings")
+    keys.write_header(project, build / "generated" / "HotfixBusiness" / "LanguageKey.h")
 
 
 def build_assets(project, build):
@@ -36,6 +37,7 @@ def build_assets(project, build):
         motions = clips.build(project, palette, rigs)
         sounds.build(project, start)
         texts.build(project, palette)
+        keys.refer_to_used(project)
         data.build(project, values)
         templates.build(project, Classes(project.root / "src"), values, motions)
     for job in jobs:
@@ -57,7 +59,7 @@ def _fingerprint(root, build, suffixes):
 
 def main():
     steps = {
-        "headers": (build_headers, (".tpl", ".h", ".py"), "generated/Bindings"),
+        "headers": (build_headers, (".tpl", ".keys", ".h", ".py"), "generated/Bindings"),
         "assets": (build_assets, "", "content/Assets"),
     }
     parser = argparse.ArgumentParser(description="Builds the views' binding headers or the game's assets.")

@@ -1,0 +1,168 @@
+#include "HotfixBusiness/Procedure/ProcedureChangeScene.h"
+
+#include "Engine/Core/ClassRegistry.h"
+#include "Engine/Core/Time.h"
+#include "Framework/Pool/ObjectPoolComponent.h"
+#include "Framework/Resource/ResourceComponent.h"
+#include "Framework/Scene/SceneComponent.h"
+#include "Framework/Sound/SoundComponent.h"
+#include "HotfixBusiness/Event/LoginEvents.h"
+#include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/UI/Fly/UIFlyForm.h"
+#include "HotfixCommon/Constant/Constant.h"
+#include "HotfixFramework.Runtime/Camera/CameraComponent.h"
+#include "HotfixFramework.Runtime/GameEntry.h"
+#include "HotfixFramework.Runtime/Sound/SoundComponentExtension.h"
+#include "Main.Runtime/Services/TraceEventMgr.h"
+#include "Main.Runtime/UI/UIInitRootForm.h"
+
+namespace Vantor {
+namespace {
+
+constexpr Milliseconds kPauseWhenLoaded = 500ms;
+constexpr int kFullProgress = 100;
+
+// The analytics events of the first load, each with the state from which on it is due.
+struct LoadReport {
+    ELoadingState due;
+    void (TraceEventMgr::*send)(float elapsed);
+};
+
+constexpr LoadReport kLoadReports[] = {
+    {ELoadingState::NET, &TraceEventMgr::OnLoadAtTwentyDot},
+    {ELoadingState::RES, &TraceEventMgr::OnLoadAtFortyDot},
+    {ELoadingState::RES, &TraceEventMgr::OnLoadAtSixtyDot},
+    {ELoadingState::FINISH, &TraceEventMgr::OnLoadAtEightDot},
+    {ELoadingState::FINISH, &TraceEventMgr::OnLoadAtOneHundredDot},
+};
+
+int ProgressOf(ELoadingState state)
+{
+    switch (state) {
+    case ELoadingState::START: return 10;
+    case ELoadingState::NET: return 30;
+    case ELoadingState::RES: return 75;
+    case ELoadingState::FINISH: return kFullProgress;
+    default: return 0;
+    }
+}
+
+void ClearLastScene()
+{
+    SoundComponentExtension::StopMusic();
+    GameEntry::Sound().StopAllLoadingSounds();
+    GameEntry::Sound().StopAllLoadedSounds();
+    GameEntry::UI().CloseAllLoadingUIForms();
+    GameEntry::ObjectPool().ReleaseAllUnused();
+    GameEntry::Resource().UnloadUnusedAssets();
+    GameEntry::Camera().ActiveBattleCamera(false);
+    GameEntry::Camera().ActiveHomeCamera(false);
+}
+
+void UnloadAllScene()
+{
+    SceneComponent& scenes = GameEntry::Scene();
+    for (const std::string& name : scenes.GetLoadedSceneAssetNames()) {
+        if (!scenes.SceneIsUnloading(name)) {
+            scenes.UnloadScene(name);
+        }
+    }
+}
+
+} // namespace
+
+VANTOR_GAME_PROCEDURE(ProcedureChangeScene);
+
+void ProcedureChangeScene::OnEnter(ProcedureFsm& fsm)
+{
+    ProcedureBase::OnEnter(fsm);
+    m_Timestamp = Time::RealSinceStart();
+    m_LoadingType = fsm.GetData<LoadingType>(Constant::Scene::LoadingType);
+    if (fsm.HasData(Constant::Scene::BeforeProcedure)) {
+        m_BeforeProcedure = ProcedureInData(fsm, Constant::Scene::BeforeProcedure);
+    }
+    m_NextProcedure = ProcedureInData(fsm, Constant::Scene::NextProcedure);
+    m_ProcedureExitFlag = false;
+
+    GameEntry::Event().Subscribe<LoginFinishEventArgs>(this, &ProcedureChangeScene::OnLoginFinish);
+    // TODO(LoginModule): start from its loginFinish.
+    m_NetComplete = false;
+
+    ClearLastScene();
+    ChangeLoadingState(ELoadingState::NONE);
+    UnloadAllScene();
+    if (m_LoadingType == LoadingType::LoadingView) {
+        UIInitRootForm::Instance()->OnOpenLoadingForm(true);
+    }
+}
+
+void ProcedureChangeScene::OnUpdate(ProcedureFsm& fsm, float elapseSeconds, float realElapseSeconds)
+{
+    if (m_LoadingState == ELoadingState::FINISH && !std::exchange(m_ProcedureExitFlag, true)) {
+        EnterNextProcedure();
+    }
+    if (m_LoadingState == ELoadingState::NONE) {
+        ChangeLoadingState(ELoadingState::NET);
+    }
+    // Only the home is built from what the login brings.
+    if (m_LoadingState == ELoadingState::NET && (m_NetComplete || m_NextProcedure != ProcedureEnum::ProcedureHome)) {
+        LoadMap();
+        ChangeLoadingState(ELoadingState::RES);
+    }
+    if (m_LoadingState == ELoadingState::RES && IsMapReady()) {
+        ChangeLoadingState(ELoadingState::FINISH);
+    }
+}
+
+void ProcedureChangeScene::OnLeave(ProcedureFsm& fsm, bool isShutdown)
+{
+    GameEntry::Event().UnsubscribeAll(this);
+    if (m_LoadingType == LoadingType::LoadingView) {
+        UIInitRootForm::Instance()->OnOpenLoadingForm(false);
+    } else if (const Ref<UIFlyForm> overlay = UIFlyForm::Find()) {
+        m_LoadingType == LoadingType::DownCurtain ? overlay->PlayDownEndAni() : overlay->PlayUpEndAni();
+    }
+}
+
+void ProcedureChangeScene::LoadMap() const
+{
+    // TODO(HomeMapMgr): for the home, start its LoadMapSceneItem().
+    // TODO(BattleComponent2): else CreateBattle(Dungeon or Normal; the main battle may have been unlocked only since
+    // the login, and nothing happens if it exists) and start LoadAll() of that battle's MapCtrl.
+}
+
+bool ProcedureChangeScene::IsMapReady() const
+{
+    // TODO(HomeMapMgr): the home is ready with its LoadSceneComplete.
+    // TODO(BattleComponent2): a battle is ready from the state FightReady on, with MapCtrl's MapNoRemoveGridLoaded.
+    return false;
+}
+
+Task<> ProcedureChangeScene::EnterNextProcedure()
+{
+    co_await DelayUnscaled(kPauseWhenLoaded);
+    ChangeState(ProcedureClass(m_NextProcedure));
+}
+
+void ProcedureChangeScene::ChangeLoadingState(ELoadingState state)
+{
+    m_LoadingState = state;
+    if (m_LoadingType != LoadingType::LoadingView) {
+        return;
+    }
+    UIInitRootForm::Instance()->OnRefreshLoadingProgress(ProgressOf(state), kFullProgress);
+    if (m_BeforeProcedure == ProcedureEnum::ProcedureLogin) {
+        ReportLoadTime();
+    }
+}
+
+void ProcedureChangeScene::ReportLoadTime()
+{
+    const auto elapsed = static_cast<float>(Time::RealSinceStart() - m_Timestamp);
+    while (m_ReportsSent < std::size(kLoadReports) && kLoadReports[m_ReportsSent].due <= m_LoadingState) {
+        std::invoke(kLoadReports[m_ReportsSent++].send, TraceEventMgr::Instance(), elapsed);
+        Log::Info("time_offset:{}", elapsed);
+    }
+}
+
+} // namespace Vantor

@@ -1,0 +1,64 @@
+#include "HotfixBusiness/Procedure/ProcedureLogin.h"
+
+#include "Engine/Core/ClassRegistry.h"
+#include "HotfixBusiness/Event/LoginEvents.h"
+#include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Module/MainModule.h"
+#include "HotfixBusiness/Procedure/GameProcedure.h"
+#include "HotfixBusiness/UI/RedPoint/RedPointSystem.h"
+#include "HotfixFramework.Runtime/Camera/CameraComponent.h"
+#include "HotfixFramework.Runtime/GameEntry.h"
+#include "HotfixFramework.Runtime/UI/UIExtension.h"
+
+namespace Vantor {
+namespace {
+
+bool CanCreateNormalBattle()
+{
+    // TODO(BattleModule): ask its GetCanCreateNormalBattle().
+    return false;
+}
+
+} // namespace
+
+VANTOR_GAME_PROCEDURE(ProcedureLogin);
+
+void ProcedureLogin::OnEnter(ProcedureFsm& fsm)
+{
+    ProcedureBase::OnEnter(fsm);
+    GameEntryBusiness::Module().InitModule();
+    RedPointSystem::Instance().InitRedPointTreeNode();
+    GameEntry::Camera().LoadConfig();
+    // TODO(GuideManager): call its Init().
+    // TODO(UILoginForm): UIExtension::OpenUIForm(UIFormId::UILoginForm, Ref(this));
+    UIExtension::OpenUIForm(UIFormId::UIFlyForm, Ref(this));
+    // TODO(ServerModule): call its RequestSeverList(false).
+    GameEntry::Event().Subscribe<LoginAllCompleteEventArgs>(this, &ProcedureLogin::OnLoginAllCompleteEventArgs);
+}
+
+void ProcedureLogin::OnLeave(ProcedureFsm& fsm, bool isShutdown)
+{
+    if (!isShutdown) {
+        UIExtension::CloseUIForm(UIFormId::UILoginForm);
+        GameEntry::Event().UnsubscribeAll(this);
+    }
+}
+
+void ProcedureLogin::OnLoginAllCompleteEventArgs()
+{
+    ChangeStateToHomeOrBattle();
+    if (CanCreateNormalBattle()) {
+        // TODO(BattleComponent2): CreateBattle(EBattleMode::Normal).
+    }
+}
+
+void ProcedureLogin::ChangeStateToHomeOrBattle()
+{
+    // The last scene is stored on the device, and may be one that the server's state no longer allows.
+    const bool toBattle =
+        GetModule<MainModule>().GetLastScene() == ProcedureEnum::ProcedureBattle && CanCreateNormalBattle();
+    ChangeScene(GetFsm(), LoadingType::LoadingView, ProcedureEnum::ProcedureLogin,
+                toBattle ? ProcedureEnum::ProcedureBattle : ProcedureEnum::ProcedureHome);
+}
+
+} // namespace Vantor

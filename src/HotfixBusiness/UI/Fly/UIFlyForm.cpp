@@ -1,0 +1,243 @@
+#include "HotfixBusiness/UI/Fly/UIFlyForm.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/ClassRegistry.h"
+#include "HotfixBusiness/Event/OverlayEvents.h"
+#include "HotfixBusiness/Event/ProgressEvents.h"
+#include "HotfixBusiness/UI/Base/UIHelper.h"
+#include "HotfixFramework.Runtime/Camera/CameraComponent.h"
+#include "HotfixFramework.Runtime/UI/UIExtension.h"
+#include "Main.Runtime/Settings/VantorSettingsUtils.h"
+
+namespace Vantor {
+namespace {
+
+constexpr float kSpinDegreesPerSecond = -150;
+constexpr float kSecondsPerDot = 0.5f;
+constexpr int kMostDots = 3;
+
+constexpr Milliseconds kCurtainCloses = 167ms;
+constexpr Milliseconds kCurtainStays = 2000ms;
+constexpr Milliseconds kCurtainOpens = 500ms;
+
+constexpr float kPowerIconWidth = 83;
+constexpr float kPowerPadding = 10;
+constexpr float kPowerTextOffset = 65; // from the icon
+constexpr float kPowerDefaultY = -628;
+constexpr float kPowerMoveY = -596;
+constexpr Milliseconds kPowerFades = 100ms;
+constexpr Milliseconds kPowerStays = 600ms;
+
+constexpr float kMainTaskStartY = -267;
+constexpr float kMainTaskEndY = -223;
+constexpr Milliseconds kMainTaskStays = 500ms;
+constexpr Milliseconds kBannerRises = 200ms;
+
+void SetAnchoredX(RectNode& rect, float x)
+{
+    rect.SetAnchoredPosition({x, rect.AnchoredPosition().y});
+}
+
+} // namespace
+
+VANTOR_CLASS(UIFlyForm);
+
+Ref<UIFlyForm> UIFlyForm::Find()
+{
+    return UIExtension::GetUIForm<UIFlyForm>(UIFormId::UIFlyForm);
+}
+
+void UIFlyForm::OnCreate()
+{
+    UILocalForm::OnCreate();
+    m_ToastAni = Child<Animator>("Toast");
+    m_ELoading = Child("EasyLoading");
+    m_ELoadingIcon = Child("EasyLoading/Image");
+    m_AnimatorLoadingScene = Child<Animator>("LoadingScene");
+    m_CombatPower = Child("CombatPower");
+    m_MainTaskFinish = Child("MainTaskFinish");
+}
+
+void UIFlyForm::OnInit(const UserData& userData)
+{
+    UILocalForm::OnInit(userData);
+    m_Rect_Ls->SetLocalScale(Vec3(GameEntry::Camera().CamFitScale()));
+    Child("GM")->SetActive(VantorSettingsUtils::IsGM());
+    if (VantorSettingsUtils::IsGM()) {
+        m_Btn_GM->onClick.Add(this, &UIFlyForm::OnClickGm);
+    }
+}
+
+void UIFlyForm::OnOpen(const UserData& userData)
+{
+    UILocalForm::OnOpen(userData);
+    m_ToastAni->SetActive(false);
+    m_ELoading->SetActive(false);
+    m_CombatPower->SetActive(false);
+    m_MainTaskFinish->SetActive(false);
+    ShowCurtain(false);
+}
+
+void UIFlyForm::OnClose(bool isShutdown, const UserData& userData)
+{
+    UILocalForm::OnClose(isShutdown, userData);
+    m_PowerSequence.Kill();
+}
+
+void UIFlyForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
+{
+    UILocalForm::OnUpdate(elapseSeconds, realElapseSeconds);
+    if (m_ELoadingIcon->IsActiveInHierarchy()) {
+        UpdateELoading(realElapseSeconds);
+    }
+}
+
+void UIFlyForm::OnRegisterEvent()
+{
+    EventComponent& events = GameEntry::Event();
+    events.Subscribe(this, &UIFlyForm::OnUIToastEventArgs);
+    events.Subscribe(this, &UIFlyForm::OnUIEasyLoadingChangeEventArgs);
+    events.Subscribe(this, &UIFlyForm::DoPowerChangeEffect);
+    events.Subscribe(this, &UIFlyForm::OnMainTaskFinishEventArgs);
+    // TODO(UIFlyForm): the reward lines of ItemFlyRewardListEventArgs, FurnaceOpenChestEventArgs and
+    // FlyHeroUpLevelSuccessEventArgs, and the flying icons of OnFlyItem.
+}
+
+void UIFlyForm::OnClickGm()
+{
+    if (UIExtension::HasUIForm(UIFormId::UIGMForm)) {
+        UIExtension::CloseUIForm(UIFormId::UIGMForm);
+    } else {
+        UIExtension::OpenUIForm(UIFormId::UIGMForm);
+    }
+}
+
+// ---- The toast and the loading indicator
+
+void UIFlyForm::OnUIToastEventArgs(const UIToastEventArgs& e)
+{
+    m_ToastAni->SetActive(true);
+    m_TxtM_ToastContent->SetText(e.Text);
+    m_ToastAni->Play("toast");
+}
+
+void UIFlyForm::OnUIEasyLoadingChangeEventArgs(const UIEasyLoadingChangeEventArgs& e)
+{
+    if (e.IsShow) {
+        m_EasyLoadingTxt = e.Content;
+        m_TxtM_EContent->SetActive(!e.Content.empty());
+    }
+    m_ELoading->SetActive(e.IsShow);
+    m_ELoadingIcon->SetActive(e.IsShow && e.IconShow);
+}
+
+void UIFlyForm::UpdateELoading(float seconds)
+{
+    m_ELoadingIcon->SetLocalEulerAngles(m_ELoadingIcon->LocalEulerAngles() +
+                                        Vec3(0, 0, kSpinDegreesPerSecond * seconds));
+    if (m_EasyLoadingTxt.empty()) {
+        return;
+    }
+    m_StepTime += seconds;
+    if (m_StepTime > kSecondsPerDot) {
+        m_StepTime = 0;
+        m_CurNum = (m_CurNum + 1) % (kMostDots + 1);
+    }
+    m_TxtM_EContent->SetText(m_EasyLoadingTxt + std::string(m_CurNum, '.'));
+}
+
+// ---- The curtain
+
+Task<> UIFlyForm::CloseCurtain(std::string direction)
+{
+    m_Cts.Renew();
+    ShowCurtain(true);
+    PlayCurtain(direction, 1);
+    co_await DelayUnscaled(kCurtainCloses, m_Cts.Token());
+    PlayCurtain(direction, 2);
+    co_await DelayUnscaled(kCurtainStays);
+}
+
+Task<> UIFlyForm::OpenCurtain(std::string direction)
+{
+    m_Cts.Renew();
+    PlayCurtain(direction, 3);
+    co_await DelayUnscaled(kCurtainOpens, m_Cts.Token());
+    ShowCurtain(false);
+}
+
+void UIFlyForm::PlayCurtain(std::string_view direction, int step)
+{
+    m_AnimatorLoadingScene->Play(Format("anim_UIloadingsceneform_{0}_{1}", direction, step));
+}
+
+void UIFlyForm::ShowCurtain(bool isShown)
+{
+    m_AnimatorLoadingScene->SetActive(isShown);
+    m_AnimatorLoadingScene->SetEnabled(isShown);
+}
+
+// ---- The banners
+
+void UIFlyForm::DoPowerChangeEffect(const PlayerCombatPowerSuccessEventArgs& e)
+{
+    m_PowerSequence.Kill();
+    m_CombatPower->SetActive(true);
+    SetPowerUI(e.NewNum, e.OldNum);
+
+    const Ref<CanvasGroup> group = m_Rect_Power->Get<CanvasGroup>();
+    group->SetAlpha(0);
+    m_Rect_Power->SetAnchoredPosition({0, kPowerDefaultY});
+    m_PowerSequence = Tweens::Join({Tweens::AnchorMove(m_Rect_Power, Coordinate::Y, kPowerMoveY, kBannerRises),
+                                    Tweens::Fade(group, 1, kPowerFades)})
+                          .Unscaled()
+                          .ThenWait(kPowerStays)
+                          .OnComplete(this, [this] { m_CombatPower->SetActive(false); });
+}
+
+void UIFlyForm::SetPowerUI(int64_t newNum, int64_t oldNum)
+{
+    const double change = static_cast<double>(newNum) - static_cast<double>(oldNum);
+    const bool isGain = change > 0;
+    m_TxtM_PowerAdd->SetActive(isGain);
+    m_TxtM_PowerReduce->SetActive(!isGain);
+    Label& label = isGain ? *m_TxtM_PowerAdd : *m_TxtM_PowerReduce;
+    label.SetText((isGain ? "+" : "") + UIHelper::ToUnitString(change, false));
+
+    const float iconX = -(label.PreferredWidth() + kPowerIconWidth + kPowerPadding) / 2;
+    SetAnchoredX(*m_Rect_PowerIcon, iconX);
+    SetAnchoredX(label.GetRect(), iconX + kPowerTextOffset);
+}
+
+void UIFlyForm::OnMainTaskFinishEventArgs(const MainTaskFinishEventArgs& e)
+{
+    SetMainTaskUI(e.MainTaskId);
+    // A banner that is up shows the new task, and keeps its timing.
+    if (!m_MainTaskEffect.IsPending()) {
+        m_MainTaskEffect = PlayMainTaskEffect();
+    }
+}
+
+void UIFlyForm::SetMainTaskUI(int mainTaskId)
+{
+    const auto task = GameEntry::Tables().TbMain_Task().GetOrDefault(mainTaskId);
+    if (!task || task->TaskReward.empty()) {
+        return;
+    }
+    if (const int item = task->TaskReward.front().ItemId; std::exchange(m_RewardID, item) != item) {
+        UIHelper::SetItemIcon(Child<Image>("MainTaskFinish/MainTaskBox/Icon"), item);
+    }
+    // TODO(MainTaskModule): give Child<Label>("MainTaskFinish/MainTaskBox/Desc") its GetMainTaskDesc(id, false).Desc.
+}
+
+Routine UIFlyForm::PlayMainTaskEffect()
+{
+    const Ref<RectNode> box = Child<RectNode>("MainTaskFinish/MainTaskBox");
+    m_MainTaskFinish->SetActive(true);
+    box->SetAnchoredPosition({0, kMainTaskStartY});
+    co_await Tweens::AnchorMove(box, Coordinate::Y, kMainTaskEndY, kBannerRises);
+    co_await DelayUnscaled(kMainTaskStays);
+    m_MainTaskFinish->SetActive(false);
+}
+
+} // namespace Vantor

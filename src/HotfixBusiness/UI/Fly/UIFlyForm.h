@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Bindings/UIFlyForm.h"
+#include "Engine/Tween/Tween.h"
+#include "HotfixBusiness/UI/Base/UILocalForm.h"
+
+namespace Vantor {
+
+class Animator;
+struct MainTaskFinishEventArgs;
+struct PlayerCombatPowerSuccessEventArgs;
+struct UIEasyLoadingChangeEventArgs;
+struct UIToastEventArgs;
+
+// The overlay that is open for the whole run: toasts, the loading indicator, the curtain between scenes, and the
+// banners of combat power and finished tasks.
+class UIFlyForm final : public UIFlyFormBindings<UILocalForm> {
+public:
+    // None while it is not open.
+    static Ref<UIFlyForm> Find();
+
+    // A start covers the screen and an end uncovers it; each cancels the step before it.
+    Task<> PlayDownStartAni() { return CloseCurtain("down"); }
+    Task<> PlayUpStartAni() { return CloseCurtain("up"); }
+    Task<> PlayDownEndAni() { return OpenCurtain("down"); }
+    Task<> PlayUpEndAni() { return OpenCurtain("up"); }
+
+    // The area in which a hero's gains float.
+    Ref<RectNode> GetHeroUpLevelPos() const { return Child<RectNode>("HeroUpLevel"); }
+
+    void OnClickGm();
+
+private:
+    void OnCreate() override;
+    void OnInit(const UserData& userData) override;
+    void OnOpen(const UserData& userData) override;
+    void OnClose(bool isShutdown, const UserData& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void OnRegisterEvent() override;
+
+    template <typename T = Node>
+    Ref<T> Child(std::string_view path) const
+    {
+        return GetNode().Find(path)->Get<T>();
+    }
+
+    void OnUIToastEventArgs(const UIToastEventArgs& e);
+    void OnUIEasyLoadingChangeEventArgs(const UIEasyLoadingChangeEventArgs& e);
+    void UpdateELoading(float seconds);
+
+    Task<> CloseCurtain(std::string direction);
+    Task<> OpenCurtain(std::string direction);
+    void PlayCurtain(std::string_view direction, int step);
+    void ShowCurtain(bool isShown);
+
+    void DoPowerChangeEffect(const PlayerCombatPowerSuccessEventArgs& e);
+    void SetPowerUI(int64_t newNum, int64_t oldNum);
+
+    void OnMainTaskFinishEventArgs(const MainTaskFinishEventArgs& e);
+    void SetMainTaskUI(int mainTaskId);
+    Routine PlayMainTaskEffect();
+
+    Ref<Animator> m_ToastAni;
+
+    Ref<Node> m_ELoading;
+    Ref<Node> m_ELoadingIcon;
+    std::string m_EasyLoadingTxt;
+    float m_StepTime = 0;
+    int m_CurNum = 0; // the dots after the text
+
+    Ref<Animator> m_AnimatorLoadingScene;
+    CancellationSource m_Cts;
+
+    Ref<Node> m_CombatPower;
+    Tween m_PowerSequence;
+
+    Ref<Node> m_MainTaskFinish;
+    Routine m_MainTaskEffect;
+    int m_RewardID = -1; // the item whose icon the banner shows
+};
+
+} // namespace Vantor
