@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Engine/Core/Node.h"
+
+namespace Vantor {
+
+// Makes the renderers from its node down one upright thing that stands on a map in the X-Y plane. Within a sorting
+// layer the group whose node is lower is drawn in front, and the renderers' orders count only inside their group.
+class YSortGroup final : public Behaviour {};
+
+} // namespace Vantor
