@@ -10,15 +10,18 @@ namespace Vantor {
 
 class UIFight_HUDUIForm;
 
-// One battle, the main line or a dungeon run, as its states, controllers, roles and forms see it.
+// One battle, the main line or a dungeon run: its rows, entity groups, controllers and state machine.
+// Once created it goes on whether or not it is entered.
 class IBattleMgr : public Object {
 public:
-    virtual void CreateBattle(EBattleMode battleMode) = 0;
-    virtual void EnterBattle() = 0;
-    virtual void LeaveBattle() = 0;
-    virtual void DestroyBattle() = 0;
-    virtual void UpdateBattle(float time) = 0;
-    virtual void LateUpdateBattle(float time) = 0;
+    // Each does nothing where it has been done already.
+    void CreateBattle(EBattleMode battleMode);
+    void EnterBattle();
+    void LeaveBattle();
+    void DestroyBattle();
+
+    void UpdateBattle();
+    void LateUpdateBattle();
     // Reads the rows of the level or step anew.
     virtual void SetBattleCfgData() = 0;
 
@@ -56,6 +59,20 @@ public:
     std::string EntityGroupBullet; // bullets and warning areas
     std::string EntityGroupEffect; // effects and the figures of heroes
     std::string EntityGroupMap;
+
+protected:
+    // `prefix` begins the names of the entity groups, whose roots stand at `origin`.
+    IBattleMgr(const std::string& prefix, Vec3 origin, int mapGroupPriority);
+
+private:
+    // Makes BattleFsm and enters its first state.
+    virtual void StartFsm() = 0;
+
+    void AddEntityGroups() const;
+    void AddControllers();
+
+    Vec3 m_Origin;
+    int m_MapGroupPriority;
 };
 
 } // namespace Vantor
