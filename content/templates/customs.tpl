@@ -1,10 +1,11 @@
 # The game's own components, placed under the framework's root as the game side starts.
-# TODO(BattleComponent2), TODO(WebSocketNetworkComponent): each needs a node here.
+# TODO(BattleComponent2): it needs a node here.
 template Root/Customs
   Groups | StartupGroups entityGroups=[UIEntityGroup UIEffectGroup HomeEntityGroup BagItemEntityGroup HomeMap_Ground] \
     soundGroups=[{name=Music agents=1} {name=BattleSound} {name=Sound} {name=UISound} {name=HomeSound}]
   Messenger | MessengerComponent
   Module | ModuleComponent
+  WebSocket | WebSocketNetworkComponent
   Config | ConfigComponent
   Timer | TimerComponent
   SpriteCollection | SpriteCollectionComponent

@@ -1,5 +1,7 @@
 #include "HotfixBusiness/GameEntryBusiness.h"
 
+#include "HotfixBusiness/Net/WebSocketNetworkComponent.h"
+
 namespace Vantor::GameEntryBusiness {
 
 ModuleComponent& Module()
@@ -7,7 +9,10 @@ ModuleComponent& Module()
     return Components::Get<ModuleComponent>();
 }
 
-// TODO(WebSocketNetworkComponent): define WebSocket().
+WebSocketNetworkComponent& WebSocket()
+{
+    return Components::Get<WebSocketNetworkComponent>();
+}
 
 // TODO(BattleComponent2): define Battle2().
 

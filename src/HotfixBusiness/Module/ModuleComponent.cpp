@@ -2,6 +2,7 @@
 
 #include "Engine/Core/ClassRegistry.h"
 #include "Engine/Core/Log.h"
+#include "HotfixBusiness/Net/NetHandler.h"
 #include "Main.Runtime/Services/TraceEventMgr.h"
 
 namespace Vantor {
@@ -35,7 +36,7 @@ void ModuleComponent::InitModule()
     CreateModules();
     ForEach(&BaseModule::OnInit);
     InitConfigData();
-    // TODO(NetHandlerRegister): NetHandlerRegister::Init();
+    NetHandlerRegister::Init();
 }
 
 void ModuleComponent::InitConfigData()

@@ -1,5 +1,7 @@
 #include "HotfixBusiness/Module/MainModule.h"
 #include "HotfixBusiness/Module/ModuleComponent.h"
+#include "HotfixBusiness/Module/UserInfoModule.h"
+#include "HotfixBusiness/Net/LoginModule.h"
 
 namespace Vantor {
 
@@ -8,13 +10,13 @@ void ModuleComponent::CreateModules()
 {
     const auto create = [this]<typename T>(Ref<T>& property) { property = AddModule<T>(); };
 
-    // TODO(LoginModule): create(LoginModule);
+    create(LoginModule);
     create(ShowModule);
     create(MainModule);
     // TODO(RoleDialogModule): create(RoleDialogModule);
     // TODO(HomeMapMgr): create(HomeMapMgr);
     // TODO(HomeMapEntityMgr): create(HomeMapEntityMgr);
-    // TODO(UserInfoModule): create(UserInfoModule);
+    create(UserInfoModule);
     // TODO(FurnaceModule): create(FurnaceModule);
     // TODO(EquipInfoModule): create(EquipInfoModule);
     // TODO(ItemModule): create(ItemModule);

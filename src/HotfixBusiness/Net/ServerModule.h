@@ -37,7 +37,6 @@ private:
     std::optional<ServerInfo> m_ServerInfo;
     int m_ConnectCount = 0;
     Task<> m_Fetch;
-    Task<> m_FailurePrompt;
 };
 
 } // namespace Vantor

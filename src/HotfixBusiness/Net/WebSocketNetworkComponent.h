@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Task.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Net/GameFrame.h"
 #include "HotfixBusiness/Net/PacketNetBase.h"
 
 #include <deque>
@@ -36,16 +37,16 @@ struct RpcInfo {
 // The connection to the game server: it pairs requests with replies, keeps the line alive and brings it back.
 class WebSocketNetworkComponent final : public FrameworkComponent {
 public:
-    static constexpr int REC_MAXBUFFERSIZE = 1 << 20;
-    static constexpr int PACKETHEADLEN = 16;
+    static constexpr int REC_MAXBUFFERSIZE = GameFrame::kLongestBody;
+    static constexpr int PACKETHEADLEN = GameFrame::kServerHeaderLength;
 
     // Sends a copy of the message, at once or, while there is no connection, after the next login.
     //
     //     GameEntryBusiness::WebSocket().Request(MID::EquipSellReq, request);
     //
     // The task may be dropped. It ends after the reply's handler has run, fails with a RequestRefusedError when the
-    // server refuses, and stays pending when the reply is lost with the connection. `context` comes back as the
-    // packet's Context.
+    // server refuses, is cancelled when the reply cannot be read, and stays pending when the reply is lost with the
+    // connection. `context` comes back as the packet's Context.
     Task<PacketNetBase> Request(MID id, const NetMessage& msg, UserData context = {});
 
     // Connects, unless a connection is open or being made.
@@ -74,13 +75,15 @@ private:
     void OnFrame() override;
 
     void DoRequest(MID id, const NetMessage& msg, int rpcId);
-    void Dispatch(MID id, std::string_view body, const RpcInfo* request);
+    PacketNetBase MakePacket(int messageId, std::string_view body);
     void OnHeartResponse(const talvenor::HeartResponse& response);
     void OnServerDisconnectEventArgs();
     void AskToReconnect();
+    void OnReconnectDue();
     Task<> RequestOfflineMessage();
 
     std::shared_ptr<std::string> m_pReciveBuff;
+    std::string m_stream;
     int64_t nowTime = 0; // of the last traffic, in milliseconds
     std::deque<OfflineRequest> OfflineMessage;
     int rpc = 0;

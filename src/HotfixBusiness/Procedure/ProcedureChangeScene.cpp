@@ -8,6 +8,7 @@
 #include "Framework/Sound/SoundComponent.h"
 #include "HotfixBusiness/Event/LoginEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Net/LoginModule.h"
 #include "HotfixBusiness/UI/Fly/UIFlyForm.h"
 #include "HotfixCommon/Constant/Constant.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
@@ -85,8 +86,7 @@ void ProcedureChangeScene::OnEnter(ProcedureFsm& fsm)
     m_ProcedureExitFlag = false;
 
     GameEntry::Event().Subscribe<LoginFinishEventArgs>(this, &ProcedureChangeScene::OnLoginFinish);
-    // TODO(LoginModule): start from its loginFinish.
-    m_NetComplete = false;
+    m_NetComplete = GetModule<LoginModule>().loginFinish;
 
     ClearLastScene();
     ChangeLoadingState(ELoadingState::NONE);

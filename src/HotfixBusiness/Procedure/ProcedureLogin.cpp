@@ -4,6 +4,7 @@
 #include "HotfixBusiness/Event/LoginEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/MainModule.h"
+#include "HotfixBusiness/Net/ServerModule.h"
 #include "HotfixBusiness/Procedure/GameProcedure.h"
 #include "HotfixBusiness/UI/RedPoint/RedPointSystem.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
@@ -30,9 +31,9 @@ void ProcedureLogin::OnEnter(ProcedureFsm& fsm)
     RedPointSystem::Instance().InitRedPointTreeNode();
     GameEntry::Camera().LoadConfig();
     // TODO(GuideManager): call its Init().
-    // TODO(UILoginForm): UIExtension::OpenUIForm(UIFormId::UILoginForm, Ref(this));
+    UIExtension::OpenUIForm(UIFormId::UILoginForm, Ref(this));
     UIExtension::OpenUIForm(UIFormId::UIFlyForm, Ref(this));
-    // TODO(ServerModule): call its RequestSeverList(false).
+    ServerModule::Instance().RequestSeverList(false);
     GameEntry::Event().Subscribe<LoginAllCompleteEventArgs>(this, &ProcedureLogin::OnLoginAllCompleteEventArgs);
 }
 

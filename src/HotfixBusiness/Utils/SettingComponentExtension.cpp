@@ -1,6 +1,7 @@
 #include "HotfixBusiness/Utils/SettingComponentExtension.h"
 
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Net/LoginModule.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
 
 namespace Vantor::SettingComponentExtension {
@@ -15,8 +16,7 @@ std::string KeyOf(std::string_view settingName)
 
 int64_t PlayerId()
 {
-    // TODO(LoginModule): give its UID.
-    return 0;
+    return GetModule<LoginModule>().UID;
 }
 
 bool GetBoolWithPlayerId(std::string_view settingName, bool defaultValue)
