@@ -1,6 +1,7 @@
 #include "DrawingTest.h"
 #include "Engine/Core/Layers.h"
 #include "Engine/Render/ScenePainter.h"
+#include "Engine/Render/YSortGroup.h"
 
 namespace Vantor {
 namespace {
@@ -31,6 +32,22 @@ TEST_F(RenderTest, SortsByLayerThenOrderThenDistanceThenTree)
         EXPECT_EQ(At(x, 10), kGreenPixel) << x;
     }
     EXPECT_EQ(At(90, 10), kBlackPixel);
+}
+
+TEST_F(RenderTest, TheLowerOfTwoGroupsIsInFrontWhateverItsPartsSay)
+{
+    Node& lower = AddAt<YSortGroup>({0, 5, 0}).GetNode();
+    Node& upper = AddAt<YSortGroup>({0, 6, 0}).GetNode();
+    const auto addPart = [](Node& group, Pixel pixel, int order) {
+        SpriteRenderer& part = AddSquare({10, 10, 0}, pixel);
+        part.SetSortingOrder(order);
+        part.GetNode().SetParent(group);
+    };
+    addPart(lower, kGreenPixel, 2);
+    addPart(lower, kBluePixel, 1);
+    addPart(upper, kRedPixel, 100);
+    Shoot();
+    EXPECT_EQ(At(10, 10), kGreenPixel);
 }
 
 TEST_F(RenderTest, CamerasDrawByDepthAndSeeInheritedLayers)
