@@ -1,3 +1,4 @@
+#include "HotfixBusiness/Event/Trigger/EventModule.h"
 #include "HotfixBusiness/Module/MainModule.h"
 #include "HotfixBusiness/Module/ModuleComponent.h"
 #include "HotfixBusiness/Module/UserInfoModule.h"
@@ -31,7 +32,7 @@ void ModuleComponent::CreateModules()
     // TODO(UnlockModule): create(UnlockModule);
     // TODO(HomeModule): create(HomeModule);
     // TODO(MainTaskModule): create(MainTaskModule);
-    // TODO(EventModule): create(EventModule);
+    create(EventModule);
     // TODO(GuideModule): create(GuideModule);
     // TODO(ActivityModule): create(ActivityModule);
 }

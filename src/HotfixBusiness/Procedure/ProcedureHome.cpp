@@ -1,0 +1,83 @@
+#include "HotfixBusiness/Procedure/ProcedureHome.h"
+
+#include "HotfixBusiness/Event/BattleEvents.h"
+#include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Module/MainModule.h"
+#include "HotfixFramework.Runtime/Camera/CameraComponent.h"
+#include "HotfixFramework.Runtime/UI/UIExtension.h"
+
+namespace Vantor {
+namespace {
+
+constexpr int kHomeMusic = 1002;
+
+constexpr float kArrivalDepth = -5;
+constexpr float kArrivalSeconds = 0.5f;
+constexpr float kDepartureDepth = -30;
+constexpr float kDepartureSeconds = 1;
+
+} // namespace
+
+VANTOR_GAME_PROCEDURE(ProcedureHome);
+
+void ProcedureHome::OnEnter(ProcedureFsm& fsm)
+{
+    SceneProcedure::OnEnter(fsm);
+    // TODO(HomeModule): call its HomeEnterReq().
+    // TODO(UIHomeForm): UIExtension::OpenUIForm(UIFormId::UIHomeForm, Ref(this));
+    OpenMainForm();
+    GameEntry::Event().Subscribe<EnterBattleDungeonEventArgs>(this, &ProcedureHome::OnEnterBattleDungeonEventArgs);
+    GameEntry::Event().Subscribe<EnterBattleNormalEventArgs>(this, &ProcedureHome::OnEnterBattleNormalEventArgs);
+    OnLoadRoleObj();
+    GetModule<MainModule>().SetLastScene(ProcedureEnum::ProcedureHome);
+    Announce(kHomeMusic);
+    // TODO(PeasantEntity): every peasant of the home manager's list does SetRandomDestination().
+}
+
+void ProcedureHome::OnLeave(ProcedureFsm& fsm, bool isShutdown)
+{
+    SceneProcedure::OnLeave(fsm, isShutdown);
+    if (isShutdown) {
+        return;
+    }
+    // TODO(HomeModule): call its HomeLeaveRequest().
+    UIExtension::CloseUIForm(UIFormId::UIHomeForm, Ref(this));
+    UIExtension::CloseUIForm(UIFormId::UIMainForm, Ref(this));
+    // TODO(HomeMapMgr): call its ClearAll().
+    // TODO(PlayerEntityManager): call its ClearAll().
+    UIExtension::CloseUIForm(UIFormId::UIHome_BuildInfoForm);
+    // TODO(PeasantEntity): every peasant does StopRandomMove().
+}
+
+Task<> ProcedureHome::OnLoadRoleObj()
+{
+    const CancellationToken visit = WhileEntered();
+    // TODO(PlayerEntityManager): co_await its LoadPreLoadPlayerObj().
+    if (visit.IsCancelled()) {
+        co_return;
+    }
+    // A zoom would replace that of a departure under way, whose end changes the scene.
+    if (CameThroughCurtain() && !IsSwitching()) {
+        GameEntry::Camera().ZoomInToScene(kArrivalDepth, 0, kArrivalSeconds);
+    }
+    // TODO(PlayerEntityManager): unless guide 1003 is complete, co_await its
+    // LoadPreLoadRoleObj(3001, {-1.7f, -10.58f, 0}, -1, "idle").
+}
+
+void ProcedureHome::OnEnterBattleNormalEventArgs()
+{
+    if (!BeginSwitch()) {
+        return;
+    }
+    // TODO(GuideModule): unless guide 1003 is complete, send its GuideFinishRequest(1003).
+    CoverScene(LoadingType::UpCurtain);
+    GameEntry::Camera().ZoomInToScene(0, kDepartureDepth, kDepartureSeconds,
+                                      WhileAlive(this, [this] { ChangeStateToBattle(); }));
+}
+
+void ProcedureHome::ChangeStateToBattle()
+{
+    ChangeSceneTo(ProcedureEnum::ProcedureBattle, LoadingType::UpCurtain);
+}
+
+} // namespace Vantor
