@@ -30,11 +30,11 @@ form UIFlyForm
     Rect_Ls size=750,1334
       Sheet: Curtain
   # It takes the touches for as long as it is up.
-  EasyLoading fill inactive | Image color=night/45
-    Image size=120 | Icon sprite=Overlay/wheel
-    TxtM_EContent at=0,-100 size=600,44 | Outlined size=28
+  EasyLoading fill inactive | Image color=white/0
+    Image size=180 | Icon sprite=Overlay/wheel
+    TxtM_EContent at=0,-110 size=600,44 | Outlined size=28
   Toast fill inactive | Animator clips=Toast unscaled
-    Img_ToastBg at=0,260 size=640,72 | Image sprite=Common/rounded color=night/88 touch=false | CanvasGroup
+    Img_ToastBg at=0,300 size=640,72 | Image sprite=Common/rounded color=night/88 touch=false | CanvasGroup
       | VerticalLayoutGroup padding=28,18 expandWidth fitHeight | SizeFitter height
       TxtM_ToastContent size=584,36 | Label size=28 color=cream wrap text="Not enough diamonds"
   GM fill inactive
