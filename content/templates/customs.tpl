@@ -6,6 +6,7 @@ template Root/Customs
   Messenger | MessengerComponent
   Module | ModuleComponent
   WebSocket | WebSocketNetworkComponent
+  NetConnector | NetConnectorComponent
   Config | ConfigComponent
   Timer | TimerComponent
   SpriteCollection | SpriteCollectionComponent

@@ -18,6 +18,7 @@
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
 #include "HotfixFramework.Runtime/Config/ConfigComponent.h"
 #include "HotfixFramework.Runtime/Dispatcher/MainThreadDispatcherComponent.h"
+#include "HotfixFramework.Runtime/Network/NetConnectorComponent.h"
 #include "Main.Runtime/Messenger/MessengerComponent.h"
 
 namespace Vantor {
@@ -53,7 +54,7 @@ ACCESSOR(Config, ConfigComponent)
 ACCESSOR(MainThreadDispatcher, MainThreadDispatcherComponent)
 ACCESSOR(MaterialAsset, MaterialAssestComponent)
 ACCESSOR(Messenger, MessengerComponent)
-// TODO(NetConnectorComponent): define NetConnector here, and add the component to the template "Root/Customs".
+ACCESSOR(NetConnector, NetConnectorComponent)
 ACCESSOR(SpriteCollection, SpriteCollectionComponent)
 ACCESSOR(TextureSet, TextureSetComponent)
 ACCESSOR(Timer, TimerComponent)

@@ -13,6 +13,8 @@ Task<> Insist(std::string message, std::string caption, std::function<void()> on
         confirmed.Cancel();
         onSure();
     };
+    // The indicator would take the touches that are meant for the prompt.
+    UIHelper::HideELoading();
     for (;;) {
         if (!UIExtension::HasOrLoadingUIForm(UIFormId::UICommon_PromptForm)) {
             UIHelper::ShowPrompt(prompt);

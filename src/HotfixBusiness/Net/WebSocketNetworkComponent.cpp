@@ -184,7 +184,6 @@ void WebSocketNetworkComponent::OnReconnectDue()
 
 void WebSocketNetworkComponent::AskToReconnect()
 {
-    UIHelper::HideELoading();
     m_GiveUpPrompt = ConnectionPrompts::OfferRetry(WhileAlive(this, [this] {
         ReloginNum = 0;
         IsInReconnect = false;

@@ -39,8 +39,10 @@ struct MessengerInfo {
 };
 
 // The event numbers in use.
-constexpr uint32_t kMessengerPacketReceived = 3; // a MessengerInfo: the command number and the body
-constexpr uint32_t kMessengerEntityShown = 4;    // the entity's id
+constexpr uint32_t kMessengerChannelConnected = 1; // a MessengerInfo: the name, the local and the remote end point
+constexpr uint32_t kMessengerChannelClosed = 2;    // a MessengerInfo: the name
+constexpr uint32_t kMessengerPacketReceived = 3;   // a MessengerInfo: the command number and the body
+constexpr uint32_t kMessengerEntityShown = 4;      // the entity's id
 
 // A view that talks through the messenger.
 class IMessenger {

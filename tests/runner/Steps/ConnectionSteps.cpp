@@ -4,10 +4,20 @@
 #include "HotfixBusiness/Net/LoginModule.h"
 #include "HotfixBusiness/Net/SoketClient.h"
 #include "HotfixBusiness/Net/WebSocketNetworkComponent.h"
+#include "Messages/game/HallCommandMessage.pb.h"
 #include "runner/Vocabulary.h"
 
 namespace Vantor::Scenario {
 namespace {
+
+const Step kRequestItem("request item ID COUNT", "The client asks as a game master; a negative count takes away.",
+                        [](Run&, Words& words) {
+                            talvenor::GMCommandRequest request;
+                            request.set_command(talvenor::AddThing);
+                            request.set_id(words.Int());
+                            request.set_parameter(words.Int());
+                            GameEntryBusiness::WebSocket().Request(MID::GMCommandReq, request);
+                        });
 
 const Condition kLoggedIn("logged in", "The client is connected and has had all of its login.", [](Run&, Words&) {
     if (SoketClient::Instance().IsDisConnected()) {
