@@ -3,6 +3,7 @@
 #include "Engine/Core/Time.h"
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/Event/FurnaceEvents.h"
+#include "HotfixBusiness/Event/HomeEvents.h"
 #include "HotfixBusiness/Event/ProgressEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Net/LoginModule.h"
@@ -128,9 +129,7 @@ void UserInfoModule::FireUseInfoNumEvent(NumberInfoType type, int64_t oldNum, in
     case NIT_BattleMainAdRewardTime:
         // TODO(BattleModule): GetModule<BattleModule>().SetOfflineRedAd();
         break;
-    case NIT_FarmerNum:
-        // TODO(HomeCreateFarmerEventArgs): fire it with Num = newNum.
-        break;
+    case NIT_FarmerNum: events.Fire(HomeCreateFarmerEventArgs::Create(newNum)); break;
     default: break;
     }
 }
