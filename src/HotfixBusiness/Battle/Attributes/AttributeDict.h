@@ -11,9 +11,9 @@ namespace Vantor {
 using AttributeValues = std::map<cfg::EAttributeType, double>;
 
 // The attributes of a combatant and the five values derived from them, which follow every change.
-class AttributeDict {
+class BattleAttributeDict {
 public:
-    explicit AttributeDict(AttributeValues values = {});
+    explicit BattleAttributeDict(AttributeValues values = {});
 
     // A percentage comes as a fraction. One that is not set, or has no row, is 0.
     double GetAttribute(cfg::EAttributeType id) const;
@@ -42,6 +42,6 @@ private:
 };
 
 // An attacker's attributes at the moment of a shot. It never changes, so bullets, buffs and hits share one.
-using AttributeSnapshot = std::shared_ptr<const AttributeDict>;
+using AttributeSnapshot = std::shared_ptr<const BattleAttributeDict>;
 
 } // namespace Vantor

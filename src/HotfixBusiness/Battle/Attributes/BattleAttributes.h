@@ -19,7 +19,7 @@ public:
     // The InitialValue of the attribute's row; 0 without one.
     static float GetDefaultVal(cfg::EAttributeType id);
 
-    const AttributeDict& Values() const { return m_AttributeDict; }
+    const BattleAttributeDict& Values() const { return m_AttributeDict; }
     double operator[](cfg::EAttributeType id) const { return m_AttributeDict[id]; }
     double FinalMaxHp() const { return m_AttributeDict.MaxHp(); }
     double FinalAtk() const { return m_AttributeDict.Attack(); }
@@ -45,7 +45,7 @@ private:
     AttributeValues WithDefaults(AttributeValues values) const;
     void AfterChange(cfg::EAttributeType id);
 
-    AttributeDict m_AttributeDict;
+    BattleAttributeDict m_AttributeDict;
     AttributeValues m_BuffChanges;
     mutable AttributeSnapshot m_Snapshot; // shared until the next change
     double m_Hp = 0;

@@ -22,11 +22,11 @@ bool GetIsBoss(const Ref<RoleEntity>& role);
 void DamageTarget(const AttackInfo& info, const Dice& dice = RandomDraw);
 
 // The damage before the bonus against bosses, a crit and reflection.
-double GetFinalDamage(const AttackInfo& info, const AttributeDict& attacker, const AttributeDict& target,
+double GetFinalDamage(const AttackInfo& info, const BattleAttributeDict& attacker, const BattleAttributeDict& target,
                       bool attackerIsBoss);
-double GetFinalCritDmg(SkillCategory attackType, const AttributeDict& attacker);
-double GetFinalCritDmgAnti(const AttributeDict& target);
-double GetStunMultiple(const AttributeDict& attacker, const AttributeDict& target);
+double GetFinalCritDmg(SkillCategory attackType, const BattleAttributeDict& attacker);
+double GetFinalCritDmgAnti(const BattleAttributeDict& target);
+double GetStunMultiple(const BattleAttributeDict& attacker, const BattleAttributeDict& target);
 
 } // namespace BattleDamageHelper
 
