@@ -1,0 +1,77 @@
+# The walls of the buildings are not here but in the scene: their plots are solid from the start.
+
+piece Smoke size=0.3
+  self | ParticleSystem loop prewarm rate=1.6 radius=0.03 sprites=[Village/puff] life=2,2.6 speed=0.4,0.55 angle=70,85 size=$size \
+         sizes=[0.5 1.4 2] lifeColors=[white/85 white/55 white/0] order=3
+
+# A place to stand on, at the offset of the building's own trigger.
+piece Pad ware=wood
+  self | SpriteRenderer sprite=Village/pad_$ware sortingLayer=SceneBottom
+
+piece Behind size=2,1
+  self tag=Building | BoxCollider2D trigger size=$size
+
+style Rising Animator clips=Raised play=rise
+
+for level,rows in 1,3 2,5 3,6
+  entity Home/build/lumberyard_$level tag=Architecture | YSortGroup | Rising | BoxCollider2D trigger size=1.4,1 offset=1.6,-1
+    Model | SpriteRenderer sprite=Village/lumberyard_$level
+    Pad: Pad at=1.6,-1
+    Behind: Behind at=0,1.5 size=3.8,0.6
+    WoodContent
+      for n in 1..${rows*13}
+        let row=${(n-1)//13}
+        wood_$n at=${-1.9+(n-1)%13*0.225+row%2*0.1},${0.28+row*0.2} inactive | SpriteRenderer sprite=Village/log_end order=1
+      End
+
+for level,piles in 1,10 2,16 3,16
+  entity Home/build/mill_$level tag=Mill | YSortGroup | Rising | BoxCollider2D trigger size=1.4,1 offset=1.9,-1
+    Model | SpriteRenderer sprite=Village/mill_$level
+      Sails at=0,${2.1+level*0.2} scale=${0.8+level*0.07} | SkeletonRenderer rig=Village/sails play=idle order=2
+      Smoke: Smoke at=-1.28,1.55
+    Pad: Pad at=1.9,-1 ware=bread
+    Behind: Behind at=0,1.6 size=1,1
+    for n in 1..$piles
+      Bread_$n at=${1.32+(n-1)%4*0.39},${0.23+(n-1)//4*0.3} scale=0.75 inactive | SpriteRenderer sprite=Village/loaf order=1
+
+for level in 1..2
+  entity Home/build/timber_mill_$level tag=TimberMill | YSortGroup | Rising | BoxCollider2D trigger size=1.3,1 offset=-1.9,-1
+    Model | SpriteRenderer sprite=Village/timber_mill_$level
+      Saw at=0.53,0.82 | SkeletonRenderer rig=Village/saw_wheel play=spin order=1
+    Pad: Pad at=-1.9,-1 ware=planks
+    Behind: Behind at=0.5,1.7 size=2.4,0.8
+    for n in 1..20
+      Board_$n at=${-2.18+(n-1)%2*0.7+n%3*0.015},${0.28+(n-1)//2*0.11} scale=0.85 inactive | SpriteRenderer sprite=Village/plank order=1
+
+for level,smoke in 0,"" 1,"0.66,2.8" 2,"0.84,3.3"
+  entity Home/build/refuge_$level tag=Refuge | YSortGroup | BoxCollider2D trigger size=2,1.5 offset=0,-1.1
+    | SpriteRenderer sprite=${'Village/refuge_'+str(level) if level else ''}
+    if level
+      Smoke: Smoke at=$smoke
+      Behind: Behind at=0,1.8 size=2,0.6
+
+# Wood is thrown at a point 3.5 above the furnace's origin, which therefore lies below the ship.
+for level in 0..1
+  entity Home/build/furnace_$level tag=Furnace | BoxCollider2D trigger size=2.4,1.7 offset=0,5.9
+    Model at=0,2.6 | YSortGroup | SkeletonRenderer rig=Village/furnace_$level play=idle
+      if level
+        Smoke: Smoke at=-0.4,2.15 size=0.4
+
+# The code puts it at -0.82,-23.05,-0.914; the blades turn on the ship's stern shaft.
+entity Home/build/Propeller | BoxCollider2D trigger enabled=false
+  Model at=-6.3,5.9,0.914 | SkeletonRenderer rig=Village/propeller play=idle
+
+entity Home/build/farmland tag=Farmland | BoxCollider2D trigger size=1.8,1.2
+  for n,y in 1,0.5 2,-0.16 3,-0.8
+    Farmland_GrowingUp_$n at=0,$y inactive | YSortGroup | SpriteRenderer sprite=Village/wheat | Animator clips=Crop play=grow
+  Soil | SpriteRenderer sprite=Village/farmland sortingLayer=SceneBottom order=-1
+
+entity Home/build/bench tag=Carpenter | BoxCollider2D trigger size=1.8,0.9
+  model at=0,0.02 | YSortGroup | SkeletonRenderer rig=Village/bench play=gzt_idle
+  Canvas_ShowItem at=0.2,1.4
+    TxtM_AddNum | WorldLabel text="+1" size=48 color=yellow outlineWidth=4 outlineColor=ink sortingLayer=SceneTop
+
+for name,reach in pine,"1.9,1.5" birch,"1.9,1.5" oak,"3,2.2"
+  entity Home/tree/$name tag=Tree | YSortGroup | PolygonCollider2D trigger oval=$reach | Animator clips=Sapling play=grow
+    model | SkeletonRenderer rig=Village/$name play=idle
+    Stump | SpriteRenderer sprite=Village/stump sortingLayer=SceneBottom

@@ -1,0 +1,65 @@
+# The island. Its places agree with art/Island/ground.svg and data/home.data.
+
+# Stops the character, and peasants walk round it at a little distance.
+piece Obstacle w=1 h=1
+  Wall at=0,${h/2} | BoxCollider2D size=$w,$h
+  Hole at=0,${h/2} | BoxCollider2D trigger enabled=false size=${w+0.5},${h+0.4} | NavigationArea hole
+
+piece RoundObstacle w=1 h=1
+  Wall | PolygonCollider2D oval=$w,$h
+  Hole | BoxCollider2D trigger enabled=false size=${w+0.4},${h+0.4} | NavigationArea hole
+
+# It takes in the jetty, and leaves out the pond and its brook.
+style Shore PolygonCollider2D hollow points=[-5.3,-11.7 -5.3,-14.3 -2.5,-14.3 -2.5,-11.7 1,-11.5 5,-11.4 9,-10.9 11.6,-9.6 12.2,-6 11.6,-2 \
+  11.2,2.5 10.2,6 9.4,9.8 6.8,12.6 3,14 -2,14.8 -6,15 -10,14.8 -11.8,12.5 -12,8.5 -12.8,4 -13,-1 -12.9,-5.5 -12,-9 -9,-11.1 -8.1,-11.2 \
+  -8.7,-9.6 -8.2,-8.8 -6.4,-8.8 -5.9,-9.6 -6.8,-11.4]
+
+entity Home/Map/HomeScene
+  Walkable | Shore | NavigationArea
+  CameraBounds at=-0.5,-1 | BoxCollider2D trigger enabled=false size=33,44
+  LumberyardSpot tag=ArchitectureCollider at=1.55,1.65 | BoxCollider2D trigger size=2.6,1.6
+  MillSpot tag=MillCollider at=1.77,-5.47 | BoxCollider2D trigger size=2,1.7
+  TimberMillSpot tag=TimberMillCollider at=-1.08,5.56 | BoxCollider2D trigger size=1.6,1.7
+  LumberyardPlot: Obstacle at=3,3.1 w=4.4 h=1
+  MillPlot: Obstacle at=5.1,-4.1 w=5.4 h=0.8
+  TimberMillPlot: Obstacle at=-1.75,7 w=4.7 h=1
+  for x,y in -6.8,-5.2 -10.6,-4.6 -6.3,11.8
+    CottagePlot${index+1}: Obstacle at=$x,$y w=2.6 h=1.3
+  Well: RoundObstacle at=-2.6,1.9 w=1.2 h=0.7 | YSortGroup | SpriteRenderer sprite=Village/well
+  Campfire: RoundObstacle at=-7,1.2 w=1 h=0.6 | YSortGroup | SkeletonRenderer rig=Village/campfire play=idle
+  Spring: RoundObstacle at=8.4,5.2 w=1.9 h=1.1 | SpriteRenderer sprite=Village/spring sortingLayer=SceneBottom
+  Steam tag=Ball at=8.4,5.4 | BoxCollider2D trigger size=2,2 offset=0,0.6 | SteamBallEnter
+    Puffs | SkeletonRenderer rig=Village/steam play=animation sortingLayer=SceneTop
+  Grid | GridPoints | FindPath
+    for x in 1..9
+      for y in 1..9
+        $x-$y at=${2.8*x-14.3},${3*y-13.4} | MyPoint wall=${10*x+y in (11,21,91,13,33,63,73,45,47,57,96,97,98,19,79,89,99)}
+  PathLine | LineRenderer material=Way width=0.6 sortingLayer=SceneBottom order=1 | DrawLine findPath=@Grid gridPoints=@Grid
+    | LoopDrawLineMgr drawLine=@.
+
+entity Home/Map/ground
+  for column in 0..2
+    for row in 0..2
+      Tile_${column}_$row | SpriteRenderer sprite=Island/ground_${column}_$row sortingLayer=Ground
+
+entity Home/Map/PolygonCollider_04
+  Model
+    PolygonCollider | Shore trigger enabled=false
+
+entity Home/Map/ship | SkeletonRenderer rig=Village/ship play=idle sortingLayer=SceneBottom order=-1
+
+entity Home/Map/waterfall | ParticleSystem loop prewarm rate=7 shape=Box box=0.7,0.1,0 sprites=[Village/puff] life=1.4,1.8 speed=0.6,1 angle=270 \
+  gravity=0,-1.6,0 size=0.1,0.2 sizes=[0.8 1 2.4] lifeColors=[white/90 white/70 white/0] sortingLayer=Ground order=1
+
+for name in bush berry_bush blossom rock fence lantern signpost cargo haystack mushrooms
+  entity Home/Map/$name | YSortGroup | SpriteRenderer sprite=Village/$name
+
+entity Home/Map/islet | SpriteRenderer sprite=Village/islet sortingLayer=Background
+
+for name in cloud_1 cloud_2
+  entity Home/Map/$name | Animator clips=Drift play=drift
+    Model | SpriteRenderer sprite=Village/$name sortingLayer=Background order=1
+
+# A cloud that hangs over the island's edge.
+entity Home/Map/mist tag=Cloud | BoxCollider2D trigger size=2,0.8 offset=0,-0.6 | Animator clips=Drift play=drift
+  Model | SpriteRenderer sprite=Village/cloud_1 color=white/85 sortingLayer=SceneTop
