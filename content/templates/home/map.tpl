@@ -26,14 +26,15 @@ entity Home/Map/HomeScene
   for x,y in -6.8,-5.2 -10.6,-4.6 -6.3,11.8
     CottagePlot${index+1}: Obstacle at=$x,$y w=2.6 h=1.3
   Well: RoundObstacle at=-2.6,1.9 w=1.2 h=0.7 | YSortGroup | SpriteRenderer sprite=Village/well
-  Campfire: RoundObstacle at=-7,1.2 w=1 h=0.6 | YSortGroup | SkeletonRenderer rig=Village/campfire play=idle
+  Campfire: RoundObstacle at=-7.2,1.1 w=1 h=0.6 | YSortGroup | SkeletonRenderer rig=Village/campfire play=idle
+  Tent: RoundObstacle at=-6.9,2.7 w=2 h=0.7 | YSortGroup | SpriteRenderer sprite=Village/tent
   Spring: RoundObstacle at=8.4,5.2 w=1.9 h=1.1 | SpriteRenderer sprite=Village/spring sortingLayer=SceneBottom
   Steam tag=Ball at=8.4,5.4 | BoxCollider2D trigger size=2,2 offset=0,0.6 | SteamBallEnter
     Puffs | SkeletonRenderer rig=Village/steam play=animation sortingLayer=SceneTop
   Grid | GridPoints | FindPath
     for x in 1..9
       for y in 1..9
-        $x-$y at=${2.8*x-14.3},${3*y-13.4} | MyPoint wall=${10*x+y in (11,21,91,13,33,63,73,45,47,57,96,97,98,19,79,89,99)}
+        $x-$y at=${2.8*x-14.3},${3*y-13.4} | MyPoint wall=${10*x+y in (11,21,91,13,33,63,73,35,45,47,57,96,97,98,19,79,89,99)}
   PathLine | LineRenderer material=Way width=0.6 sortingLayer=SceneBottom order=1 | DrawLine findPath=@Grid gridPoints=@Grid
     | LoopDrawLineMgr drawLine=@.
 
@@ -51,8 +52,11 @@ entity Home/Map/ship | SkeletonRenderer rig=Village/ship play=idle sortingLayer=
 entity Home/Map/waterfall | ParticleSystem loop prewarm rate=7 shape=Box box=0.7,0.1,0 sprites=[Village/puff] life=1.4,1.8 speed=0.6,1 angle=270 \
   gravity=0,-1.6,0 size=0.1,0.2 sizes=[0.8 1 2.4] lifeColors=[white/90 white/70 white/0] sortingLayer=Ground order=1
 
-for name in bush berry_bush blossom rock fence lantern signpost cargo haystack mushrooms
+for name in bush berry_bush blossom rock fence lantern signpost cargo haystack mushrooms telescope
   entity Home/Map/$name | YSortGroup | SpriteRenderer sprite=Village/$name
+
+for name in flag laundry sheep
+  entity Home/Map/$name | YSortGroup | SkeletonRenderer rig=Village/$name play=idle
 
 entity Home/Map/islet | SpriteRenderer sprite=Village/islet sortingLayer=Background
 
