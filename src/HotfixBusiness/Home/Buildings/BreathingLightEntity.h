@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Engine/Render/SpriteRenderer.h"
+#include "Framework/Entity/EntityLogic.h"
+
+namespace Vantor {
+
+enum class LightType { Build = 1, Tree = 2 };
+
+// Shows where to go next: a frame around a building's spot, which folds to an arrow from afar; or an arrow at the
+// trees, which goes when the character comes. It is shown with its name, a number, as text.
+class BreathingLightEntity final : public EntityLogic {
+public:
+    // Nearer than this a frame is open.
+    static constexpr float kOpeningDistance = 5;
+
+    static LightType TypeOf(const std::string& name);
+
+    void IsShowArrow(bool active);
+    void SetLightSelfPos(int buildType);
+    void SetGuideArrowPos();
+    // Leaves only the arrow.
+    void SetGuildLightActive();
+    // Shows the frame again; from afar, for a while.
+    void hasLightOnShow();
+    Routine DesGuildLight(Seconds delay);
+    // Opens or folds the frame.
+    void SetActiveSelf(bool active);
+    // Hides the light and takes it off the home manager's list.
+    void DesLight();
+
+    bool isEnter = false;  // the frame is open
+    bool isActive = false; // DesLight has been called
+    bool distancePlayer = false;
+    LightType lightType = LightType::Build;
+
+private:
+    void OnInit(const UserData& userData) override;
+    void OnShow(const UserData& userData) override;
+    void OnHide(bool isShutdown, const UserData& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+    void OnDesSelfByTree() {}
+    void Place(Vec3 position, Vec2 frameSize);
+
+    Ref<Node> m_Arrow;
+    Ref<SpriteRenderer> m_Frame;
+    // As the template has them.
+    Vec3 m_ArrowPosition{0};
+    SortingLayer m_FrameLayer = SortingLayer::Default;
+    bool m_AwaitsRefuge = false; // it stays unseen until there is a refuge to mark
+};
+
+} // namespace Vantor

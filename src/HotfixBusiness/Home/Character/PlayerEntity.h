@@ -1,0 +1,156 @@
+#pragma once
+
+#include "HotfixBusiness/Home/BuildType.h"
+#include "HotfixBusiness/Home/Character/RoleMgrEntity.h"
+#include "HotfixCommon/Config/Tables.h"
+
+#include <map>
+
+namespace Vantor {
+
+class BagItemEntity;
+class BuildEntity;
+class Canvas_ShowItem;
+class CarpenterEntity;
+class Collider2D;
+class FarmlandEntity;
+class GuideLineController;
+class TimberMillEntity;
+class TreeEntity;
+struct GuidanceMoveEventArgs;
+struct PlayerBagAddItemEventArgs;
+
+// The player's character. The stick walks it, and the zones that it stands in decide what it does.
+// Its parts are in PlayerEntity.cpp (life and movement), PlayerZones.cpp, PlayerBag.cpp and PlayerWork.cpp.
+class PlayerEntity final : public RoleMgrEntity {
+public:
+    using CostMap = std::map<int, int64_t>; // by item
+
+    // Every frame, with the state of the stick.
+    void MoveTarget(Vec2 direction, bool isDraging);
+    // Fades the bag too.
+    void IsShowPlayer(bool istrue) override;
+    // Pales the figure among the trees.
+    void SetTransparent(bool transparent);
+
+    // ---- The bag
+
+    // Shows the wood of the module's home information, unless some is shown.
+    void InitPlayerBag();
+    // Sets the carried wood, within the limit. A gain is reported unless `isInit`.
+    void SetBagWoodItemNum(int num, bool isInit);
+    // Takes up to `num` wood out, reports it as stored, and says how much it was.
+    int PutBagWoodItemNum(int num);
+    bool isBagHaveObj() const { return !m_BagItemEntities.empty(); }
+
+    // The cost of the unlocked level of that kind, which becomes the one to pay for; empty when there is none.
+    CostMap ReasonTypeSetInfo(BuildType buildType);
+    static cfg::RowPtr<cfg::Home_Build> GetBuildInfoByType(BuildType type);
+    static CostMap GetBuildUpLevelItem(cfg::RowPtr<cfg::Home_Build> info);
+
+    double currentWoodCount = 0;     // logs that land in a full bag may take it past the limit
+    double currentWoodCountReal = 0; // as shown
+    double CarryingWoodLimit = 0;
+
+private:
+    // The serial ids of one sound's playings.
+    class Sound {
+    public:
+        explicit Sound(int soundId) : m_SoundId(soundId) {}
+        void Play();
+        void StopAll();
+
+    private:
+        int m_SoundId;
+        std::vector<int> m_Playing;
+    };
+
+    void OnInit(const UserData& userData) override;
+    void OnShow(const UserData& userData) override;
+    void OnHide(bool isShutdown, const UserData& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+
+    void Animate(Vec2 heading, bool isWalking);
+    void SetActiveGuildLight();
+    void OnBagItemThrow() {}
+    void OnStopStayTree();
+    void OnGuidanceMoveToBuild(const GuidanceMoveEventArgs& event);
+
+    // ---- Zones
+
+    void OnZoneEntered(Collider2D& zone);
+    void OnZoneLeft(Collider2D& zone);
+    void EnterTree(Ref<TreeEntity> tree);
+    void LeaveTree(Ref<TreeEntity> tree);
+    void EnterFarmland(Ref<FarmlandEntity> farmland);
+    void LeaveFarmland();
+    void EnterStore(Ref<BuildEntity> lumberyard);
+    void EnterUpgradeSpot(BuildType type, Vec3 target, Ref<BuildEntity> receiver);
+    void LeaveThrowZone();
+    void LeaveBench(Ref<CarpenterEntity> bench);
+    void LeaveTimberMill();
+
+    // ---- The bag
+
+    int CarriedWood() const { return ToInt(currentWoodCount); }
+    void SpendWood(int num) { SetBagWoodItemNum(ToInt(currentWoodCount -= num), false); }
+    void TrimStack();
+    Task<> newBagItemEntity();
+    void IsLockWood(bool active);
+    void OnSwitchStateBag(bool show);
+    void StayTree();
+    void OnBagAddItem(const PlayerBagAddItemEventArgs& event);
+
+    // ---- Throwing, collecting and sawing
+
+    void IsThowItem();
+    Routine StayBuildStore(Vec3 targetPos);
+    Routine StayThowItemCoroutine(Vec3 targetPos);
+    int TakeWoodForBuilding(int most);
+    void SendThrownWood();
+    void StopThrowItemCoroutine() { m_ThrowItemCoroutine.Cancel(); }
+    Routine ProduceBreadAsync();
+    Routine CollectWoodPlanks(Ref<TimberMillEntity> timberMillEntity);
+    static Task<> GetWoodPlankEntity(Vec3 from);
+    void SawmillingCarpenter(Ref<CarpenterEntity> carpenter);
+    Routine CarpenterAnimation(Seconds delay, Ref<CarpenterEntity> carpenter);
+    void PlayAtBench(const std::string& clip, Ref<CarpenterEntity> carpenter);
+    // In the bag and the lumberyard together.
+    int64_t WoodAtHand() const;
+
+    Ref<Body2D> m_Rigidbody2D;
+    Ref<GuideLineController> m_GuideLine;
+    bool m_WasMoving = false; // since the position was last reported
+    bool m_IsTransparent = false;
+    Sound m_ChopSound{4001};
+    Sound m_ThrowSound{4002};
+
+    Ref<Node> m_Bag;
+    Ref<Canvas_ShowItem> m_PlayerCanvas;
+    std::vector<Ref<BagItemEntity>> m_BagItemEntities; // the stack, from the bottom
+    int m_WantedPieces = 0;
+    bool m_BagShow = false;
+
+    std::vector<Ref<TreeEntity>> m_CurrentTreeEntities;
+    float m_StayAddTime = 0;
+    Ref<FarmlandEntity> m_CurrentFarmlandEntity;
+    bool m_IsProductionBread = false;
+
+    bool m_IsStayThowItem = false;
+    bool m_IsBuildStore = false; // the zone is the lumberyard's store, and no upgrade spot
+    Ref<BuildEntity> m_ThowBuild;
+    Vec3 m_TargetThowPos{0};
+    cfg::RowPtr<cfg::Home_Build> m_EnterBuildInfo;
+    Routine m_ThrowItemCoroutine;
+    int64_t m_LastThowTime = 0;
+    int m_CurrentThrowNum = 0; // stored, and not yet reported
+
+    Routine m_BreadCoroutine;
+    Routine m_WoodPlankCoroutine;
+    int m_PlanksTaken = 0; // and not yet reported
+    Routine m_SawingCoroutine;
+    bool m_IsSawmilling = false;
+    std::string m_BenchClip;
+};
+
+} // namespace Vantor

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "HotfixCommon/Config/Tables.h"
+#include "HotfixFramework.Runtime/Awaitable/AwaitableExtensions.h"
+#include "HotfixFramework.Runtime/Entity/EntityComponentExtension.h"
+
+namespace Vantor {
+
+// What all parts of the home share.
+namespace HomeScene {
+
+// Only the home's camera sees it, so the village can stay while a battle is shown.
+constexpr int kLayer = 11;
+
+inline constexpr char kEntityGroup[] = "HomeEntityGroup";
+inline constexpr char kBagItemGroup[] = "BagItemEntityGroup";
+inline constexpr char kMapGroup[] = "HomeMap_Ground";
+
+constexpr int kWoodItemId = 20010;
+
+// The player's total.
+double Attribute(cfg::EAttributeType type);
+
+void ToastNoWood();
+
+// Shows an entity of the home's group under a new id.
+template <std::derived_from<EntityLogic> Logic>
+Task<Ref<Logic>> Show(std::string asset, int priority = 0, UserData userData = {})
+{
+    return AwaitableExtensions::ShowEntityAsync<Logic>(EntityComponentExtension::GenEntityId(), std::move(asset),
+                                                       kEntityGroup, priority, std::move(userData));
+}
+
+} // namespace HomeScene
+} // namespace Vantor

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Vantor {
+
+enum class PeasantSex { Man, WoMan };
+
+} // namespace Vantor
