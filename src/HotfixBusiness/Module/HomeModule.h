@@ -96,6 +96,7 @@ private:
     void CheckHomeWorkUnlock();
     void RestoreWorks(const HomeInfoResponse& info);
     void RestorePayments(const HomeInfoResponse& info);
+    Task<> SendPeasantTo(std::shared_ptr<const HomeWorkInfo> work);
     void ReleaseWork(const HomeWorkInfo& work);
     void OnCreateFarmer(const HomeCreateFarmerEventArgs& e);
     Task<> CreateMissingPeasants(int64_t total, std::vector<PeasantSex> sexes);

@@ -65,11 +65,12 @@ private:
     void RevealBox(const Items& drawn);
     void AddRecruitHero(const Items& drawn);
     void RecordCards(const Items& drawn);
-    Task<> ShowSignHeroList(std::vector<int> HeroSignLists);
+    Task<> ShowSignHeroList(std::vector<int> HeroSignLists, Task<> earlier);
 
     std::map<int, int64_t> m_ItemInfoMap;
     std::map<int, int> m_itemInfoUID;
     bool MapRawItemShow = false; // the grant's own screen deals with its cards
+    Task<> m_SignCards;
 };
 
 } // namespace Vantor

@@ -1,6 +1,19 @@
 #include "HotfixBusiness/Event/Trigger/EventModule.h"
+#include "HotfixBusiness/Module/AttributeModule.h"
+#include "HotfixBusiness/Module/BattleBoxModule.h"
+#include "HotfixBusiness/Module/BattleDungeonModule.h"
+#include "HotfixBusiness/Module/BattleModule.h"
+#include "HotfixBusiness/Module/EquipInfoModule.h"
+#include "HotfixBusiness/Module/FurnaceModule.h"
+#include "HotfixBusiness/Module/HomeModule.h"
+#include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/MainModule.h"
+#include "HotfixBusiness/Module/MainTaskModule.h"
 #include "HotfixBusiness/Module/ModuleComponent.h"
+#include "HotfixBusiness/Module/PartnerModule.h"
+#include "HotfixBusiness/Module/SchemeModule.h"
+#include "HotfixBusiness/Module/SideCannonModule.h"
+#include "HotfixBusiness/Module/UnlockModule.h"
 #include "HotfixBusiness/Module/UserInfoModule.h"
 #include "HotfixBusiness/Net/LoginModule.h"
 
@@ -18,20 +31,20 @@ void ModuleComponent::CreateModules()
     // TODO(HomeMapMgr): create(HomeMapMgr);
     // TODO(HomeMapEntityMgr): create(HomeMapEntityMgr);
     create(UserInfoModule);
-    // TODO(FurnaceModule): create(FurnaceModule);
-    // TODO(EquipInfoModule): create(EquipInfoModule);
-    // TODO(ItemModule): create(ItemModule);
-    // TODO(SchemeModule): create(SchemeModule);
-    // TODO(SideCannonModule): create(SideCannonModule);
-    // TODO(PartnerModule): create(PartnerModule);
-    // TODO(AttributeModule): create(AttributeModule);
-    // TODO(BattleBoxModule): create(BattleBoxModule);
-    // TODO(BattleModule): create(BattleModule);
+    create(FurnaceModule);
+    create(EquipInfoModule);
+    create(ItemModule);
+    create(SchemeModule);
+    create(SideCannonModule);
+    create(PartnerModule);
+    create(AttributeModule);
+    create(BattleBoxModule);
+    create(BattleModule);
     // TODO(InputModule): create(InputModule);
-    // TODO(BattleDungeonModule): create(BattleDungeonModule);
-    // TODO(UnlockModule): create(UnlockModule);
-    // TODO(HomeModule): create(HomeModule);
-    // TODO(MainTaskModule): create(MainTaskModule);
+    create(BattleDungeonModule);
+    create(UnlockModule);
+    create(HomeModule);
+    create(MainTaskModule);
     create(EventModule);
     // TODO(GuideModule): create(GuideModule);
     // TODO(ActivityModule): create(ActivityModule);

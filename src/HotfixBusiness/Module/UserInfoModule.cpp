@@ -6,6 +6,8 @@
 #include "HotfixBusiness/Event/HomeEvents.h"
 #include "HotfixBusiness/Event/ProgressEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Module/BattleModule.h"
+#include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Net/LoginModule.h"
 #include "HotfixBusiness/Net/ServerModule.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
@@ -70,8 +72,7 @@ int64_t UserInfoModule::GetInfoDataNum(NumberInfoType type) const
 
 int64_t UserInfoModule::LevelExp() const
 {
-    // TODO(ItemModule): the count of the experience item, 10003.
-    return 0;
+    return GetModule<ItemModule>().GetItemCount(ItemIds::kExperience);
 }
 
 void UserInfoModule::OnUserInfoRes(const talvenor::UserInfoResponse& response)
@@ -123,12 +124,8 @@ void UserInfoModule::FireUseInfoNumEvent(NumberInfoType type, int64_t oldNum, in
         break;
     case NIT_BattleMainAdSpeedCount:
     case NIT_BattleMainSpeedTime: events.Fire(BattleMainSpeedUpChangeEventArgs::Create()); break;
-    case NIT_BattleMainRewardTime:
-        // TODO(BattleModule): GetModule<BattleModule>().SetOfflineRed();
-        break;
-    case NIT_BattleMainAdRewardTime:
-        // TODO(BattleModule): GetModule<BattleModule>().SetOfflineRedAd();
-        break;
+    case NIT_BattleMainRewardTime: GetModule<BattleModule>().SetOfflineRed(); break;
+    case NIT_BattleMainAdRewardTime: GetModule<BattleModule>().SetOfflineRedAd(); break;
     case NIT_FarmerNum: events.Fire(HomeCreateFarmerEventArgs::Create(newNum)); break;
     default: break;
     }

@@ -1,8 +1,21 @@
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Module/AttributeModule.h"
+#include "HotfixBusiness/Module/BattleBoxModule.h"
+#include "HotfixBusiness/Module/BattleDungeonModule.h"
+#include "HotfixBusiness/Module/BattleModule.h"
+#include "HotfixBusiness/Module/FurnaceModule.h"
+#include "HotfixBusiness/Module/HomeModule.h"
+#include "HotfixBusiness/Module/ItemModule.h"
+#include "HotfixBusiness/Module/MainTaskModule.h"
+#include "HotfixBusiness/Module/PartnerModule.h"
+#include "HotfixBusiness/Module/SchemeModule.h"
+#include "HotfixBusiness/Module/SideCannonModule.h"
+#include "HotfixBusiness/Module/UnlockModule.h"
 #include "HotfixBusiness/Module/UserInfoModule.h"
 #include "HotfixBusiness/Net/LoginModule.h"
 #include "HotfixBusiness/Net/NetHandler.h"
 #include "Messages/game/HallLoginMessage.pb.h"
+#include "Messages/game/UnlockMessage.pb.h"
 
 #define HANDLE(Id, Class, Method)                                                                                      \
     NetHandler::Instance().Register(MID::Id, GameEntryBusiness::Module().Class, &Class::Method)
@@ -15,73 +28,73 @@ void NetHandlerRegister::Init()
     HANDLE(KillUserRes, LoginModule, OnKillUserRes);
     HANDLE(LoginFinishRes, LoginModule, OnLoginFinishRes);
 
-    // TODO(ItemModule): HANDLE(GMCommandRes, ItemModule, GMCommandResponse);
-    // TODO(ItemModule): HANDLE(ItemListRes, ItemModule, ItemListRes);
-    // TODO(ItemModule): HANDLE(AddItemRes, ItemModule, AddItemRes);
-    // TODO(ItemModule): HANDLE(RemoveItemRes, ItemModule, RemoveItemRes);
+    HANDLE(GMCommandRes, ItemModule, GMCommandResponse);
+    HANDLE(ItemListRes, ItemModule, ItemListRes);
+    HANDLE(AddItemRes, ItemModule, AddItemRes);
+    HANDLE(RemoveItemRes, ItemModule, RemoveItemRes);
 
     HANDLE(UserInfoRes, UserInfoModule, OnUserInfoRes);
 
-    // TODO(AttributeModule): HANDLE(AttributeListRes, AttributeModule, OnAttributeListRes);
+    HANDLE(AttributeListRes, AttributeModule, OnAttributeListRes);
 
-    // TODO(FurnaceModule): HANDLE(EquipListRes, FurnaceModule, EquipListRes);
-    // TODO(FurnaceModule): HANDLE(WearEquipRes, FurnaceModule, WearEquipRes);
-    // TODO(FurnaceModule): HANDLE(EquipSellRes, FurnaceModule, EquipSellRes);
-    // TODO(FurnaceModule): HANDLE(OpenChestRes, FurnaceModule, OpenChestRes);
-    // TODO(FurnaceModule): HANDLE(FurnaceUpLevelRes, FurnaceModule, OpenFurnaceUpRes);
-    // TODO(FurnaceModule): HANDLE(FurnaceUpLevelSpeedRes, FurnaceModule, FurnaceUpLevelSpeedRes);
-    // TODO(FurnaceModule): HANDLE(SchemeListRes, FurnaceModule, SchemeListRes);
-    // TODO(FurnaceModule): HANDLE(TakeOffEquipRes, FurnaceModule, TakeOffEquipRes);
+    HANDLE(EquipListRes, FurnaceModule, EquipListRes);
+    HANDLE(WearEquipRes, FurnaceModule, WearEquipRes);
+    HANDLE(EquipSellRes, FurnaceModule, EquipSellRes);
+    HANDLE(OpenChestRes, FurnaceModule, OpenChestRes);
+    HANDLE(FurnaceUpLevelRes, FurnaceModule, OpenFurnaceUpRes);
+    HANDLE(FurnaceUpLevelSpeedRes, FurnaceModule, FurnaceUpLevelSpeedRes);
+    HANDLE(SchemeListRes, FurnaceModule, SchemeListRes);
+    HANDLE(TakeOffEquipRes, FurnaceModule, TakeOffEquipRes);
 
-    // TODO(SchemeModule): HANDLE(ChangeSchemeNameRes, SchemeModule, SchemeNameRes);
-    // TODO(SchemeModule): HANDLE(ChangeGameSchemeRes, SchemeModule, ChangeGameSchemeRes);
-    // TODO(SchemeModule): HANDLE(ChangeEquipSchemeRes, SchemeModule, ChangeEquipSchemeRes);
-    // TODO(SchemeModule): HANDLE(QuerySchemeRes, SchemeModule, QuerySchemeRes);
+    HANDLE(ChangeSchemeNameRes, SchemeModule, SchemeNameRes);
+    HANDLE(ChangeGameSchemeRes, SchemeModule, ChangeGameSchemeRes);
+    HANDLE(ChangeEquipSchemeRes, SchemeModule, ChangeEquipSchemeRes);
+    HANDLE(QuerySchemeRes, SchemeModule, QuerySchemeRes);
 
-    // TODO(PartnerModule): HANDLE(HeroListRes, PartnerModule, HeroListRes);
-    // TODO(PartnerModule): HANDLE(HeroBattleRes, PartnerModule, HeroBattleRes);
-    // TODO(PartnerModule): HANDLE(HeroUnBattleRes, PartnerModule, HeroUnBattleRes);
-    // TODO(PartnerModule): HANDLE(HeroUpLevelRes, PartnerModule, HeroUpLevelRes);
-    // TODO(PartnerModule): HANDLE(HeroUpStarRes, PartnerModule, HeroUpStarRes);
-    // TODO(PartnerModule): HANDLE(HeroBreakthroughRes, PartnerModule, HeroBreakthroughRes);
-    // TODO(PartnerModule): HANDLE(HeroFragmentMergeRes, PartnerModule, HeroFragmentMergeRes);
-    // TODO(PartnerModule): HANDLE(HeroRecruitRes, PartnerModule, HeroRecruitRes);
-    // TODO(PartnerModule): HANDLE(HeroCompendiumUpLevelRes, PartnerModule, HeroCompendiumUpLevelRes);
+    HANDLE(HeroListRes, PartnerModule, HeroListRes);
+    HANDLE(HeroBattleRes, PartnerModule, HeroBattleRes);
+    HANDLE(HeroUnBattleRes, PartnerModule, HeroUnBattleRes);
+    HANDLE(HeroUpLevelRes, PartnerModule, HeroUpLevelRes);
+    HANDLE(HeroUpStarRes, PartnerModule, HeroUpStarRes);
+    HANDLE(HeroBreakthroughRes, PartnerModule, HeroBreakthroughRes);
+    HANDLE(HeroFragmentMergeRes, PartnerModule, HeroFragmentMergeRes);
+    HANDLE(HeroRecruitRes, PartnerModule, HeroRecruitRes);
+    HANDLE(HeroCompendiumUpLevelRes, PartnerModule, HeroCompendiumUpLevelRes);
 
-    // TODO(BattleModule): HANDLE(BattleMainKillMonsterRes, BattleModule, BattleMainKillMonsterRes);
-    // TODO(BattleModule): HANDLE(BattleMainKillBossRes, BattleModule, BattleMainKillBossRes);
-    // TODO(BattleModule): HANDLE(BattleMainSpeedRes, BattleModule, BattleMainSpeedRes);
-    // TODO(BattleModule): HANDLE(BattleMainRewardRes, BattleModule, BattleMainRewardRes);
+    HANDLE(BattleMainKillMonsterRes, BattleModule, BattleMainKillMonsterRes);
+    HANDLE(BattleMainKillBossRes, BattleModule, BattleMainKillBossRes);
+    HANDLE(BattleMainSpeedRes, BattleModule, BattleMainSpeedRes);
+    HANDLE(BattleMainRewardRes, BattleModule, BattleMainRewardRes);
 
-    // TODO(BattleDungeonModule): HANDLE(BattleDungeonListRes, BattleDungeonModule, BattleDungeonListRes);
-    // TODO(BattleDungeonModule): HANDLE(BattleDungeonBeginRes, BattleDungeonModule, BattleDungeonBeginResponse);
-    // TODO(BattleDungeonModule): HANDLE(BattleDungeonFinishRes, BattleDungeonModule, BattleDungeonFinishResponse);
-    // TODO(BattleDungeonModule): HANDLE(BattleDungeonSweepRes, BattleDungeonModule, BattleDungeonSweepResponse);
-    // TODO(BattleDungeonModule): HANDLE(BattleDungeonAdRes, BattleDungeonModule, BattleDungeonAdResponse);
+    HANDLE(BattleDungeonListRes, BattleDungeonModule, BattleDungeonListRes);
+    HANDLE(BattleDungeonBeginRes, BattleDungeonModule, BattleDungeonBeginResponse);
+    HANDLE(BattleDungeonFinishRes, BattleDungeonModule, BattleDungeonFinishResponse);
+    HANDLE(BattleDungeonSweepRes, BattleDungeonModule, BattleDungeonSweepResponse);
+    HANDLE(BattleDungeonAdRes, BattleDungeonModule, BattleDungeonAdResponse);
 
-    // TODO(UnlockModule): HANDLE(UnlockListRes, UnlockModule, UnlockListRes);
+    HANDLE(UnlockListRes, UnlockModule, UnlockListRes);
 
-    // TODO(MainTaskModule): HANDLE(MainTaskListRes, MainTaskModule, MainTaskListRes);
-    // TODO(MainTaskModule): HANDLE(MainTaskRewardRes, MainTaskModule, MainTaskRewardResponse);
+    HANDLE(MainTaskListRes, MainTaskModule, MainTaskListRes);
+    HANDLE(MainTaskRewardRes, MainTaskModule, MainTaskRewardResponse);
 
-    // TODO(SideCannonModule): HANDLE(SideCannonRes, SideCannonModule, SideCannonRes);
-    // TODO(SideCannonModule): HANDLE(SideCannonBattleRes, SideCannonModule, SideCannonBattleRes);
-    // TODO(SideCannonModule): HANDLE(SideCannonUnBattleRes, SideCannonModule, SideCannonUnBattleRes);
-    // TODO(SideCannonModule): HANDLE(SideCannonUpLevelRes, SideCannonModule, SideCannonUpLevelRes);
-    // TODO(SideCannonModule): HANDLE(SideCannonMergeRes, SideCannonModule, SideCannonMergeRes);
-    // TODO(SideCannonModule): HANDLE(SideCannonCompendiumUpLevelRes, SideCannonModule, SideCannonCompendiumUpLevelRes);
+    HANDLE(SideCannonRes, SideCannonModule, SideCannonRes);
+    HANDLE(SideCannonBattleRes, SideCannonModule, SideCannonBattleRes);
+    HANDLE(SideCannonUnBattleRes, SideCannonModule, SideCannonUnBattleRes);
+    HANDLE(SideCannonUpLevelRes, SideCannonModule, SideCannonUpLevelRes);
+    HANDLE(SideCannonMergeRes, SideCannonModule, SideCannonMergeRes);
+    HANDLE(SideCannonCompendiumUpLevelRes, SideCannonModule, SideCannonCompendiumUpLevelRes);
 
-    // TODO(BattleBoxModule): HANDLE(BattleBoxListRes, BattleBoxModule, BattleBoxListResponse);
-    // TODO(BattleBoxModule): HANDLE(OpenBattleBoxRes, BattleBoxModule, OpenBattleBoxResponse);
+    HANDLE(BattleBoxListRes, BattleBoxModule, BattleBoxListResponse);
+    HANDLE(OpenBattleBoxRes, BattleBoxModule, OpenBattleBoxResponse);
 
-    // TODO(HomeModule): HANDLE(HomeInfoRes, HomeModule, GetEnterHomeInfos);
-    // TODO(HomeModule): HANDLE(HomeEnterRes, HomeModule, HomeEnterRes);
-    // TODO(HomeModule): HANDLE(HomeSyncRes, HomeModule, HomeSyncRes);
-    // TODO(HomeModule): HANDLE(HomeOnWorkRes, HomeModule, HomeOnWorkRes);
-    // TODO(HomeModule): HANDLE(HomeOffWorkRes, HomeModule, HomeOffWorkRes);
-    // TODO(HomeModule): HANDLE(HomeWoodPutStorageRes, HomeModule, HomeWoodPutStorageRes);
-    // TODO(HomeModule): HANDLE(HomeBuildUpLevelRes, HomeModule, HomeBuildUpLevelRes);
-    // TODO(HomeModule): HANDLE(HomeBuildUnlockRes, HomeModule, HomeBuildUnlockRes);
+    HANDLE(HomeInfoRes, HomeModule, HomeInfoRes);
+    HANDLE(HomeEnterRes, HomeModule, HomeEnterRes);
+    HANDLE(HomeSyncRes, HomeModule, HomeSyncRes);
+    HANDLE(HomeOnWorkRes, HomeModule, HomeOnWorkRes);
+    HANDLE(HomeOffWorkRes, HomeModule, HomeOffWorkRes);
+    HANDLE(HomeWoodPutStorageRes, HomeModule, HomeWoodPutStorageRes);
+    HANDLE(HomeBuildUpLevelRes, HomeModule, HomeBuildUpLevelRes);
+    HANDLE(HomeBuildUnlockRes, HomeModule, HomeBuildUnlockRes);
 
     // TODO(GuideModule): HANDLE(GuideListRes, GuideModule, GuideListRes);
 

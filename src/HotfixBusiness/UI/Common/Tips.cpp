@@ -4,6 +4,8 @@
 #include "Bindings/UICommon_TipForm.h"
 #include "Engine/Core/ClassRegistry.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Module/ItemModule.h"
+#include "HotfixBusiness/Module/SideCannonModule.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Common/TipForm.h"
 #include "HotfixBusiness/UI/Item/GoodsItem.h"
@@ -78,9 +80,10 @@ class UICommon_GoodTipForm final : public UICommon_GoodTipFormBindings<TipForm<G
         if (item.Type == cfg::ItemType::CompanionFullCard) {
             return static_cast<double>(goods.Count);
         }
-        // TODO(SideCannonModule): for the type SideCannon, the num of GetSideCannonIds(item.Param), or 0 without one.
-        // TODO(ItemModule): else its GetItemCount(item.Id).
-        return 0;
+        if (item.Type == cfg::ItemType::SideCannon) {
+            return GetModule<SideCannonModule>().GetSideCannonIds(item.Param)->num();
+        }
+        return static_cast<double>(GetModule<ItemModule>().GetItemCount(item.Id));
     }
 };
 

@@ -4,6 +4,8 @@
 #include "Engine/Core/ClassRegistry.h"
 #include "HotfixBusiness/Event/OverlayEvents.h"
 #include "HotfixBusiness/Event/ProgressEvents.h"
+#include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Module/MainTaskModule.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
@@ -227,7 +229,8 @@ void UIFlyForm::SetMainTaskUI(int mainTaskId)
     if (const int item = task->TaskReward.front().ItemId; std::exchange(m_RewardID, item) != item) {
         UIHelper::SetItemIcon(Child<Image>("MainTaskFinish/MainTaskBox/Icon"), item);
     }
-    // TODO(MainTaskModule): give Child<Label>("MainTaskFinish/MainTaskBox/Desc") its GetMainTaskDesc(id, false).Desc.
+    Child<Label>("MainTaskFinish/MainTaskBox/Desc")
+        ->SetText(GetModule<MainTaskModule>().GetMainTaskDesc(mainTaskId, false).Desc);
 }
 
 Routine UIFlyForm::PlayMainTaskEffect()

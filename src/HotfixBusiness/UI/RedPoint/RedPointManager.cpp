@@ -2,16 +2,12 @@
 
 #include "HotfixBusiness/Event/ProgressEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Module/BattleDungeonModule.h"
+#include "HotfixBusiness/Module/BattleModule.h"
+#include "HotfixBusiness/Module/UnlockModule.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
 
 namespace Vantor {
-namespace {
-
-// TODO(EFunctionUnlockID): use its members.
-constexpr int kOfflineReward = 1003;
-constexpr int kDungeon = 1005;
-
-} // namespace
 
 void RedPointManager::Init()
 {
@@ -23,19 +19,20 @@ void RedPointManager::Init()
 
 void RedPointManager::RefreshOfflineRed()
 {
-    // TODO(BattleModule): call its SetOfflineRed() and then its SetOfflineRedAd().
+    GetModule<BattleModule>().SetOfflineRed();
+    GetModule<BattleModule>().SetOfflineRedAd();
 }
 
 void RedPointManager::RefreshDungeonRed()
 {
-    // TODO(BattleDungeonModule): call its SetDungeonRed().
+    GetModule<BattleDungeonModule>().SetDungeonRed();
 }
 
 void RedPointManager::OnUnlockFunctionEventArgs(const UnlockFunctionEventArgs& e)
 {
-    if (e.FuncId == kDungeon) {
+    if (e.FuncId == static_cast<int>(EFunctionUnlockID::Dungeon)) {
         RefreshDungeonRed();
-    } else if (e.FuncId == kOfflineReward) {
+    } else if (e.FuncId == static_cast<int>(EFunctionUnlockID::OfflineReward)) {
         RefreshOfflineRed();
     }
 }

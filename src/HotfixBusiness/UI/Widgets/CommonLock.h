@@ -37,8 +37,6 @@ private:
     Ref<Image> GrayIcon;
     Ref<Image> GrayIcon1;
     Ref<SkeletonGraphic> GraySkeleton;
-    MaterialPtr NormalSkeletonMat;
-    MaterialPtr GraySkeletonMat;
     Ref<Node> HideObj;
 };
 

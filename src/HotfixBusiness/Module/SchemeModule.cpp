@@ -1,0 +1,159 @@
+#include "HotfixBusiness/Module/SchemeModule.h"
+
+#include "Engine/Storage/KeyValueStore.h"
+#include "HotfixBusiness/Event/FurnaceEvents.h"
+#include "HotfixBusiness/Event/PartnerEvents.h"
+#include "HotfixBusiness/Module/FurnaceModule.h"
+#include "HotfixBusiness/Module/ModuleTools.h"
+#include "HotfixBusiness/Module/PartnerModule.h"
+#include "HotfixBusiness/Module/SideCannonModule.h"
+
+namespace Vantor {
+namespace {
+
+using namespace ModuleTools;
+
+std::string PreferenceKey()
+{
+    return ToText(GetModule<LoginModule>().AccountId) + "SchemeData";
+}
+
+SchemeData* StoredScheme(int index)
+{
+    auto& schemes = GetModule<FurnaceModule>().m_schemeDataDict;
+    const auto found = schemes.find(index);
+    return found == schemes.end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+int SchemeModule::SavedSchemeIndex()
+{
+    const int index = Preferences().GetInt(PreferenceKey());
+    return index == 0 ? 1 : index;
+}
+
+std::map<int, int> SchemeModule::HeroSlots(const SchemeData* scheme)
+{
+    std::map<int, int> slots;
+    for (int pos = 1; pos <= kLineUpSlots; ++pos) {
+        slots[pos] = 0;
+    }
+    for (const SchemeHero& hero : (scheme ? *scheme : SchemeData::default_instance()).maphero()) {
+        slots[hero.pos()] = hero.heroid();
+    }
+    return slots;
+}
+
+std::map<int, int> SchemeModule::CannonSlots(const SchemeData* scheme)
+{
+    std::map<int, int> slots;
+    for (const cfg::Side_Cannon_Slot& slot : GameEntry::Tables().TbSide_Cannon_Slot().DataList()) {
+        slots[slot.ID] = 0;
+    }
+    for (const SchemeSideCannon& cannon : (scheme ? *scheme : SchemeData::default_instance()).mapcannon()) {
+        slots[cannon.slotid()] = cannon.cannonid();
+    }
+    return slots;
+}
+
+// ---- Looking at a scheme
+
+void SchemeModule::QuerySchemeRequest(int index)
+{
+    ::QuerySchemeRequest request;
+    request.set_index(index);
+    Send(MID::QuerySchemeReq, request);
+}
+
+void SchemeModule::QuerySchemeRes(const QuerySchemeResponse& response)
+{
+    const SchemeData& scheme = response.schemedata();
+    dic_HeroUseDict = HeroSlots(&scheme);
+    dic_SideCannonUseDict = CannonSlots(&scheme);
+    temp_SchemeIndex = scheme.index();
+    ChangeEquipScheme(scheme.equipscheme());
+}
+
+void SchemeModule::ChangeEquipScheme(int equipIndex)
+{
+    temp_EquipIndex = equipIndex;
+    GetModule<FurnaceModule>().GetEquipSchemeListItem(equipIndex);
+}
+
+// ---- Editing it
+
+void SchemeModule::ChangeSchemeNameRequest(int index, const std::string& name)
+{
+    temp_ChangeSchemeNameIndex = index;
+    ::ChangeSchemeNameRequest request;
+    request.set_index(index);
+    request.set_name(name);
+    Send(MID::ChangeSchemeNameReq, request);
+}
+
+void SchemeModule::SchemeNameRes(const PacketNetBase& packet)
+{
+    // First, because reading a damaged reply throws, and the form waits for the event all the same.
+    Fire<ChangeSchemeNameSuccessEventArgs>();
+    if (const auto* response = packet.GetMsg<ChangeSchemeNameResponse>()) {
+        ChangeSchemeName = response->name();
+        const auto* request = packet.GetSendMsg<::ChangeSchemeNameRequest>();
+        if (SchemeData* scheme = request ? StoredScheme(request->index()) : nullptr) {
+            scheme->set_name(ChangeSchemeName);
+        }
+    }
+}
+
+void SchemeModule::ChangeEquipSchemeRequest(int index, int equipIndex)
+{
+    temp_SchemeIndex = index;
+    temp_EquipIndex = equipIndex;
+    ::ChangeEquipSchemeRequest request;
+    request.set_index(index);
+    request.set_equipindex(equipIndex);
+    Send(MID::ChangeEquipSchemeReq, request);
+}
+
+void SchemeModule::ChangeEquipSchemeRes(const ::ChangeEquipSchemeRequest& request)
+{
+    temp_OldEquipIndex = request.equipindex();
+    if (SchemeData* scheme = StoredScheme(request.index())) {
+        scheme->set_equipscheme(request.equipindex());
+    }
+    ChangeEquipScheme(temp_EquipIndex);
+}
+
+// ---- Putting it into use
+
+void SchemeModule::ChangeGameSchemeRequest(int type, int index)
+{
+    ::ChangeGameSchemeRequest request;
+    GameSchemeData& entry = *request.add_mapscheme();
+    entry.set_type(type);
+    entry.set_schemeindex(index);
+    Send(MID::ChangeGameSchemeReq, request);
+}
+
+void SchemeModule::ChangeGameSchemeRes(const ::ChangeGameSchemeRequest& request)
+{
+    for (const GameSchemeData& entry : request.mapscheme()) {
+        tempSava_SchemeIndex = entry.schemeindex();
+        Preferences().SetInt(PreferenceKey(), entry.schemeindex());
+    }
+    for (const auto& [pos, hero] : dic_HeroUseDict) {
+        GetModule<PartnerModule>().dic_HeroInfo[pos] = hero;
+    }
+    SideCannonModule& cannons = GetModule<SideCannonModule>();
+    for (const auto& [slot, cannon] : dic_SideCannonUseDict) {
+        if (cannons.m_sideCannonDict[slot] != cannon) {
+            cannons.UpdateSideCannon(slot, cannon);
+        }
+    }
+    // The cannons' lists are rebuilt on the first event, before the forms redraw on the last.
+    Fire<SideCannonUpgradeEventArgs>();
+    Fire<HeroBattleRefreshSuccessEventArgs>(0, 0, 0);
+    Fire<SideCannonBattleSuccessEventArgs>();
+}
+
+} // namespace Vantor
