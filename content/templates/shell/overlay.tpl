@@ -10,11 +10,17 @@ piece Curtain
 form UIFlyForm
   bind Btn_GM Img_ToastBg TxtM_ToastContent TxtM_EContent Rect_Power Rect_PowerIcon TxtM_PowerAdd TxtM_PowerReduce
   bind Rect_Hero1 Rect_Hero2 Rect_Hero3 Rect_Ls
-  for name in RewardGoods FurnaceItem MainTaskReward
-    $name fill
-  HeroUpLevel fill
+  for name in RewardGoods FurnaceItem
+    $name fill | ItemLines
+      for i in 1..2
+        Line$i: RewardLine
+  HeroUpLevel fill | HeroGainLines
     for i in 1..3
-      Rect_Hero$i size=0
+      Rect_Hero$i: GainLine
+  MainTaskReward fill | FlyingRewards
+    MainTaskRewardPool size=0 inactive
+      for i in 1..10
+        Icon$i: TaskFlyItem
   CombatPower fill inactive
     Rect_Power top at=0,-596 size=620,84 | Image sprite=Common/band color=night/80 touch=false | CanvasGroup
       Rect_PowerIcon pivot=left at=-110,0 size=64 | Icon sprite=Common/icon_power

@@ -1,4 +1,5 @@
 #include "HotfixBusiness/Event/Trigger/EventModule.h"
+#include "HotfixBusiness/Module/ActivityModule.h"
 #include "HotfixBusiness/Module/AttributeModule.h"
 #include "HotfixBusiness/Module/BattleBoxModule.h"
 #include "HotfixBusiness/Module/BattleDungeonModule.h"
@@ -6,6 +7,7 @@
 #include "HotfixBusiness/Module/EquipInfoModule.h"
 #include "HotfixBusiness/Module/FurnaceModule.h"
 #include "HotfixBusiness/Module/HomeModule.h"
+#include "HotfixBusiness/Module/InputModule.h"
 #include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/MainModule.h"
 #include "HotfixBusiness/Module/MainTaskModule.h"
@@ -40,14 +42,14 @@ void ModuleComponent::CreateModules()
     create(AttributeModule);
     create(BattleBoxModule);
     create(BattleModule);
-    // TODO(InputModule): create(InputModule);
+    create(InputModule);
     create(BattleDungeonModule);
     create(UnlockModule);
     create(HomeModule);
     create(MainTaskModule);
     create(EventModule);
     // TODO(GuideModule): create(GuideModule);
-    // TODO(ActivityModule): create(ActivityModule);
+    create(ActivityModule);
 }
 
 } // namespace Vantor

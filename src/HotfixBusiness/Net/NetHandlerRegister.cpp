@@ -1,4 +1,5 @@
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Module/ActivityModule.h"
 #include "HotfixBusiness/Module/AttributeModule.h"
 #include "HotfixBusiness/Module/BattleBoxModule.h"
 #include "HotfixBusiness/Module/BattleDungeonModule.h"
@@ -98,8 +99,8 @@ void NetHandlerRegister::Init()
 
     // TODO(GuideModule): HANDLE(GuideListRes, GuideModule, GuideListRes);
 
-    // TODO(ActivityModule): HANDLE(ActivityRListRes, ActivityModule, ActivityRListResponse);
-    // TODO(ActivityModule): HANDLE(ActivitySignRes, ActivityModule, ActivitySignResponse);
+    HANDLE(ActivityRListRes, ActivityModule, ActivityRListResponse);
+    HANDLE(ActivitySignRes, ActivityModule, ActivitySignResponse);
 }
 
 } // namespace Vantor

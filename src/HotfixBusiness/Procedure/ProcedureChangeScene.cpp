@@ -135,7 +135,7 @@ bool ProcedureChangeScene::IsMapReady() const
 {
     // TODO(HomeMapMgr): the home is ready with its LoadSceneComplete.
     // TODO(BattleComponent2): a battle is ready from the state FightReady on, with MapCtrl's MapNoRemoveGridLoaded.
-    return false;
+    return m_NextProcedure == ProcedureEnum::ProcedureHome;
 }
 
 Task<> ProcedureChangeScene::EnterNextProcedure()

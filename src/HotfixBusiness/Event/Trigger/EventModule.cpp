@@ -29,7 +29,7 @@ std::string EventModule::GetKeyId(int type, std::span<const int> intDataList, st
 
 void EventModule::TriggerEventImmediate(int id, int type, std::vector<int> intDataList, std::string stringData)
 {
-    // TODO(EventManager): EventManager::Instance().Fire(id, type, std::move(intDataList), std::move(stringData));
+    EventManager::Instance().Fire(id, type, std::move(intDataList), std::move(stringData));
 }
 
 void EventModule::OnEventTriggerArgs(const EventTriggerArgs& e)

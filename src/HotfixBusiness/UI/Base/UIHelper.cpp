@@ -8,6 +8,7 @@
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/Event/OverlayEvents.h"
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
+#include "HotfixBusiness/UI/Main/UIMainForm.h"
 #include "HotfixFramework.Runtime/Caches/SetSpriteExtensions.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
 
@@ -101,8 +102,8 @@ void UIHelper::DoFadeForm(Ref<UILocalForm> form, float start, float endVal, floa
 
 bool UIHelper::OnlyBattle()
 {
-    // TODO(UIMainForm): false too while it is open and its SubForm is set.
-    return UIExtension::HasUIForm(UIFormId::UIFightForm) && OnlyMainForm();
+    const Ref<UIMainForm> main = UIMainForm::Find();
+    return UIExtension::HasUIForm(UIFormId::UIFightForm) && OnlyMainForm() && !(main && main->SubForm());
 }
 
 bool UIHelper::OnlyMainForm()

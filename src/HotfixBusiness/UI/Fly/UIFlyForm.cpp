@@ -2,11 +2,16 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/ClassRegistry.h"
+#include "HotfixBusiness/Event/ItemEvents.h"
 #include "HotfixBusiness/Event/OverlayEvents.h"
+#include "HotfixBusiness/Event/PartnerEvents.h"
 #include "HotfixBusiness/Event/ProgressEvents.h"
+#include "HotfixBusiness/Event/Trigger/EventTriggerArgs.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/MainTaskModule.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
+#include "HotfixBusiness/UI/Fly/FloatingLines.h"
+#include "HotfixBusiness/UI/Fly/FlyingRewards.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
 #include "Main.Runtime/Settings/VantorSettingsUtils.h"
@@ -101,8 +106,22 @@ void UIFlyForm::OnRegisterEvent()
     events.Subscribe(this, &UIFlyForm::OnUIEasyLoadingChangeEventArgs);
     events.Subscribe(this, &UIFlyForm::DoPowerChangeEffect);
     events.Subscribe(this, &UIFlyForm::OnMainTaskFinishEventArgs);
-    // TODO(UIFlyForm): the reward lines of ItemFlyRewardListEventArgs, FurnaceOpenChestEventArgs and
-    // FlyHeroUpLevelSuccessEventArgs, and the flying icons of OnFlyItem.
+    events.Subscribe<ItemFlyRewardListEventArgs>(
+        this, [this](const ItemFlyRewardListEventArgs& e) { Child<ItemLines>("RewardGoods")->Show(e.GoodsDataList); });
+    events.Subscribe<FurnaceOpenChestEventArgs>(this, [this](const FurnaceOpenChestEventArgs& e) {
+        Child<ItemLines>("FurnaceItem")->Show(GoodsData::ConvertList(e.DataList));
+    });
+    events.Subscribe<FlyHeroUpLevelSuccessEventArgs>(
+        this, [this](const FlyHeroUpLevelSuccessEventArgs& e) { Child<HeroGainLines>("HeroUpLevel")->Show(e.Val); });
+}
+
+void UIFlyForm::OnFlyItem(const EventData& eventData)
+{
+    const std::vector<int>& numbers = eventData.IntDataList;
+    if (eventData.EventType == EventKey::FireMainTaskGetRewardAni && !numbers.empty()) {
+        Child<FlyingRewards>("MainTaskReward")
+            ->Fly(numbers[0], numbers.size() > 1 ? numbers[1] : FlyingRewards::kMostIcons);
+    }
 }
 
 void UIFlyForm::OnClickGm()

@@ -7,13 +7,14 @@
 namespace Vantor {
 
 class Animator;
+struct EventData;
 struct MainTaskFinishEventArgs;
 struct PlayerCombatPowerSuccessEventArgs;
 struct UIEasyLoadingChangeEventArgs;
 struct UIToastEventArgs;
 
-// The overlay that is open for the whole run: toasts, the loading indicator, the curtain between scenes, and the
-// banners of combat power and finished tasks.
+// The overlay that is open for the whole run: toasts, the loading indicator, the curtain between scenes, the
+// banners of combat power and finished tasks, and the rewards that float and fly.
 class UIFlyForm final : public UIFlyFormBindings<UILocalForm> {
 public:
     // None while it is not open.
@@ -27,6 +28,9 @@ public:
 
     // The area in which a hero's gains float.
     Ref<RectNode> GetHeroUpLevelPos() const { return Child<RectNode>("HeroUpLevel"); }
+
+    // Flies a task's reward to its place: the numbers are the item and, if given, the count.
+    void OnFlyItem(const EventData& eventData);
 
     void OnClickGm();
 

@@ -12,7 +12,7 @@ struct UnlockFunctionEventArgs;
 // Marks, greys out or hides a control while its function is locked, as the function's row says. It needs no owner:
 // it follows the function for as long as its node is active.
 //
-//     Lock | CommonLock functionId=102 mark=@Mark grayIcon=@../Icon
+//     Lock | CommonLock functionId=102 mark=@Mark grayIcon=@Icon
 class CommonLock final : public UISubView {
 public:
     void Load(const Fields& fields) override;
