@@ -1,5 +1,4 @@
 # The game's own components, placed under the framework's root as the game side starts.
-# TODO(BattleComponent2): it needs a node here.
 template Root/Customs
   Groups | StartupGroups entityGroups=[UIEntityGroup UIEffectGroup HomeEntityGroup BagItemEntityGroup HomeMap_Ground] \
     soundGroups=[{name=Music agents=1} {name=BattleSound} {name=Sound} {name=UISound} {name=HomeSound}]
@@ -7,6 +6,7 @@ template Root/Customs
   Module | ModuleComponent
   WebSocket | WebSocketNetworkComponent
   NetConnector | NetConnectorComponent
+  Battle | BattleComponent2
   Config | ConfigComponent
   Timer | TimerComponent
   SpriteCollection | SpriteCollectionComponent

@@ -1,5 +1,6 @@
 #include "HotfixBusiness/GameEntryBusiness.h"
 
+#include "HotfixBusiness/Battle/BattleComponent2.h"
 #include "HotfixBusiness/Net/WebSocketNetworkComponent.h"
 
 namespace Vantor::GameEntryBusiness {
@@ -14,6 +15,9 @@ WebSocketNetworkComponent& WebSocket()
     return Components::Get<WebSocketNetworkComponent>();
 }
 
-// TODO(BattleComponent2): define Battle2().
+BattleComponent2& Battle2()
+{
+    return Components::Get<BattleComponent2>();
+}
 
 } // namespace Vantor::GameEntryBusiness

@@ -60,8 +60,7 @@ bool OwnsCannon(int id)
 
 Ref<IBattleMgr> MainBattle()
 {
-    // TODO(BattleComponent2): return GameEntryBusiness::Battle2().NormalBattle();
-    return nullptr;
+    return GameEntryBusiness::Battle2().NormalBattle();
 }
 
 void ShowMainLevelPassed(const std::vector<GoodsData>& rewards)
@@ -84,7 +83,7 @@ int64_t ItemModule::GetItemCount(int id) const
 {
     const int64_t count = ValueOrEmpty(m_ItemInfoMap, id);
     if (const Ref<IBattleMgr> battle = id == ItemIds::kCoin ? MainBattle() : nullptr) {
-        // TODO(DropCtrl): return ChangedCount(count, battle->GetModule<DropCtrl>()->AddCoin(), true);
+        return ChangedCount(count, battle->GetModule<DropCtrl>()->AddCoin(), true);
     }
     return count;
 }

@@ -1,5 +1,6 @@
 #include "HotfixBusiness/Procedure/ProcedureBattle.h"
 
+#include "HotfixBusiness/Battle/BattleComponent2.h"
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/MainModule.h"
@@ -21,7 +22,7 @@ VANTOR_GAME_PROCEDURE(ProcedureBattle);
 void ProcedureBattle::OnEnter(ProcedureFsm& fsm)
 {
     SceneProcedure::OnEnter(fsm);
-    // TODO(BattleComponent2): EnterBattle(EBattleMode::Normal).
+    GameEntryBusiness::Battle2().EnterBattle(EBattleMode::Normal);
     // TODO(UIFightForm): UIExtension::OpenUIForm(UIFormId::UIFightForm);
     OpenMainForm();
     GameEntry::Event().Subscribe<EnterHomeEventArgs>(this, &ProcedureBattle::OnEnterHomeEventArgs);
@@ -39,7 +40,7 @@ void ProcedureBattle::OnLeave(ProcedureFsm& fsm, bool isShutdown)
     SceneProcedure::OnLeave(fsm, isShutdown);
     UIExtension::CloseUIForm(UIFormId::UIFightForm);
     UIExtension::CloseUIForm(UIFormId::UIMainForm);
-    // TODO(BattleComponent2): LeaveBattle(EBattleMode::Normal).
+    GameEntryBusiness::Battle2().LeaveBattle(EBattleMode::Normal);
 }
 
 void ProcedureBattle::OnEnterHomeEventArgs()

@@ -6,6 +6,8 @@
 #include "Framework/Resource/ResourceComponent.h"
 #include "Framework/Scene/SceneComponent.h"
 #include "Framework/Sound/SoundComponent.h"
+#include "HotfixBusiness/Battle/BattleComponent2.h"
+#include "HotfixBusiness/Battle/Map/MapCtrl.h"
 #include "HotfixBusiness/Event/LoginEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Net/LoginModule.h"
@@ -70,6 +72,24 @@ void UnloadAllScene()
     }
 }
 
+EBattleMode BattleOf(ProcedureEnum procedure)
+{
+    return procedure == ProcedureEnum::ProcedureDungeon ? EBattleMode::Dungeon : EBattleMode::Normal;
+}
+
+void LoadBattle(EBattleMode mode)
+{
+    // The main line is there already, unless it has been unlocked only since the login.
+    GameEntryBusiness::Battle2().CreateBattle(mode);
+    GameEntryBusiness::Battle2().GetBattle(mode)->GetModule<MapCtrl>()->LoadAll();
+}
+
+bool IsBattleReady(EBattleMode mode)
+{
+    const IBattleMgr& battle = *GameEntryBusiness::Battle2().GetBattle(mode);
+    return battle.BattleState >= EBattleState::FightReady && battle.GetModule<MapCtrl>()->MapNoRemoveGridLoaded();
+}
+
 } // namespace
 
 VANTOR_GAME_PROCEDURE(ProcedureChangeScene);
@@ -127,15 +147,15 @@ void ProcedureChangeScene::OnLeave(ProcedureFsm& fsm, bool isShutdown)
 void ProcedureChangeScene::LoadMap() const
 {
     // TODO(HomeMapMgr): for the home, start its LoadMapSceneItem().
-    // TODO(BattleComponent2): else CreateBattle(Dungeon or Normal; the main battle may have been unlocked only since
-    // the login, and nothing happens if it exists) and start LoadAll() of that battle's MapCtrl.
+    if (m_NextProcedure != ProcedureEnum::ProcedureHome) {
+        LoadBattle(BattleOf(m_NextProcedure));
+    }
 }
 
 bool ProcedureChangeScene::IsMapReady() const
 {
     // TODO(HomeMapMgr): the home is ready with its LoadSceneComplete.
-    // TODO(BattleComponent2): a battle is ready from the state FightReady on, with MapCtrl's MapNoRemoveGridLoaded.
-    return m_NextProcedure == ProcedureEnum::ProcedureHome;
+    return m_NextProcedure == ProcedureEnum::ProcedureHome || IsBattleReady(BattleOf(m_NextProcedure));
 }
 
 Task<> ProcedureChangeScene::EnterNextProcedure()

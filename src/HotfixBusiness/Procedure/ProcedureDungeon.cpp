@@ -1,5 +1,6 @@
 #include "HotfixBusiness/Procedure/ProcedureDungeon.h"
 
+#include "HotfixBusiness/Battle/BattleComponent2.h"
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixCommon/Constant/Constant.h"
@@ -18,7 +19,7 @@ void ProcedureDungeon::OnEnter(ProcedureFsm& fsm)
 {
     SceneProcedure::OnEnter(fsm);
     m_BeforeProcedure = ProcedureInData(fsm, Constant::Scene::BeforeProcedure);
-    // TODO(BattleComponent2): EnterBattle(EBattleMode::Dungeon).
+    GameEntryBusiness::Battle2().EnterBattle(EBattleMode::Dungeon);
     // TODO(UIFightForm): UIExtension::OpenUIForm(UIFormId::UIFightForm);
     GameEntry::Event().Subscribe<BattleDungeonDestroyEventArgs>(this,
                                                                 &ProcedureDungeon::OnBattleDungeonDestroyEventArgs);
@@ -29,7 +30,8 @@ void ProcedureDungeon::OnLeave(ProcedureFsm& fsm, bool isShutdown)
 {
     SceneProcedure::OnLeave(fsm, isShutdown);
     UIExtension::CloseUIForm(UIFormId::UIFightForm);
-    // TODO(BattleComponent2): LeaveBattle(EBattleMode::Dungeon), then DestroyBattle(EBattleMode::Dungeon).
+    GameEntryBusiness::Battle2().LeaveBattle(EBattleMode::Dungeon);
+    GameEntryBusiness::Battle2().DestroyBattle(EBattleMode::Dungeon);
 }
 
 void ProcedureDungeon::OnBattleDungeonDestroyEventArgs()

@@ -1,8 +1,10 @@
 #include "HotfixBusiness/Procedure/ProcedureLogin.h"
 
 #include "Engine/Core/ClassRegistry.h"
+#include "HotfixBusiness/Battle/BattleComponent2.h"
 #include "HotfixBusiness/Event/LoginEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Module/BattleModule.h"
 #include "HotfixBusiness/Module/MainModule.h"
 #include "HotfixBusiness/Net/ServerModule.h"
 #include "HotfixBusiness/Procedure/GameProcedure.h"
@@ -12,15 +14,6 @@
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
 
 namespace Vantor {
-namespace {
-
-bool CanCreateNormalBattle()
-{
-    // TODO(BattleModule): ask its GetCanCreateNormalBattle().
-    return false;
-}
-
-} // namespace
 
 VANTOR_GAME_PROCEDURE(ProcedureLogin);
 
@@ -48,16 +41,16 @@ void ProcedureLogin::OnLeave(ProcedureFsm& fsm, bool isShutdown)
 void ProcedureLogin::OnLoginAllCompleteEventArgs()
 {
     ChangeStateToHomeOrBattle();
-    if (CanCreateNormalBattle()) {
-        // TODO(BattleComponent2): CreateBattle(EBattleMode::Normal).
+    if (GetModule<BattleModule>().GetCanCreateNormalBattle()) {
+        GameEntryBusiness::Battle2().CreateBattle(EBattleMode::Normal);
     }
 }
 
 void ProcedureLogin::ChangeStateToHomeOrBattle()
 {
     // The last scene is stored on the device, and may be one that the server's state no longer allows.
-    const bool toBattle =
-        GetModule<MainModule>().GetLastScene() == ProcedureEnum::ProcedureBattle && CanCreateNormalBattle();
+    const bool toBattle = GetModule<MainModule>().GetLastScene() == ProcedureEnum::ProcedureBattle &&
+                          GetModule<BattleModule>().GetCanCreateNormalBattle();
     ChangeScene(GetFsm(), LoadingType::LoadingView, ProcedureEnum::ProcedureLogin,
                 toBattle ? ProcedureEnum::ProcedureBattle : ProcedureEnum::ProcedureHome);
 }

@@ -56,7 +56,7 @@ private:
     std::map<CellId, MapGrid> m_GridItemDict; // only cells with items
     std::optional<MapGrid> m_NoRemoveGrid;
     CellId m_FosCusPos;
-    Task<> m_LoadingData;
+    bool m_IsLoadingData = false;
     bool m_MapNoRemoveGridLoaded = false;
 };
 

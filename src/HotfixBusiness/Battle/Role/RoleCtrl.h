@@ -26,6 +26,7 @@ public:
 
     // Empty while there is none, or it is still loading.
     Ref<PlayerShipEntity> GetPlayerShipEntity() const { return m_PlayerShipEntity; }
+    bool HasLivingShip() const { return m_PlayerShipEntity && !m_PlayerShipEntity->IsDead(); }
     // Fails if the ship cannot be loaded. It ends with no ship if the id has no row or the ship is hidden meanwhile.
     Task<> CreatePlayerShip(int shipId, int point, int dir);
     // Puts a living ship at the point, inside the call; a dead or missing one is replaced first.
@@ -55,7 +56,6 @@ public:
 
 private:
     Task<> ShowPlayerShip(ShipData data);
-    bool HasLivingShip() const { return m_PlayerShipEntity && !m_PlayerShipEntity->IsDead(); }
     void Remove(int monsterId, bool isReset);
 
     void OnShowEntitySuccessEventArgs(const ShowEntitySuccessEventArgs& e);

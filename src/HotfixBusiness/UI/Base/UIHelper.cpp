@@ -5,6 +5,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RecyclingView.h"
+#include "HotfixBusiness/Battle/Role/RoleEntity.h"
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/Event/OverlayEvents.h"
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
@@ -80,8 +81,9 @@ void UIHelper::FlyBattleIcon(int itemId, Ref<Camera> camera, Vec3 startPos, int 
 
 void UIHelper::FlyBattleDamage(Ref<RoleEntity> target, EFlyTextType type, double val)
 {
-    // TODO(RoleEntity): only while the target's battle manager IsEnter.
-    GameEntry::Event().Fire(BattleFlyTextEventArgs::Create(target, type, val));
+    if (target && target->BattleMgr() && target->BattleMgr()->IsEnter) {
+        GameEntry::Event().Fire(BattleFlyTextEventArgs::Create(target, type, val));
+    }
 }
 
 void UIHelper::DoFadeForm(UIFormId formId, float start, float endVal, float time)

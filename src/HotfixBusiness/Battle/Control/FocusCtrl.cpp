@@ -1,0 +1,94 @@
+#include "HotfixBusiness/Battle/Control/FocusCtrl.h"
+
+#include "HotfixBusiness/Battle/Flow/Essential.h"
+#include "HotfixBusiness/Battle/IBattleMgr.h"
+#include "HotfixBusiness/Battle/Role/RoleEntity.h"
+#include "HotfixBusiness/Event/BattleEvents.h"
+#include "HotfixFramework.Runtime/Assets/AssetUtility.h"
+#include "HotfixFramework.Runtime/Awaitable/AwaitableExtensions.h"
+#include "HotfixFramework.Runtime/Camera/CameraComponent.h"
+#include "HotfixFramework.Runtime/Entity/EntityComponentExtension.h"
+
+namespace Vantor {
+namespace {
+
+constexpr float kGlideSpeed = 7; // with a boss in view
+
+void AnnounceMove()
+{
+    GameEntry::Event().Fire(BattleCamMoveEventArgs::Create());
+}
+
+} // namespace
+
+Task<> FocusCtrl::LoadFocus()
+{
+    m_FocusEntityId = EntityComponentExtension::GenEntityId();
+    m_FocusEntity = co_await Essential(AwaitableExtensions::ShowEntityAsync<FocusEntity>(
+        m_FocusEntityId, AssetUtility::Entity::GetFocusEntityAsset("Focus"), BattleMgr().EntityGroupRole));
+    SetCreateComplte(static_cast<bool>(m_FocusEntity));
+}
+
+void FocusCtrl::Destroy()
+{
+    BattleCtrl::Destroy();
+    GameEntry::Entity().HideEntity(m_FocusEntityId);
+}
+
+Vec3 FocusCtrl::LocalPosition() const
+{
+    return m_FocusEntity ? m_FocusEntity->GetNode().LocalPosition() : Vec3(0);
+}
+
+void FocusCtrl::TakeCamera() const
+{
+    if (m_FocusEntity) {
+        GameEntry::Camera().SetBattleFollow(m_FocusEntity->GetNode());
+    }
+}
+
+void FocusCtrl::SetFollow(Ref<RoleEntity> role)
+{
+    m_Follow = role;
+    if (role) {
+        m_FocusEntity->GetNode().SetPosition(role->GetNode().Position());
+    }
+}
+
+void FocusCtrl::LateUpdate(float deltaTime)
+{
+    if (!IsEnter() || !m_Follow) {
+        return;
+    }
+    Node& focus = m_FocusEntity->GetNode();
+    const Vec3 before = focus.Position();
+    Vec3 target = m_Follow->GetNode().Position();
+    if (const Ref<RoleEntity> monster = m_Follow->AttackTarget(); monster && monster->IsBoss()) {
+        if (!m_Follow->IsMoving()) {
+            target = (target + monster->GetNode().Position()) / 2.0f;
+        }
+        target = MoveTowards(before, target, kGlideSpeed * deltaTime);
+    }
+    focus.SetPosition(target);
+    if (!Approximately(focus.Position(), before)) {
+        AnnounceMove();
+    }
+}
+
+Task<> FocusCtrl::MoveToPos(Vec3 pos, float time)
+{
+    SetFollow(nullptr);
+    return Tweens::LocalMove(m_FocusEntity->GetNode(), pos, Seconds(time)).OnStep(this, AnnounceMove).Completion();
+}
+
+void FocusCtrl::ShakeFocus(float time, float strength, int vibrato)
+{
+    Tweens::Shake(m_FocusEntity->GetNode(), {strength, 0, strength}, vibrato, Seconds(time));
+}
+
+void FocusCtrl::ShakeCam(float intensity, float duration)
+{
+    GameEntry::Camera().ShakeCamera(intensity, duration);
+}
+
+} // namespace Vantor
