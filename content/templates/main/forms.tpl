@@ -4,13 +4,13 @@ form UnlockFunctionForm | Image color=white/0
   bind Rect_Main Rect_Bg Img_Icon TxtM_FunctionName
   Rect_Main fill | Animator clips=Unlock play=appear unscaled
     Rect_Bg fill | Image color=night/78 touch=false | CanvasGroup
-      Rays: Rays at=0,70 size=640
-      Glow at=0,70 size=420 | Icon sprite=Common/glow color=yellow.light
-      Title: Ribbon at=0,310 size=520,100 color=red key=Unlock_Title
-      Sparks at=0,70 size=10 | ParticleSystem burst=26 life=0.7,1.3 speed=260,560 drag=2.2 size=26,54 sizes=[1 1 0] \
+      Rays: Rays at=0,-50 size=640
+      Glow at=0,-50 size=420 | Icon sprite=Common/glow color=yellow.light
+      Title: Ribbon at=0,160 size=520,100 color=red key=Unlock_Title
+      Sparks at=0,-50 size=10 | ParticleSystem burst=26 life=0.7,1.3 speed=260,560 drag=2.2 size=26,54 sizes=[1 1 0] \
           sprites=[Common/sparkle] startColors=[yellow cream sky.light] unscaled
-    Img_Icon at=0,70 size=200 | Icon sprite=UnlockFunction/heroes
-    TxtM_FunctionName at=0,-110 size=660,80 | Display text=Heroes
+    Img_Icon at=0,-50 size=200 | Icon sprite=UnlockFunction/heroes
+    TxtM_FunctionName at=0,-220 size=660,80 | Display text=Heroes
 
 piece OfflineRate icon=
   self size=232,48 | Image sprite=Common/panel_inset touch=false
@@ -44,24 +44,27 @@ form UIOfflineForm: Popup title=UIOffline_Title height=940 ribbon=purple tap=fal
 piece UISevenDays_InfoCell look=day
   self size=200,196 | UISevenDays_InfoCell
   bind Btn_Get Img_GanGet Img_Qua TxtM_Qua Img_Icon Rect_Hero Img_Bottom TxtM_Value TxtM_Day Rect_klq Btn_UnGet Img_UnGet Img_Red
-  Rect_klq fill=-18 inactive | Image sprite=UIMain/task_glow color=orange touch=false | Animator clips=SignInCard unscaled
   Btn_Get fill | Image sprite=Activity/${look}_button | UIButtonSuper
     Img_GanGet fill inactive | Image
-    Light at=0,22 size=150 | Icon sprite=Common/glow
-    Img_Icon at=0,26 size=104 | Icon sprite=UIGoods/item_icon_30001
-    Stage fill=8,8,8,46 | RectMask
+    Stage fill=10,10,10,46 | RectMask
+      if look == 'grand'
+        Rays: Rays size=760 color=orange/55
+      Light size=170 | Icon sprite=Common/glow
       Rect_Hero size=0
+    Img_Icon at=0,26 size=104 | Icon sprite=UIGoods/item_icon_30001
     Img_Qua top-left at=-4,8 size=124,36 inactive | Image sprite=CommonFrame/icon_pzb_5 touch=false
       TxtM_Qua fill=10,0,10,2 | Number text=Legendary
     Img_Bottom bottom size=*,48 | Image sprite=Activity/${look}_foot touch=false
       TxtM_Day fill=8,0,8,4 | Outlined text="Day 1"
     TxtM_Value bottom-right at=-14,50 size=120,34 | Outlined size=28 align=Right text=X30
+  Rect_klq fill=-13 inactive | Image sprite=Activity/due touch=false | Animator clips=SignInCard unscaled
   Btn_UnGet fill=2 inactive | Image sprite=Common/rounded color=night/50 borderScale=1.3 | UIButtonSuper scaleAction=false
     Img_UnGet at=0,20 size=96 | Icon sprite=Common/icon_tick
   Img_Red top-right at=8,8 size=36 inactive | Image sprite=Common/badge touch=false
 
 form UIActivity_SevenDaysForm: Popup width=700 title=seven_day_text_001 height=1020 ribbon=red
   bind Rect_HeroPic TxtM_Label=Main/Title/TxtM_Title TxtM_Tips Rect_SignContents Btn_Close
+  ~ModelBg/Hint inactive
   Banner top size=628,250 | Icon sprite=Activity/banner
     Stage fill=4,-40,4,4 | RectMask
       Rect_HeroPic at=160,-20 size=0
@@ -70,11 +73,11 @@ form UIActivity_SevenDaysForm: Popup width=700 title=seven_day_text_001 height=1
     for day in 1..6
       Day$day: UISevenDays_InfoCell top at=${(index % 3 - 1) * 214},${index // 3 * -210}
     Day7: UISevenDays_InfoCell top at=0,-420 size=628,210 look=grand
-      ~Light size=460,150 | Image keepAspect=false
 
 form UIMain_MoreForm
   bind Rect_MoreBg TxtM_PlayName VGridV_MoreFuncs
   ModelBg: Dim
+    ~Hint inactive
   Rect_MoreBg: Window top-right at=-12,-96 size=520,470 ribbon=none close=false
     Account top size=*,48
       Name left at=8,0 size=170,40 | Body color=muted.dark align=Left key=UIMain_Account
@@ -101,12 +104,13 @@ form UISleepModeForm | Image color=night.dark.dark
     Hint fill=84,0,20,0 | Body color=steel key=Sleep_Slide
     Rect_Fill left at=8,0 size=70,70 | Image sprite=Common/rounded color=blue borderScale=1.9 touch=false
     Range size=326,70
-      Handle size=76 | Icon sprite=Common/round_yellow
-        Arrow at=0,3 size=44 | Icon sprite=Common/glyph_right
+      Handle size=90 | Icon sprite=Common/round_yellow
+        Arrow at=0,4 size=48 | Icon sprite=Common/glyph_right
     | UISliderSuper handle=@Handle graphic=@Handle
 
 form UIGMForm: Popup title=GM_Title height=600 ribbon=purple
   bind Input_Command Btn_Command Btn_Help Input_ItemId Input_ItemCount Btn_AddItem Btn_Coin Btn_Hzp Tog_ShowHp Btn_Close
+  ~ModelBg/Hint inactive
   Command: Plaque top key=GM_Command
   Input_Command: Input top-left at=0,-56 size=340,68 hint=GM_CommandHint limit=60
   Btn_Command: SmallButton top-right at=-76,-56 size=160,68 color=green key=GM_Run

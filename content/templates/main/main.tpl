@@ -85,7 +85,7 @@ form UIMainForm
         Btn_SetUp: EdgeButton bottom pivot=center at=0,46 icon=UIMain/furnace key=UIMain_Auto | Animator clips=AutoFurnace unscaled
           ~Icon size=80 at=0,0 | Image sprite=UIMain/cycle
           Stove size=52 | Icon sprite=UIMain/furnace
-          AutoLock: ButtonLock function=1004
+          AutoLock: ButtonLock function=1004 | CommonLock grayIcon1=@Stove
 
   Rect_MovePanel fill
     Rect_Chat bottom size=*,0

@@ -4,6 +4,7 @@
 #include "HotfixBusiness/Main/MainFormTest.h"
 #include "HotfixBusiness/Module/ActivityModule.h"
 #include "HotfixBusiness/Module/InputModule.h"
+#include "HotfixBusiness/Module/MainTaskModule.h"
 #include "HotfixBusiness/Net/LoginModule.h"
 #include "HotfixBusiness/UI/Main/SequenceOpenUIFormInMain.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
@@ -70,6 +71,40 @@ TEST_F(TabTest, APageThatIsClosedWhileItLoadsOrFailsToLoadLeavesNothingBehind)
     Step(5);
     OpenMain();
     EXPECT_EQ(Settled(), kNoPage);
+}
+
+TEST_F(MainFormTest, TheFingerPointsToAFinishedTaskAfterItsDelayAndToAnOpenOneWhenThePlayerIsIdle)
+{
+    const auto push = [](int id, bool isFinished) {
+        MainTaskListResponse response;
+        response.set_isall(true);
+        TaskInfo& task = *response.add_mapmaintask();
+        task.set_id(id);
+        task.set_finish(isFinished);
+        GetModule<MainTaskModule>().MainTaskListRes(response);
+    };
+    const MainTaskItem& bar = *OpenMain().MainTask();
+    const auto pointsAfter = [&](Seconds time) {
+        Advance(time);
+        return bar.m_Rect_Finger->IsActiveInHierarchy();
+    };
+    EXPECT_FALSE(bar.IsActive()) << "there is no task";
+
+    push(20005, true);
+    m_Events.Fire(MainTaskRefreshEventArgs::Create());
+    EXPECT_FALSE(pointsAfter(1s));
+    m_Events.Fire(MainTaskRefreshEventArgs::Create());
+    EXPECT_FALSE(pointsAfter(1s)) << "the refresh has started the 1.5 s anew";
+    EXPECT_TRUE(pointsAfter(1s));
+
+    push(20006, false);
+    m_Events.Fire(MainTaskRefreshEventArgs::Create());
+    GetModule<LoginModule>().loginFinish = true;
+    Open(UIFormId::UIMain_MoreForm); // in place of the scene's own form
+    EXPECT_FALSE(pointsAfter(9s));
+    EXPECT_TRUE(pointsAfter(2s));
+    Open(UIFormId::UIGMForm);
+    EXPECT_FALSE(pointsAfter(11s));
 }
 
 TEST_F(MainFormTest, QueuedPopUpsOpenOneByOneInOrderPastThoseThatNeverOpen)

@@ -3,6 +3,7 @@
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/HomeModule.h"
 #include "HotfixBusiness/Module/MainTaskModule.h"
+#include "HotfixBusiness/Procedure/GameProcedure.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Fly/UIFlyForm.h"
 #include "HotfixBusiness/UI/Main/UIMainForm.h"
@@ -85,6 +86,10 @@ void EventManager::FireShowOrHideForm()
 
 void EventManager::FireGuidanceBuild()
 {
+    // The task bar is in the battle too, where the guidance's light would hang in the sky.
+    if (!IsInProcedure(ProcedureEnum::ProcedureHome)) {
+        return;
+    }
     if (GetIntDataIndex(0) == kToBuilding) {
         GetModule<HomeModule>().GuidanceBuildByType(GetIntDataIndex(1), 1);
     } else if (GetIntDataIndex(0) == kToSpot) {

@@ -32,7 +32,7 @@ void SetItemUI(const GoodsData& goods, const Node& line)
     if (!item) {
         return;
     }
-    const std::string amount = Localize(item->Name) + "x" + UIHelper::ToUnitString(goods.Count);
+    const std::string amount = Localize(item->Name) + " x" + UIHelper::ToUnitString(goods.Count);
     const std::string text =
         Localize(LanguageKey::Show_Text_10108, UIHelper::FormatQualityColor(amount, item->Quality));
     const Ref<Image> icon = line.Find("ImgIcon")->Get<Image>();
