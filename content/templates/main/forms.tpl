@@ -52,12 +52,12 @@ piece UISevenDays_InfoCell look=day
       Light size=170 | Icon sprite=Common/glow
       Rect_Hero size=0
     Img_Icon at=0,26 size=104 | Icon sprite=UIGoods/item_icon_30001
-    Img_Qua top-left at=-4,8 size=124,36 inactive | Image sprite=CommonFrame/icon_pzb_5 touch=false
-      TxtM_Qua fill=10,0,10,2 | Number text=Legendary
     Img_Bottom bottom size=*,48 | Image sprite=Activity/${look}_foot touch=false
       TxtM_Day fill=8,0,8,4 | Outlined text="Day 1"
     TxtM_Value bottom-right at=-14,50 size=120,34 | Outlined size=28 align=Right text=X30
-  Rect_klq fill=-13 inactive | Image sprite=Activity/due touch=false | Animator clips=SignInCard unscaled
+    Rect_klq fill=-13 inactive | Image sprite=Activity/due touch=false | Animator clips=SignInCard unscaled
+    Img_Qua top-left at=-4,8 size=124,36 inactive | Image sprite=CommonFrame/icon_pzb_5 touch=false
+      TxtM_Qua fill=10,0,10,2 | Number text=Legendary
   Btn_UnGet fill=2 inactive | Image sprite=Common/rounded color=night/50 borderScale=1.3 | UIButtonSuper scaleAction=false
     Img_UnGet at=0,20 size=96 | Icon sprite=Common/icon_tick
   Img_Red top-right at=8,8 size=36 inactive | Image sprite=Common/badge touch=false
