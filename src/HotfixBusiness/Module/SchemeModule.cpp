@@ -64,6 +64,16 @@ void SchemeModule::QuerySchemeRequest(int index)
     ::QuerySchemeRequest request;
     request.set_index(index);
     Send(MID::QuerySchemeReq, request);
+    m_QueriedIndex = index;
+    m_AppliedIndex = 0;
+}
+
+void SchemeModule::ReturnToSchemeInUse()
+{
+    const int lastQueried = m_QueriedIndex != 0 ? m_QueriedIndex : temp_SchemeIndex;
+    if (lastQueried != tempSava_SchemeIndex && lastQueried != m_AppliedIndex) {
+        QuerySchemeRequest(tempSava_SchemeIndex);
+    }
 }
 
 void SchemeModule::QuerySchemeRes(const QuerySchemeResponse& response)
@@ -72,7 +82,11 @@ void SchemeModule::QuerySchemeRes(const QuerySchemeResponse& response)
     dic_HeroUseDict = HeroSlots(&scheme);
     dic_SideCannonUseDict = CannonSlots(&scheme);
     temp_SchemeIndex = scheme.index();
+    if (m_QueriedIndex == scheme.index()) {
+        m_QueriedIndex = 0;
+    }
     ChangeEquipScheme(scheme.equipscheme());
+    Fire<ChangeSchemeUseSuccessEventArgs>();
 }
 
 void SchemeModule::ChangeEquipScheme(int equipIndex)
@@ -126,13 +140,20 @@ void SchemeModule::ChangeEquipSchemeRes(const ::ChangeEquipSchemeRequest& reques
 
 // ---- Putting it into use
 
-void SchemeModule::ChangeGameSchemeRequest(int type, int index)
+Task<> SchemeModule::ChangeGameSchemeRequest(int type, int index)
 {
     ::ChangeGameSchemeRequest request;
     GameSchemeData& entry = *request.add_mapscheme();
     entry.set_type(type);
     entry.set_schemeindex(index);
-    Send(MID::ChangeGameSchemeReq, request);
+    m_AppliedIndex = index;
+    try {
+        co_await Send(MID::ChangeGameSchemeReq, request);
+    } catch (const RequestRefusedError&) {
+        // The connection has told the player why.
+    }
+    m_AppliedIndex = 0;
+    ReturnToSchemeInUse();
 }
 
 void SchemeModule::ChangeGameSchemeRes(const ::ChangeGameSchemeRequest& request)

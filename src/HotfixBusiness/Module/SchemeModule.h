@@ -22,8 +22,10 @@ public:
 
     void QuerySchemeRequest(int index);
     void ChangeSchemeNameRequest(int index, const std::string& name);
-    // Puts the scheme, which must be the one last queried, into use.
-    void ChangeGameSchemeRequest(int type, int index);
+    // Queries the scheme in use, unless it is the one last queried or that one is being put into use.
+    void ReturnToSchemeInUse();
+    // Puts the scheme, which must be the one last queried, into use. The task ends with the reply or the refusal.
+    Task<> ChangeGameSchemeRequest(int type, int index);
     void ChangeEquipSchemeRequest(int index, int equipIndex);
     // Only shows that equipment scheme.
     void ChangeEquipScheme(int equipIndex);
@@ -43,6 +45,11 @@ public:
     // Of the scheme last queried.
     std::map<int, int> dic_HeroUseDict;
     std::map<int, int> dic_SideCannonUseDict;
+
+private:
+    // Of the requests that await their replies; 0 without one.
+    int m_QueriedIndex = 0;
+    int m_AppliedIndex = 0;
 };
 
 } // namespace Vantor

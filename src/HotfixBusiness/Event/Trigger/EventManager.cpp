@@ -7,6 +7,7 @@
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Fly/UIFlyForm.h"
 #include "HotfixBusiness/UI/Main/UIMainForm.h"
+#include "HotfixBusiness/UI/SideCannon/UISideCannon_UnfoldForm.h"
 #include "HotfixFramework.Runtime/Awaitable/AwaitableExtensions.h"
 
 namespace Vantor {
@@ -127,7 +128,10 @@ void EventManager::FireMainTaskGetReward()
 void EventManager::FireOpenSupplesBox()
 {
     if (const Ref<UIMainForm> main = UIMainForm::Find()) {
-        // TODO(UISideCannon_UnfoldForm): when that is the SubForm, only call its SwitchTab(UIMainForm::kSupplyBoxes).
+        if (const auto shipTab = main->SubForm().As<UISideCannon_UnfoldForm>()) {
+            shipTab->SwitchTab(UIMainForm::kSupplyBoxes);
+            return;
+        }
         main->OnCloseBottom();
         main->OnSelectBottom(UIMainForm::kShipTab, EFunctionUnlockID::Ship, UIMainForm::kSupplyBoxes);
     }

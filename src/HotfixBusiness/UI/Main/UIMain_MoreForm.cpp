@@ -4,6 +4,7 @@
 #include "HotfixBusiness/Module/UnlockModule.h"
 #include "HotfixBusiness/Net/LoginModule.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
+#include "HotfixBusiness/UI/Scheme/UIEquipSchemeForm.h"
 #include "HotfixBusiness/UI/Widgets/UIGray.h"
 #include "HotfixFramework.Runtime/Caches/SetSpriteExtensions.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
@@ -41,8 +42,11 @@ void UIMain_MoreItems::OnPresetEvent()
     if (!flag) {
         UIHelper::Toast(Localize(LanguageKey::Show_Text_10147));
     } else if (GetModule<UnlockModule>().GetFuncIsUnlock(kSchemesFunction, true)) {
-        // TODO(UIEquipSchemeForm): when it is open already, call its OpenGridsRefresh() instead.
-        UIExtension::OpenUIForm(UIFormId::UIEquipSchemeForm);
+        if (const auto schemes = UIExtension::GetUIForm<UIEquipSchemeForm>(UIFormId::UIEquipSchemeForm)) {
+            schemes->OpenGridsRefresh();
+        } else {
+            UIExtension::OpenUIForm(UIFormId::UIEquipSchemeForm);
+        }
         UIExtension::CloseUIForm(UIFormId::UIMain_MoreForm);
     }
 }

@@ -10,6 +10,11 @@ void SetUIGray(Ref<Image> image)
     SetMaterialExtensions::SetMaterial(image, AssetUtility::Material::GetMaterial("Gray"));
 }
 
+void SetGray(Ref<Image> image, bool isGray)
+{
+    isGray ? SetUIGray(image) : Recovery(image);
+}
+
 void Recovery(Ref<Image> image)
 {
     image->SetMaterial(nullptr);

@@ -7,6 +7,7 @@ namespace Vantor::UIGray {
 
 void SetUIGray(Ref<Image> image);
 void Recovery(Ref<Image> image);
+void SetGray(Ref<Image> image, bool isGray);
 // A grey material that needs no asset.
 MaterialPtr GetGrayMat();
 

@@ -1,0 +1,38 @@
+#include "HotfixBusiness/UI/Base/RevealedGrid.h"
+
+#include "HotfixBusiness/UI/Base/UIHelper.h"
+
+#include <algorithm>
+
+namespace Vantor {
+
+void RevealedGrid::Init(RecyclingGrid& grid, int columns, Fill fill)
+{
+    m_Grid = grid;
+    m_ColumnCount = columns;
+    grid.Init(0, [this, fill = std::move(fill)](int index) -> Ref<RecyclingCell> {
+        RecyclingCell& cell = m_Grid->NewCell(m_Grid->FirstTemplateName());
+        fill(cell, index);
+        cell.SetActive(index < m_RevealedCount);
+        return cell;
+    });
+}
+
+void RevealedGrid::Reset(int count)
+{
+    m_RevealedCount = 0;
+    m_Grid->SetCount(0);
+    UIHelper::CalcGridListWidth(*m_Grid, std::min(count, m_ColumnCount));
+    m_Grid->SetCount(count);
+}
+
+void RevealedGrid::RevealNext()
+{
+    const int index = m_RevealedCount++;
+    if (const Ref<RecyclingCell> cell = m_Grid->ShownCell(index)) {
+        cell->SetActive(true);
+    }
+    m_Grid->MoveToIndex(index - m_ColumnCount);
+}
+
+} // namespace Vantor

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Bindings/UIPartner_AttributeItem.h"
+#include "HotfixBusiness/Module/PartnerModule.h"
+#include "HotfixBusiness/Module/SideCannonModule.h"
+
+namespace Vantor {
+
+// One attribute before and after a change. `arg` is its place in the lists of attributes, which match by position.
+class UIPartner_AttributeItem final : public UIPartner_AttributeItemBindings<Behaviour> {
+public:
+    using Attributes = std::vector<cfg::ModifyAttribute>;
+
+    // A ratio as "12.50%", and anything else as a plain number.
+    static std::string ValueText(int attributeType, double value);
+
+    // The hero's level attribute, and that with a stage's reward.
+    void Hero_BreakthroughAttribute(const cfg::ModifyAttribute& attribute, const HeroInfo& info, int arg);
+    void Hero_UpStageAttribute(const Attributes& attribute, const HeroInfo& info, int arg);
+
+    // The line-up bonus at this star and at the next.
+    void Hero_UpStarAttribute(const Attributes& attribute, const HeroInfo& info, int arg);
+    void Hero_UpStarAttributes(const Attributes& attribute, int info_id, int info_Star, int arg);
+
+    // A cannon's level; one that is not owned is given by its id.
+    void SideConnonLevelRefresh(const SideCannon& side);
+    void SideConnonLevelRefresh(int side);
+    void InitViewSideCannonByInfo(const cfg::ModifyAttribute& attribute, const cfg::Side_Cannon_Level& level, int arg);
+
+private:
+    void OnCreate() override { GetBindComponents(GetNode()); }
+    void Show(std::string title, std::string before, std::optional<std::string> after);
+    void Show(int attributeType, double before, std::optional<double> after);
+};
+
+} // namespace Vantor
