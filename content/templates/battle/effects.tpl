@@ -102,5 +102,5 @@ entity Effect/frost_ring | BattleSoundCue id=2028
 for name,outline,fill in circle,ring,disc strip,frame,fill
   entity Effect/common/warning_$name | BattleSoundCue id=2029
     icon rotate=90,0,0
-      sprite1 | SpriteRenderer sprite=Effect/warning_$outline sortingLayer=SceneBottom order=11
-      sprite2 | SpriteRenderer sprite=Effect/warning_$fill sortingLayer=SceneBottom order=10
+      sprite1 | SpriteRenderer sprite=Effect/warning_$outline sortingLayer=RoleTop order=11
+      sprite2 | SpriteRenderer sprite=Effect/warning_$fill sortingLayer=RoleTop order=10

@@ -10,22 +10,24 @@ piece ShipSail side=1 turn=Right
     Push | SailOffset | SailMoveAni
       model scale=$side,1,1 | SkeletonRenderer rig=Ship/sail play=idle sortingLayer=Role order=-1
 
+# The ship is shown smaller than it is drawn, so that it does not cover those whom it fights.
+let ship=0.76
+
 entity Ship/1001 layer=Role | Body3D | SphereCollider radius=1.1
-  shadow1: FlightShadow width=2.6 length=4.4
-  model rotate=90,0,0 | SkeletonRenderer rig=Ship/hull play=idle sortingLayer=Role | PosCtrl
+  shadow1: FlightShadow width=${2.6*ship} length=${4.4*ship}
+  model rotate=90,0,0 scale=$ship | SkeletonRenderer rig=Ship/hull play=idle sortingLayer=Role | PosCtrl
     SailLeft: ShipSail side=-1 turn=Left
     SailRight: ShipSail side=1 turn=Right
-  Wake at=0,0,-2.6 | MoveWatch
+  Wake at=0,0,${-2.6*ship} | MoveWatch
     Puffs rotate=90,0,0 | ParticleSystem loop rate=14 world sprites=[Ship/puff] radius=0.4 life=0.7,1.1 speed=0,0.3 \
                             size=0.5,0.8 sizes=[0.7 1.5] lifeColors=[white/60 white/0] sortingLayer=Role order=-2
   smoke_effect inactive rotate=90,0,0 | ParticleSystem loop rate=12 world sprites=[Ship/puff] radius=0.7 life=0.8,1.3 \
                             speed=0.2,0.8 size=0.7,1.1 sizes=[0.6 1.6] lifeColors=[orange/80 night/60 night/0] sortingLayer=RoleTop
   hit
-  bullet at=0,0,2.4
-  blood at=0,0,-3.1
-  slot_0 at=0,0,1.52 | TurretFix
-  slot_1001 at=-1.38,0,0.56 | TurretFix
-  slot_1002 at=1.38,0,0.56 | TurretFix
+  bullet at=0,0,${2.4*ship}
+  blood at=0,0,${-3.1*ship}
+  for number,x,z in 0,0,1.52 1001,-1.38,0.56 1002,1.38,0.56
+    slot_$number at=${x*ship},0,${z*ship} scale=0.9 | TurretFix
 
 for id in 30100 10200 10201 10300 10400 10500 10600 10700 10800
   entity Turret/$id
