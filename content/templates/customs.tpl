@@ -13,12 +13,12 @@ template Root/Customs
   TextureSet | TextureSetComponent
   MaterialAsset | MaterialAssestComponent
   MainThreadDispatcher | MainThreadDispatcherComponent
-  # Layer 5 is that of the UI, which has a camera of its own.
+  # Layer 5 is that of the UI, which has a camera of its own, and 11 that of the village.
   Camera | CameraComponent
     CameraBattle
-      Camera at=0,15,-2 rotate=80,0,0 | Camera fieldOfView=80 far=200 clearColor=sky hiddenLayers=5 | CameraBrain
+      Camera at=0,15,-2 rotate=80,0,0 | Camera fieldOfView=80 far=200 clearColor=sky hiddenLayers=[5 11] | CameraBrain
       VirtualCamera at=0,15,-2 rotate=80,0,0 | VirtualCamera fieldOfView=80 followOffset=0,15,-2
     # It stays at the origin, as the home's map streams around the camera's local position.
     CameraHome
-      Camera at=0,0,-10 | Camera fieldOfView=80 far=200 depth=1 clearColor=sky hiddenLayers=5 | CameraBrain
+      Camera at=0,0,-10 | Camera fieldOfView=80 far=200 depth=1 clearColor=sky layers=11 | CameraBrain
       VirtualCamera at=0,0,-10 | VirtualCamera fieldOfView=80 followOffset=0,0,-10 damping=0.2 | CameraConfiner

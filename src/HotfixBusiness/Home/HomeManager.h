@@ -3,7 +3,7 @@
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Task.h"
 #include "HotfixBusiness/Home/BuildType.h"
-#include "HotfixBusiness/Home/PeasantSex.h"
+#include "HotfixBusiness/Module/HomeWorkInfo.h"
 #include "HotfixCommon/Config/Tables.h"
 #include "Main.Runtime/Utility/Singleton.h"
 

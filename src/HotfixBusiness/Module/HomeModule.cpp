@@ -45,13 +45,13 @@ void CheckUpLevelBuild(int buildId)
 {
     const auto row = HomeModule::GetHomeBuildCfg(buildId);
     if (const Ref<BuildEntity> building = row ? Village().GetBuildUpLevel(row->BuildType, row->BuildSort) : nullptr) {
-        building.Get()->LockNextUoLevelVBuild(*row);
+        building->LockNextUoLevelVBuild(*row);
     }
 }
 
 Vec3 CentreOr(Ref<BuildEntity> building, Vec3 otherwise)
 {
-    return building ? building.Get()->GetEntityColliderPos() : otherwise;
+    return building ? building->GetEntityColliderPos() : otherwise;
 }
 
 Vec3 GuidanceTarget(BuildType type)
@@ -65,7 +65,7 @@ Vec3 GuidanceTarget(BuildType type)
     const HomeManager& village = Village();
     switch (type) {
     case BuildType::Farmland:
-        return village.hasFarmLand() ? village.farmlandList.front().Get()->GetNode().Position() : kNowhere;
+        return village.hasFarmLand() ? village.farmlandList.front()->GetNode().Position() : kNowhere;
     case BuildType::Camp: return CentreOr(village.LumberlardEntity, kLumberyardSite);
     case BuildType::Mill: return kMillSite;
     case BuildType::TimberMill: return CentreOr(village.timberMillEntity, kTimberMillSite);
@@ -131,7 +131,6 @@ Task<> HomeModule::HomeInfoRes(HomeInfoResponse response)
     }
     const int64_t idle = std::max<int64_t>(int64_t{response.farmernum()} - response.mapwork_size(), 0);
 
-    co_return; // TODO(HomeManager): remove this line once its bodies are there.
     const Task<> buildings = Village().EnterHomeSetInfo();
     co_await CreateMissingPeasants(std::ssize(workers) + idle, workers);
     co_await buildings;
@@ -179,7 +178,6 @@ void HomeModule::RestorePayments(const HomeInfoResponse& info)
 
 void HomeModule::OnCreateFarmer(const HomeCreateFarmerEventArgs& e)
 {
-    return; // TODO(HomeManager): remove this line once its bodies are there.
     CreateMissingPeasants(e.Num, {});
 }
 
@@ -202,7 +200,7 @@ void HomeModule::HomeEnterReq()
 void HomeModule::HomeEnterRes()
 {
     if (const Ref<PlayerEntity> character = Character()) {
-        character.Get()->InitPlayerBag();
+        character->InitPlayerBag();
     }
 }
 
@@ -211,7 +209,7 @@ void HomeModule::HomeLeaveRequest()
     Send(MID::HomeLeaveReq, ::HomeLeaveRequest());
     // No push comes before the next visit.
     if (const Ref<PlayerEntity> character = Character(); character && cachedHomeInfoResponse) {
-        cachedHomeInfoResponse->set_carryingwood(ToInt(character.Get()->currentWoodCount));
+        cachedHomeInfoResponse->set_carryingwood(ToInt(character->currentWoodCount));
     }
 }
 
@@ -239,7 +237,7 @@ void HomeModule::HomeSyncRes(const HomeSyncResponse& response)
 {
     for (const HomeBuildResource& stock : response.info().mapbuildresource()) {
         if (stock.buildtype() == ToNumber(BuildType::Camp) && Village().LumberlardEntity) {
-            Village().LumberlardEntity.Get()->SetCurStoreNum(stock.num());
+            Village().LumberlardEntity->SetCurStoreNum(stock.num());
         }
     }
 }
@@ -336,7 +334,7 @@ void HomeModule::HomeOnWorkReq(int workId, int heroId, OnWorkCallback callback)
     HomeWork& work = *request.add_mapwork();
     work.set_workid(workId);
     work.set_heroid(heroId);
-    work.set_sex(static_cast<int>(idle ? idle.Get()->sex : AnySex()));
+    work.set_sex(static_cast<int>(idle ? idle->sex : AnySex()));
     if (callback) {
         onWorkResponseCallbacks[workId] = std::move(callback);
     }
@@ -374,7 +372,7 @@ Task<> HomeModule::SendPeasantTo(std::shared_ptr<const HomeWorkInfo> work)
     }
     // The work may have been freed while the peasant was loading.
     if (peasant && work->IsTaken()) {
-        peasant.Get()->GotoWork(*work->Cfg);
+        peasant->GotoWork(*work->Cfg);
     }
 }
 
@@ -399,7 +397,7 @@ void HomeModule::ReleaseWork(const HomeWorkInfo& work)
     if (work.HeroId > 0) {
         Village().StopHeroWork(work.HeroId);
     } else if (const Ref<PeasantEntity> peasant = Village().GetPeasantByWorkId(work.HomeWorkId())) {
-        peasant.Get()->StopWork();
+        peasant->StopWork();
     }
     SetWorkStatus(work.HomeWorkId(), HomeWorkStatus::Idle);
 }
@@ -483,7 +481,6 @@ void HomeModule::HomeBuildUpLevelRes(const HomeBuildUpLevelResponse& response)
     currentBuildSet.erase(static_cast<int>(int64_t{buildId} - 1));
     currentBuildSet.insert(buildId);
     CheckHomeWorkUnlock();
-    return; // TODO(HomeManager): remove this line once its bodies are there.
     Village().BuildUpLevel(buildId);
 }
 
@@ -493,7 +490,6 @@ void HomeModule::HomeBuildUnlockRes(const HomeBuildUnlockResponse& response)
         return;
     }
     cachedHomeInfoResponse->mutable_unlockbuild()->MergeFrom(response.unlockbuild());
-    return; // TODO(HomeManager): remove this line once its bodies are there.
     std::ranges::for_each(response.unlockbuild(), CheckUpLevelBuild);
     Village().IsShowBuildCreateLight();
 }

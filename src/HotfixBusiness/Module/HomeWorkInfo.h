@@ -1,10 +1,10 @@
 #pragma once
 
-#include "HotfixBusiness/Home/PeasantSex.h"
 #include "HotfixCommon/Config/Tables.h"
 
 namespace Vantor {
 
+enum class PeasantSex { Man, WoMan };
 enum class HomeWorkStatus { Lock = 1, Idle, Deploing, Working };
 
 // A place of the home where a peasant or a hero can be put to work.

@@ -1,4 +1,6 @@
 #include "HotfixBusiness/Event/Trigger/EventModule.h"
+#include "HotfixBusiness/Home/Map/HomeMapEntityMgr.h"
+#include "HotfixBusiness/Home/Map/HomeMapMgr.h"
 #include "HotfixBusiness/Module/ActivityModule.h"
 #include "HotfixBusiness/Module/AttributeModule.h"
 #include "HotfixBusiness/Module/BattleBoxModule.h"
@@ -30,8 +32,8 @@ void ModuleComponent::CreateModules()
     create(ShowModule);
     create(MainModule);
     // TODO(RoleDialogModule): create(RoleDialogModule);
-    // TODO(HomeMapMgr): create(HomeMapMgr);
-    // TODO(HomeMapEntityMgr): create(HomeMapEntityMgr);
+    create(HomeMapMgr);
+    create(HomeMapEntityMgr);
     create(UserInfoModule);
     create(FurnaceModule);
     create(EquipInfoModule);

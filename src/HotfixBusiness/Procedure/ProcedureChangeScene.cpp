@@ -10,6 +10,7 @@
 #include "HotfixBusiness/Battle/Map/MapCtrl.h"
 #include "HotfixBusiness/Event/LoginEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Home/Map/HomeMapMgr.h"
 #include "HotfixBusiness/Net/LoginModule.h"
 #include "HotfixBusiness/UI/Fly/UIFlyForm.h"
 #include "HotfixCommon/Constant/Constant.h"
@@ -146,16 +147,19 @@ void ProcedureChangeScene::OnLeave(ProcedureFsm& fsm, bool isShutdown)
 
 void ProcedureChangeScene::LoadMap() const
 {
-    // TODO(HomeMapMgr): for the home, start its LoadMapSceneItem().
-    if (m_NextProcedure != ProcedureEnum::ProcedureHome) {
+    if (m_NextProcedure == ProcedureEnum::ProcedureHome) {
+        GetModule<HomeMapMgr>().LoadMapSceneItem();
+    } else {
         LoadBattle(BattleOf(m_NextProcedure));
     }
 }
 
 bool ProcedureChangeScene::IsMapReady() const
 {
-    // TODO(HomeMapMgr): the home is ready with its LoadSceneComplete.
-    return m_NextProcedure == ProcedureEnum::ProcedureHome || IsBattleReady(BattleOf(m_NextProcedure));
+    if (m_NextProcedure == ProcedureEnum::ProcedureHome) {
+        return GetModule<HomeMapMgr>().LoadSceneComplete;
+    }
+    return IsBattleReady(BattleOf(m_NextProcedure));
 }
 
 Task<> ProcedureChangeScene::EnterNextProcedure()

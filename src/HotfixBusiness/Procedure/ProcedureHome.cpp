@@ -2,6 +2,11 @@
 
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Home/Character/PlayerEntityManager.h"
+#include "HotfixBusiness/Home/HomeManager.h"
+#include "HotfixBusiness/Home/Map/HomeMapMgr.h"
+#include "HotfixBusiness/Home/Peasants/PeasantEntity.h"
+#include "HotfixBusiness/Module/HomeModule.h"
 #include "HotfixBusiness/Module/MainModule.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
@@ -10,6 +15,9 @@ namespace Vantor {
 namespace {
 
 constexpr int kHomeMusic = 1002;
+
+constexpr int kTutor = 3001;
+const Vec3 kTutorPlace{-1.7f, -10.58f, 0};
 
 constexpr float kArrivalDepth = -5;
 constexpr float kArrivalSeconds = 0.5f;
@@ -23,15 +31,15 @@ VANTOR_GAME_PROCEDURE(ProcedureHome);
 void ProcedureHome::OnEnter(ProcedureFsm& fsm)
 {
     SceneProcedure::OnEnter(fsm);
-    // TODO(HomeModule): call its HomeEnterReq().
-    // TODO(UIHomeForm): UIExtension::OpenUIForm(UIFormId::UIHomeForm, Ref(this));
+    GetModule<HomeModule>().HomeEnterReq();
+    UIExtension::OpenUIForm(UIFormId::UIHomeForm, Ref(this));
     OpenMainForm();
     GameEntry::Event().Subscribe<EnterBattleDungeonEventArgs>(this, &ProcedureHome::OnEnterBattleDungeonEventArgs);
     GameEntry::Event().Subscribe<EnterBattleNormalEventArgs>(this, &ProcedureHome::OnEnterBattleNormalEventArgs);
     OnLoadRoleObj();
     GetModule<MainModule>().SetLastScene(ProcedureEnum::ProcedureHome);
     Announce(kHomeMusic);
-    // TODO(PeasantEntity): every peasant of the home manager's list does SetRandomDestination().
+    std::ranges::for_each(HomeManager::Instance().peasantList, &PeasantEntity::SetRandomDestination);
 }
 
 void ProcedureHome::OnLeave(ProcedureFsm& fsm, bool isShutdown)
@@ -40,19 +48,19 @@ void ProcedureHome::OnLeave(ProcedureFsm& fsm, bool isShutdown)
     if (isShutdown) {
         return;
     }
-    // TODO(HomeModule): call its HomeLeaveRequest().
+    GetModule<HomeModule>().HomeLeaveRequest();
     UIExtension::CloseUIForm(UIFormId::UIHomeForm, Ref(this));
     UIExtension::CloseUIForm(UIFormId::UIMainForm, Ref(this));
-    // TODO(HomeMapMgr): call its ClearAll().
-    // TODO(PlayerEntityManager): call its ClearAll().
+    GetModule<HomeMapMgr>().ClearAll();
+    PlayerEntityManager::Instance().ClearAll();
     UIExtension::CloseUIForm(UIFormId::UIHome_BuildInfoForm);
-    // TODO(PeasantEntity): every peasant does StopRandomMove().
+    std::ranges::for_each(HomeManager::Instance().peasantList, &PeasantEntity::StopRandomMove);
 }
 
 Task<> ProcedureHome::OnLoadRoleObj()
 {
     const CancellationToken visit = WhileEntered();
-    // TODO(PlayerEntityManager): co_await its LoadPreLoadPlayerObj().
+    co_await PlayerEntityManager::Instance().LoadPreLoadPlayerObj();
     if (visit.IsCancelled()) {
         co_return;
     }
@@ -60,8 +68,8 @@ Task<> ProcedureHome::OnLoadRoleObj()
     if (CameThroughCurtain() && !IsSwitching()) {
         GameEntry::Camera().ZoomInToScene(kArrivalDepth, 0, kArrivalSeconds);
     }
-    // TODO(PlayerEntityManager): unless guide 1003 is complete, co_await its
-    // LoadPreLoadRoleObj(3001, {-1.7f, -10.58f, 0}, -1, "idle").
+    // TODO(GuideModule): only while guide 1003 is not complete.
+    co_await PlayerEntityManager::Instance().LoadPreLoadRoleObj(kTutor, kTutorPlace, -1, "idle");
 }
 
 void ProcedureHome::OnEnterBattleNormalEventArgs()

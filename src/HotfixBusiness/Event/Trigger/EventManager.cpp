@@ -1,6 +1,7 @@
 #include "HotfixBusiness/Event/Trigger/EventManager.h"
 
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Home/Character/PlayerEntityManager.h"
 #include "HotfixBusiness/Module/HomeModule.h"
 #include "HotfixBusiness/Module/MainTaskModule.h"
 #include "HotfixBusiness/Procedure/GameProcedure.h"
@@ -139,7 +140,7 @@ void EventManager::FireOpenSupplesBox()
 
 void EventManager::FireHideHomeHero()
 {
-    // TODO(PlayerEntityManager): HideRole(GetIntDataIndex(0)).
+    PlayerEntityManager::Instance().HideRole(GetIntDataIndex(0));
 }
 
 void EventManager::FireHideMainFormBottom()

@@ -76,7 +76,7 @@ struct BuildData {
 };
 
 struct LumberlardData {
-    static std::shared_ptr<LumberlardData> CreateData(const cfg::Home_Build& home_Build);
+    static std::shared_ptr<LumberlardData> CreateData(const cfg::Home_Build& row);
     void Clear() { *this = {}; }
 
     int BuildType = 0;

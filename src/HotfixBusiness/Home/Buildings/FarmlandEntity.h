@@ -7,7 +7,6 @@
 namespace Vantor {
 
 class BagItemEntity;
-class SpriteRenderer;
 struct FarmLandPlayAniamtorEventArgs;
 
 // How many crops show: none, three or six.
@@ -43,7 +42,6 @@ private:
     Task<> ProductionbBreadAsync();
     void MoveBreadBatchToMill(double breadProduceSecond, double needWoodEveryBread);
 
-    Ref<SpriteRenderer> m_SpriteRenderer;
     Routine m_EnterRoutine;
     Routine m_Production;
     std::deque<Ref<BagItemEntity>> m_BreadQueue; // baked, unseen, and waiting for a full batch

@@ -25,6 +25,7 @@ public:
     void FlyThrow(Vec3 target);
     // From above the character.
     void FlyThrowSky(Vec3 target);
+    // For a second, high and even.
     Routine FlyArc(Vec3 target);
 
     void JumpOut();

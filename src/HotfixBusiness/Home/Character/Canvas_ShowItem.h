@@ -25,7 +25,6 @@ public:
 
 private:
     void OnStart() override;
-    void OnDestroy() override;
     void ShowNumber(double number);
 
     Ref<Renderer> m_Image;

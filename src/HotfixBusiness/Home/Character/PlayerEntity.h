@@ -88,7 +88,7 @@ private:
     void EnterUpgradeSpot(BuildType type, Vec3 target, Ref<BuildEntity> receiver);
     void LeaveThrowZone();
     void LeaveBench(Ref<CarpenterEntity> bench);
-    void LeaveTimberMill();
+    void LeaveTimberMill(const TimberMillEntity& timberMill);
 
     // ---- The bag
 
@@ -98,6 +98,7 @@ private:
     Task<> newBagItemEntity();
     void IsLockWood(bool active);
     void OnSwitchStateBag(bool show);
+    bool isStayTree() const { return !m_CurrentTreeEntities.empty(); }
     void StayTree();
     void OnBagAddItem(const PlayerBagAddItemEventArgs& event);
 

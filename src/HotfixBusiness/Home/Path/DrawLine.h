@@ -5,6 +5,7 @@
 
 namespace Vantor {
 
+class EventComponent;
 struct OpenFindPathEventArgs;
 
 // Draws, with the line of its node, the way from the character over the waypoints to a target.
@@ -24,6 +25,7 @@ private:
     void OnOpenFindPath(const OpenFindPathEventArgs& event);
 
     Ref<LineRenderer> m_LineRenderer;
+    Ref<EventComponent> m_Events;
     Ref<FindPath> m_FindPath;
     Ref<GridPoints> m_GridPoints;
 };

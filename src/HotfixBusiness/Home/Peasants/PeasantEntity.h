@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Framework/Entity/EntityLogic.h"
-#include "HotfixBusiness/Home/PeasantSex.h"
+#include "HotfixBusiness/Module/HomeWorkInfo.h"
 #include "HotfixCommon/Config/Tables.h"
 
 namespace Vantor {

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace Vantor {
-
-enum class PeasantSex { Man, WoMan };
-
-} // namespace Vantor

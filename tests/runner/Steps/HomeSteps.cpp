@@ -1,0 +1,158 @@
+// Walking and working in the village.
+
+#include "Engine/Animation/Skeleton.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Navigation/NavigationAgent.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Text/Strings.h"
+#include "Framework/Entity/EntityComponent.h"
+#include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Home/Buildings/LumberlardEntity.h"
+#include "HotfixBusiness/Home/Buildings/MillEntity.h"
+#include "HotfixBusiness/Home/Buildings/TimberMillEntity.h"
+#include "HotfixBusiness/Home/Character/PlayerEntity.h"
+#include "HotfixBusiness/Home/Character/PlayerEntityManager.h"
+#include "HotfixBusiness/Home/HomeManager.h"
+#include "HotfixBusiness/Home/HomeScene.h"
+#include "HotfixBusiness/Home/Peasants/PeasantEntity.h"
+#include "HotfixBusiness/Home/Trees/TreeEntity.h"
+#include "HotfixBusiness/Module/HomeModule.h"
+#include "runner/Targets.h"
+#include "runner/Village.h"
+#include "runner/Vocabulary.h"
+
+namespace Vantor::Scenario {
+namespace {
+
+constexpr float kThere = 0.1f;
+constexpr Seconds kLongestWalk = 60s;
+constexpr Seconds kLongestGathering = 300s;
+
+PlayerEntity& Character()
+{
+    return *PlayerEntityManager::Instance().playerEntity;
+}
+
+Vec2 Here()
+{
+    return Character().GetNode().Position();
+}
+
+std::string Describe(Vec2 point)
+{
+    return fmt::format("{:.2f} {:.2f}", point.x, point.y);
+}
+
+// The next corner of the way to `goal`.
+Vec2 NextCorner(NavigationAgent& scout, Vec2 goal)
+{
+    scout.GetNode().SetPosition({Here(), 0});
+    scout.SetDestination(goal);
+    const auto corner =
+        std::ranges::find_if(scout.Route(), [](Vec2 point) { return glm::distance(point, Here()) > kThere; });
+    return corner == scout.Route().end() ? goal : *corner;
+}
+
+void Gather(Run& run, int wood)
+{
+    const auto hasEnough = [&] { return Character().currentWoodCountReal >= wood; };
+    const auto& trees = HomeManager::Instance().treeEntityList;
+    const int64_t deadline = run.UnixTime() + ToInt(kLongestGathering.count());
+    while (!hasEnough()) {
+        if (run.UnixTime() > deadline || trees.empty()) {
+            throw Error(fmt::format("the bag stays at {}", Character().currentWoodCountReal));
+        }
+        const Ref<TreeEntity> tree = std::ranges::min(
+            trees, {}, [](const auto& any) { return glm::distance(Vec2(any->GetNode().Position()), Here()); });
+        const auto isDone = [&] { return hasEnough() || !tree || tree->isTreeCut(); };
+        WalkTo(run, tree->GetNode().Position(), isDone);
+        run.AdvanceUntil(isDone, kLongestWalk);
+    }
+}
+
+double StockOf(const std::string& goods)
+{
+    const HomeManager& home = HomeManager::Instance();
+    if (goods == "wood") {
+        return home.LumberlardEntity ? home.LumberlardEntity->storedWoodCount : 0;
+    }
+    if (goods != "bread" && goods != "planks") {
+        throw Error("nothing stores " + goods);
+    }
+    const Ref<BuildEntity> store = goods == "bread" ? Ref<BuildEntity>(home.millEntity) : home.timberMillEntity;
+    return store ? store->curStoreNum : 0;
+}
+
+const Step kWalk("walk X Y", "Steers the character with the stick to that point of the village, and lets go.",
+                 [](Run& run, Words& words) { WalkTo(run, Vec2{words.Number(), words.Number()}); });
+
+const Step kGather("gather N",
+                   "Walks from tree to tree until the bag holds that much wood. Logs may still be in flight.",
+                   [](Run& run, Words& words) { Gather(run, words.Int()); });
+
+const Condition kAt("character at X Y [DISTANCE]", "The home's character is shown, that near (0.5) to the point.",
+                    [](Run&, Words& words) {
+                        const Vec2 point{words.Number(), words.Number()};
+                        const double distance = words.IsEmpty() ? 0.5 : words.Number();
+                        return PlayerEntityManager::Instance().playerEntity
+                                   ? Verdict{glm::distance(Here(), point) <= distance, Describe(Here())}
+                                   : Verdict{false, "no character"};
+                    });
+
+const Condition kCarried("carried [OP] N", "The wood in the character's bag.",
+                         [](Run&, Words& words) { return Verdict::Of(Character().currentWoodCountReal, words); });
+
+const Condition kStock("stock WOOD|BREAD|PLANKS [OP] N", "What the lumberyard, the mill or the sawmill holds.",
+                       [](Run&, Words& words) { return Verdict::Of(StockOf(words.Text()), words); });
+
+const Condition kPaid("paid ROW [OP] N", "The wood thrown toward that row of Home_Build.", [](Run&, Words& words) {
+    return Verdict::Of(GetModule<HomeModule>().getBuildThowItemNum(words.Int(), HomeScene::kWoodItemId), words);
+});
+
+const Condition kVisible("visible TEMPLATE [OP] N", "How many entities show whose template's path has that text.",
+                         [](Run&, Words& words) {
+                             const auto fits = [name = words.Text()](const Ref<EntityLogic>& entity) {
+                                 return entity->Visible() && Contains(entity->EntityAssetName(), name);
+                             };
+                             return Verdict::Of(std::ranges::count_if(GameEntry::Entity().GetAllLoadedEntities(), fits),
+                                                words);
+                         });
+
+const Condition kPeasants("peasants CLIP [OP] N", "How many peasants play that clip, such as kanshu, chudi or gzt_mg2.",
+                          [](Run&, Words& words) {
+                              const auto plays = [clip = words.Text()](const Ref<PeasantEntity>& peasant) {
+                                  return peasant->GetNode().GetInChildren<SkeletonRenderer>()->AnimationName() == clip;
+                              };
+                              return Verdict::Of(std::ranges::count_if(HomeManager::Instance().peasantList, plays),
+                                                 words);
+                          });
+
+} // namespace
+
+void WalkTo(Run& run, Vec2 goal, const std::function<bool()>& isDone)
+{
+    constexpr float kFullPull = 0.15f; // of the screen's width: beyond the stick's rim
+    constexpr float kSlowingDistance = 0.4f;
+    const Vec2 thumb = AwaitTouchable(run, "UIHomeForm#Rect_JoyStick");
+    NavigationAgent& scout = Node::Create("Scout").Add<NavigationAgent>();
+    scout.SetSpeed(0);
+    scout.SetReach(1);
+
+    GetInput().PointerDown(0, thumb);
+    const bool hasArrived = run.AdvanceUntil(
+        [&] {
+            const float distance = glm::distance(Here(), goal);
+            const float pull = kFullPull * Screen::Size().x * std::min(distance / kSlowingDistance, 1.0f);
+            GetInput().PointerMove(0, thumb + pull * Normalized(NextCorner(scout, goal) - Here()));
+            return distance <= kThere || (isDone && isDone());
+        },
+        kLongestWalk);
+    GetInput().PointerUp(0, thumb);
+    scout.GetNode().Destroy();
+    run.Frame();
+    if (!hasArrived) {
+        throw Error("the character gets no further than " + Describe(Here()));
+    }
+}
+
+} // namespace Vantor::Scenario
