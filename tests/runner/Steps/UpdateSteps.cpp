@@ -38,6 +38,9 @@ public:
         if (!table) {
             throw MissingKeyError("there is no table " + name);
         }
+        if (table->HashCode == Crc32Text(noRows)) {
+            throw Error("the table " + name + " has no rows to take away, so emptying it changes nothing");
+        }
         Replace(kVersionFile, table->HashCode, Crc32Text(noRows));
         Files::Write(m_Folder / "TableConfig" / (name + "_" + Crc32Text(noRows) + ".bytes"), noRows);
     }
