@@ -111,6 +111,22 @@ TEST(Tables, NameTheTableOfACorruptFile)
     ExpectRefused<SerializationError>("VantorTbConstType", "02", "table mode=one, but size != 1");
 }
 
+// Refuses one file as a read of a file too large to index does.
+Task<std::shared_ptr<ByteBuf>> ReadAllButMail(std::string name)
+{
+    if (name == "VantorTbMail") {
+        throw SerializationError("the file is too large");
+    }
+    co_return BlankTableFile(name);
+}
+
+TEST(Tables, NameTheTableOfAFileThatTheReadRefuses)
+{
+    Tables tables;
+    EXPECT_THAT([&] { tables.LoadAsync(ReadAllButMail).Result(); },
+                ThrowsMessage<SerializationError>(HasSubstr("Vantor.TbMail: the file is too large")));
+}
+
 // A load whose files the test delivers.
 struct SlowLoad : testing::Test {
     Tables tables;

@@ -89,8 +89,9 @@ void Tables::TranslateText(const Translator& translator)
 Task<> Tables::LoadTable(size_t index, Loader loader)
 {
     const Source& source = Sources()[index];
-    const std::shared_ptr<ByteBuf> buf = co_await loader(source.BaseName);
     try {
+        // The read itself may refuse the file, as one too large to index.
+        const std::shared_ptr<ByteBuf> buf = co_await loader(source.BaseName);
         if (!buf) {
             throw InvalidArgumentError("the file is missing");
         }
