@@ -25,7 +25,11 @@ protected:
         AttributeListResponse push;
         SourceAttributeData& source = *push.add_mapsourceattributedata();
         source.set_source(AST_Init);
+        // As the server does, which names only the values that it gives, so that the battle's defaults hold.
         for (const cfg::Attribute& row : GameEntry::Tables().TbAttribute().DataList()) {
+            if (row.InitialValue == 0) {
+                continue;
+            }
             AttributeData& line = *source.add_mapattribute();
             line.set_attributetype(row.ID);
             line.set_value(row.InitialValue);

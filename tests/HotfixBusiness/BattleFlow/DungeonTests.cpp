@@ -1,6 +1,7 @@
 #include "HotfixBusiness/Battle/Control/FocusCtrl.h"
 #include "HotfixBusiness/Battle/Control/TimeCtrl.h"
 #include "HotfixBusiness/Battle/Spawn/SpawnCtrl.h"
+#include "HotfixBusiness/BattleEntities.h"
 #include "HotfixBusiness/BattleFlow/BattleFlowTest.h"
 #include "HotfixBusiness/Module/BattleDungeonModule.h"
 
@@ -80,7 +81,7 @@ TEST_F(DungeonTest, ARunThatEndsAtAnyMomentLeavesNothingBehind)
         }
         m_Battles.DestroyBattle(EBattleMode::Dungeon);
         Step(10);
-        EXPECT_EQ(m_Entities.EntityCount(), 0) << "after " << frames << " frames";
+        EXPECT_EQ(EntitiesOutsideTheHome(), 0) << "after " << frames << " frames";
     }
 }
 

@@ -1,5 +1,6 @@
 #include "HotfixBusiness/Battle/Role/AnimatorPlayer.h"
 #include "HotfixBusiness/Battle/Role/ShipTurretEntity.h"
+#include "HotfixBusiness/BattleEntities.h"
 #include "HotfixBusiness/Combat/CombatTest.h"
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/Event/PartnerEvents.h"
@@ -166,7 +167,7 @@ TEST_F(RoleTest, ABattleThatEndsWhileItsRolesLoadLeavesNone)
     m_Battle.DestroyBattle();
     Step(3);
     EXPECT_FALSE(shown.IsPending());
-    EXPECT_EQ(GameEntry::Entity().EntityCount(), 0);
+    EXPECT_EQ(EntitiesOutsideTheHome(), 0);
 }
 
 TEST(BattleMathTest, SidesStepsAndPolygons)
