@@ -218,6 +218,7 @@ class ContentTest(unittest.TestCase):
             ("templates/b.tpl", "form AForm\n  bind Rect_A\n  Rect_A\n  B\n    Rect_A", "fits the nodes"),
             ("templates/b.tpl", "entity A\nentity A", "already defined"),
             ("texts/b.txt", "# first\nA | {0} | 无", "different placeholders"),
+            ("texts/b.keys", "# first\nBye_ 1..3\nHello -", 'no text "Bye_1"'),
             ("art/Kit/b.svg", "<svg>\n<sprite></svg>", "mismatched tag"),
             ("art/Kit/b.svg", '<svg><sprite name="a" size="4">\n<Gme/></sprite></svg>', "unknown element"),
             ("sounds/b.snd", "instrument i synth 1 sine {hz}\nsound A\n  at 0 synth 1 nonsense", "sox failed"),

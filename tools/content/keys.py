@@ -14,16 +14,26 @@ def _completions(word):
     return ["" if word == "-" else word]
 
 
+def _entries(project):
+    """Each key of the list with the place of its line."""
+    for path in project.sources("texts", "*.keys"):
+        for number, line in enumerate(project.read(path).splitlines(), 1):
+            if line.strip() and not line.startswith("#"):
+                prefix, *words = line.split()
+                for word in words:
+                    for completion in _completions(word):
+                        yield prefix + completion, f"{project.name_of(path)}:{number}"
+
+
 def _read(project):
     """The keys by the names of their constants."""
-    text = "\n".join(project.read(path) for path in project.sources("texts", "*.keys"))
-    lines = [line.split() for line in text.splitlines() if line.strip() and not line.startswith("#")]
-    keys = [prefix + completion for prefix, *words in lines for word in words for completion in _completions(word)]
-    return {key.replace(".", "_"): key for key in keys}
+    return {key.replace(".", "_"): key for key, _ in _entries(project)}
 
 
 def refer_to_used(project):
-    """Asks for a text for every constant that the code names."""
+    """Asks for a text for every key of the list, and for every constant that the code names."""
+    for key, place in _entries(project):
+        project.refer("text", key, place)
     keys = _read(project)
     for path in (project.root / "src").rglob("*.[hc]*"):
         text = project.read(path)
