@@ -40,7 +40,7 @@ form UIFlyForm
     Image size=180 | Icon sprite=Overlay/wheel
     TxtM_EContent at=0,-110 size=600,44 | Outlined size=28
   Toast fill inactive | Animator clips=Toast unscaled
-    Img_ToastBg at=0,300 size=640,72 | Image sprite=Common/rounded color=night/88 touch=false | CanvasGroup
+    Img_ToastBg pivot=bottom at=0,264 size=640,72 | Image sprite=Common/rounded color=night/88 touch=false | CanvasGroup
       | VerticalLayoutGroup padding=28,18 expandWidth fitHeight | SizeFitter height
       TxtM_ToastContent size=584,36 | Label size=28 color=cream wrap text="Not enough diamonds"
   GM fill inactive
