@@ -4,6 +4,7 @@
 #include "HotfixBusiness/UI/Fly/UIFlyForm.h"
 #include "HotfixBusiness/Utils/AdIapMgr.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
+#include "runner/Targets.h"
 #include "runner/Vocabulary.h"
 
 namespace Vantor::Scenario {
@@ -23,6 +24,11 @@ const Step
         }
         UIExtension::OpenUIForm(UIFormId::UICommon_RewardForm, rewards);
     });
+
+const Step kTip("show tip TARGET KEY", "A tip beside the control.", [](Run&, Words& words) {
+    const Ref<RectNode> control = FindTarget(words.Text()).As<RectNode>();
+    UIExtension::OpenUIForm(UIFormId::UICommon_InfoTipForm, Pooled(InfoTipData{control, Localize(words.Text())}));
+});
 
 const Step kCurtain("show curtain ON|OFF", "Starts or ends the flight up.", [](Run&, Words& words) {
     words.Text() == "on" ? UIFlyForm::Find()->PlayUpStartAni() : UIFlyForm::Find()->PlayUpEndAni();
