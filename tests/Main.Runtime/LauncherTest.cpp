@@ -54,13 +54,16 @@ struct HotUpdateTest : LauncherTest {
     }
 };
 
-TEST_F(HotUpdateTest, ASignedModuleRuns)
+// The metadata files are read and nothing more, so one that is missing holds nothing up, even when it answers last.
+TEST_F(HotUpdateTest, ASignedModuleRunsThoughAMetadataFileIsMissing)
 {
     const std::string key = MakeKey("publisher.pem");
+    VantorSettingsUtils::HotUpdateSettings().AOTMetaAssemblies = {"Missing.dll"};
     PublishAndStart(key, key);
     ASSERT_TRUE(StepUntil([] { return Device().appVersion == "updated" || IsDialogShown(); }));
     const ProcedureState& current = *GameEntryMain::Procedure()->CurrentProcedure();
     EXPECT_EQ(TypeName(typeid(current)), "ProcedurePreload");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("AOT/Missing.dll.bytes")));
 }
 
 TEST_F(HotUpdateTest, ModulesThatSomeoneElseHasPublishedAreRefused)

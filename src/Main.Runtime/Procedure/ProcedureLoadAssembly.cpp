@@ -1,6 +1,7 @@
 #include "Main.Runtime/Procedure/ProcedureLoadAssembly.h"
 
 #include "Engine/Core/ClassRegistry.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Text/Format.h"
 #include "Main.Runtime/GameEntryMain.h"
 #include "Main.Runtime/Settings/VantorSettingsUtils.h"
@@ -97,8 +98,9 @@ Task<> ProcedureLoadAssembly::LoadUpdatedModules()
     std::vector<File> loads;
     for (const std::string& name : Settings().HotUpdateAssemblies) {
         const std::string assetName = AssetNameOf(VantorSettingsUtils::HotfixNode, name);
-        const File code = loads.emplace_back(LoadFile(assetName));
-        const File signature = loads.emplace_back(LoadFile(assetName + std::string(CodeModule::kSignatureExtension)));
+        const File code = loads.emplace_back(LoadFile(assetName, name));
+        const File signature =
+            loads.emplace_back(LoadFile(assetName + std::string(CodeModule::kSignatureExtension), name));
         files[name] = {code, signature};
     }
     co_await WhenAll(loads);
@@ -112,32 +114,36 @@ Task<> ProcedureLoadAssembly::LoadUpdatedModules()
     }
 }
 
-// The files are read and nothing more; one that is missing is no reason to stop.
+// The files are read and nothing more; one that is missing is no reason to stop, whichever answers last.
 Task<> ProcedureLoadAssembly::LoadMetadataForAOTAssembly()
 {
     std::vector<Task<std::shared_ptr<const TextAsset>>> loads;
     if (Settings().Enable) {
         for (const std::string& name : Settings().AOTMetaAssemblies) {
-            loads.push_back(LoadFile(AssetNameOf(VantorSettingsUtils::AotNode, name)));
+            loads.push_back(LoadFile(AssetNameOf(VantorSettingsUtils::AotNode, name), name));
         }
     }
     for (const auto& load : loads) {
-        co_await Settled(load);
+        try {
+            co_await load;
+        } catch (const Error& error) {
+            Log::Warning("{}", error.what());
+        }
     }
     m_LoadMetadataAssemblyComplete = true;
 }
 
-Task<std::shared_ptr<const TextAsset>> ProcedureLoadAssembly::LoadFile(std::string assetName)
+Task<std::shared_ptr<const TextAsset>> ProcedureLoadAssembly::LoadFile(std::string assetName, std::string fileName)
 {
     const TaskSource<std::shared_ptr<const TextAsset>> file;
     GameEntryMain::Resource()->LoadAsset<TextAsset>(
         this, std::move(assetName),
         {.success = [file](const auto& name, auto asset, float, const UserData&) { file.SetResult(std::move(asset)); },
          .failure =
-             [file](const auto& name, LoadResourceStatus status, const auto& message, const UserData& userData) {
-                 file.SetError(
-                     Error(Format("LoadAssetFailure, assetName: [ {0} ], status: [ {1} ], errorMessage: [ {2} ]", name,
-                                  status, message)));
+             [file, fileName](const auto& name, LoadResourceStatus status, const auto& message, const UserData&) {
+                 file.SetError(Error(Format(
+                     "LoadAssetFailure, assetName: [ {0} ], status: [ {1} ], errorMessage: [ {2} ], userData: [ {3} ]",
+                     name, status, message, fileName)));
              }});
     return file.GetTask();
 }

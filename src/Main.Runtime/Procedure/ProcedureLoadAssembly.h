@@ -23,7 +23,7 @@ class ProcedureLoadAssembly final : public LauncherProcedure {
     void GatherPresentModules();
     Task<> LoadUpdatedModules();
     Task<> LoadMetadataForAOTAssembly();
-    Task<std::shared_ptr<const TextAsset>> LoadFile(std::string assetName);
+    Task<std::shared_ptr<const TextAsset>> LoadFile(std::string assetName, std::string fileName);
     void Add(std::shared_ptr<CodeModule> module);
     void AllAsmLoadComplete();
 
