@@ -54,7 +54,12 @@ void FurnaceModule::EquipListRes(const EquipListResponse& response)
     dic_equipSchemeInfo.clear();
     equipInfoList.clear();
     for (const EquipInfo& info : response.mapequip()) {
-        const EquipInfoPtr piece = mapEquipInfo[info.uid()] = std::make_shared<EquipInfo>(info);
+        EquipInfoPtr& piece = mapEquipInfo[info.uid()];
+        // A piece that the list names twice is kept once, as it was named last.
+        if (piece) {
+            std::erase(piece->schemeid() == 0 ? equipInfoList : dic_equipSchemeInfo[piece->schemeid()], piece);
+        }
+        piece = std::make_shared<EquipInfo>(info);
         (info.schemeid() == 0 ? equipInfoList : dic_equipSchemeInfo[info.schemeid()]).push_back(piece);
     }
     EquipInfoModule::SortEquipList(equipInfoList);

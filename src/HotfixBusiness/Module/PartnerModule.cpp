@@ -105,8 +105,13 @@ void PartnerModule::OnInit()
 void PartnerModule::HeroListRes(const talvenor::HeroListResponse& response)
 {
     heroInfos.clear();
+    // A hero that the list names twice is kept once, as it was named last.
     for (const HeroInfo& hero : response.maphero()) {
-        heroInfos.push_back(std::make_shared<HeroInfo>(hero));
+        if (const HeroInfoPtr held = Find(hero.id())) {
+            *held = hero;
+        } else {
+            heroInfos.push_back(std::make_shared<HeroInfo>(hero));
+        }
     }
     CompendiumDict = LevelsByGroup(response.mapcompendium());
 
