@@ -31,7 +31,7 @@ void ActivityModule::ActivitySignRequest(int id, int day)
     ::ActivitySignRequest request;
     request.set_id(id);
     request.set_day(day);
-    GameEntryBusiness::WebSocket().Request(MID::ActivitySignReq, request);
+    m_SignClaim.Send(MID::ActivitySignReq, request);
 }
 
 void ActivityModule::ActivityRListResponse(const ::ActivityRListResponse& response)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HotfixBusiness/Module/BaseModule.h"
+#include "HotfixBusiness/Module/ClaimInFlight.h"
 #include "Messages/game/ActivityMessage.pb.h"
 
 #include <map>
@@ -19,7 +20,7 @@ public:
     std::shared_ptr<const ActivityInfo> GetActivityInfo(int id) const;
     // The seconds until midnight in the server's zone.
     int64_t GetCountDownTime() const;
-    // The day 0 claims every day that is due.
+    // The day 0 claims every day that is due. Sends nothing while the last claim waits for its reply.
     void ActivitySignRequest(int id, int day);
 
     void ActivityRListResponse(const ::ActivityRListResponse& response);
@@ -37,6 +38,7 @@ private:
     void AnnounceChange() const;
 
     std::map<int, std::shared_ptr<ActivityInfo>> m_ActivityDict;
+    ClaimInFlight m_SignClaim;
 };
 
 } // namespace Vantor

@@ -135,7 +135,7 @@ void BattleModule::BattleMainRewardRequest(bool isAd)
 {
     talvenor::BattleMainRewardRequest request;
     request.set_isad(isAd);
-    Send(MID::BattleMainRewardReq, request);
+    m_OfflineClaim.Send(MID::BattleMainRewardReq, request);
 }
 
 void BattleModule::BattleMainRewardRes()

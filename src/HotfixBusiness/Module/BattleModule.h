@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HotfixBusiness/Module/BaseModule.h"
+#include "HotfixBusiness/Module/ClaimInFlight.h"
 
 #include <cstdint>
 
@@ -31,6 +32,7 @@ public:
     void BattleMainKillMonsterRequest(int monsterNum, int totalProgress);
     void BattleMainKillBossRequest(bool isWin);
     void BattleMainSpeedRequest();
+    // Sends nothing while the last claim, of either kind, waits for its reply.
     void BattleMainRewardRequest(bool isAd);
 
     void SetAutoUseSkill(bool val);
@@ -62,6 +64,8 @@ public:
 private:
     int m_OfflineRedTimer = -1;
     int m_OfflineRedAdTimer = -1;
+    // The normal claim and the advert claim alike.
+    ClaimInFlight m_OfflineClaim;
 };
 
 } // namespace Vantor

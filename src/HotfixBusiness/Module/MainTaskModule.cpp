@@ -291,7 +291,7 @@ void MainTaskModule::MainTaskRewardRequest(int mainTaskId)
 {
     ::MainTaskRewardRequest request;
     request.set_id(mainTaskId);
-    Send(MID::MainTaskRewardReq, request);
+    m_RewardClaim.Send(MID::MainTaskRewardReq, request);
 }
 
 void MainTaskModule::MainTaskRewardResponse(const ::MainTaskRewardRequest& request)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HotfixBusiness/Module/BaseModule.h"
+#include "HotfixBusiness/Module/ClaimInFlight.h"
 #include "Messages/game/TaskMessage.pb.h"
 
 namespace Vantor {
@@ -34,6 +35,7 @@ public:
     static int GetTaskConditionNum(int mainTaskId);
 
     void NormalBattleKillMonster(int count);
+    // Sends nothing while the last claim waits for its reply.
     void MainTaskRewardRequest(int mainTaskId);
     // Reports that a class of behaviours has reached `num`, once for each current task that has one of it.
     void TriggerBehaviorRequest(int behavior, int num);
@@ -48,6 +50,8 @@ private:
     void OnBattleNormalKillMonsterEventArgs() { NormalBattleKillMonster(1); }
     void UpdateMapMainTask(TaskInfoPtr task, bool initial);
     void SortTaskList();
+
+    ClaimInFlight m_RewardClaim;
 };
 
 } // namespace Vantor
