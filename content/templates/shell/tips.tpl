@@ -30,7 +30,7 @@ form UICommon_TipForm: Tip width=600 arrow=false
 form UICommon_PreviewRewardForm: Tip width=560 height=206 arrow=false
   bind Rect_Main Rect_Box TxtM_Title HGridV_Reward
   TxtM_Title top at=0,-16 size=*-48,42 | Heading size=28
-  HGridV_Reward fill=22,66,22,30 | RecyclingGrid horizontal rows=1 spacing=10,0 align=Center
+  HGridV_Reward fill=22,66,22,30 | RecyclingGrid spacing=10,10 align=Center
     BoxItem size=104 cell
       GoodsItem: GoodsItem fill
 

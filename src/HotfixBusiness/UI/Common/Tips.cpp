@@ -123,8 +123,27 @@ class UICommon_PreviewRewardForm final : public UICommon_PreviewRewardFormBindin
     void Show(const PreviewRewardData& tip) override
     {
         m_TxtM_Title->SetText(tip.Title);
-        m_HGridV_Reward->SetCount(static_cast<int>(tip.RewardList.size()));
+        const int count = static_cast<int>(tip.RewardList.size());
+        FitToCells(count);
+        m_HGridV_Reward->SetCount(count);
         PlaceTip(*tip.ClickRect, *m_Rect_Main, *m_Rect_Box, kGapToControl);
+    }
+
+    // Sizes the box to its items, in one row or, for more, two, so that none is hidden beyond its edge.
+    void FitToCells(int count)
+    {
+        constexpr int kOneRowAtMost = 4;
+        constexpr float kTitleMargins = 72;
+        const int rows = count > kOneRowAtMost ? 2 : 1;
+        const int columns = std::max(1, (count + rows - 1) / rows);
+        const auto length = [](int cells, float cell, float spacing) { return cells * cell + (cells - 1) * spacing; };
+        const Vec2 cell = m_HGridV_Reward->CellSize();
+        const Vec2 spacing = m_HGridV_Reward->Spacing();
+        // The grid fills the box but for this frame around it.
+        const Vec2 frame = -m_HGridV_Reward->GetRect().SizeDelta();
+        const Vec2 cells(length(columns, cell.x, spacing.x), length(rows, cell.y, spacing.y));
+        m_Rect_Box->SetSize(
+            {std::max(cells.x + frame.x, m_TxtM_Title->PreferredWidth() + kTitleMargins), cells.y + frame.y});
     }
 
     void OnClose(bool isShutdown, const UserData& userData) override
