@@ -9,6 +9,7 @@
 #include "HotfixBusiness/Module/PartnerModule.h"
 #include "HotfixBusiness/Module/SideCannonModule.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
+#include "HotfixBusiness/UI/Partner/UIPartner_RecruitForm.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
 #include "Main.Runtime/Services/TraceEventMgr.h"
 
@@ -170,7 +171,9 @@ void ItemModule::DispatchGrant(const AddItemResponse& grant)
         break;
     case ChangeItemReason::HeroFragmentMerge: Fire<HeroFragmentMergeEventArgs>(); break;
     case ChangeItemReason::HeroRecruit:
-        // TODO(UIPartner_RecruitForm): when it is open, hand it `drawn` through OnHeroChangeItem.
+        if (const auto recruit = UIExtension::GetUIForm<UIPartner_RecruitForm>(UIFormId::UIPartner_RecruitForm)) {
+            recruit->OnHeroChangeItem({drawn.begin(), drawn.end()});
+        }
         AddRecruitHero(drawn);
         break;
     case ChangeItemReason::BattleMainFirst: ShowMainLevelPassed(rewards); break;

@@ -4,6 +4,7 @@
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/InputModule.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
+#include "HotfixFramework.Runtime/UI/UIExtension.h"
 #include "runner/Vocabulary.h"
 
 namespace Vantor::Scenario {
@@ -22,6 +23,13 @@ const Step kRequestScene("request scene HOME|BATTLE|DUNGEON", "As a guide or a r
         GameEntry::Event().Fire(EnterBattleDungeonEventArgs::Create());
     }
 });
+
+const Step kOpenForm("open form ID [NUMBER]",
+                     "Opens a form that no control of the game opens; the number is its argument.",
+                     [](Run&, Words& words) {
+                         const int form = words.Int();
+                         UIExtension::OpenUIForm(form, words.IsEmpty() ? UserData() : UserData(words.Int()));
+                     });
 
 } // namespace
 } // namespace Vantor::Scenario

@@ -25,32 +25,6 @@ constexpr int kEveryDueDay = 0;
 VANTOR_CLASS(UISevenDays_InfoCell);
 VANTOR_CLASS(UIActivity_SevenDaysForm);
 
-Task<> HeroPicture::Show(std::string assetName, Ref<Node> holder, float scale, Vec2 offset)
-{
-    Hide();
-    m_EntityId = EntityComponentExtension::GenEntityId();
-    const Ref<UICommonEntity> figure =
-        co_await AwaitableExtensions::ShowEntityAsync<UICommonEntity>(*m_EntityId, assetName, kUIEntityGroup);
-    if (!figure) {
-        co_return;
-    }
-    const Ref<RectNode> rect = figure->Get<RectNode>();
-    rect->SetParent(holder, false);
-    rect->SetLocalPosition(Vec3(0));
-    rect->SetLocalScale(Vec3(scale));
-    rect->SetAnchoredPosition(offset);
-    if (const Ref<SkeletonGraphic> skeleton = rect->GetInChildren<SkeletonGraphic>()) {
-        skeleton->SetUnscaled(true);
-    }
-}
-
-void HeroPicture::Hide()
-{
-    if (const auto id = std::exchange(m_EntityId, std::nullopt)) {
-        EntityExtension::SafeHideEntity(*id);
-    }
-}
-
 // ---- A day
 
 void UISevenDays_InfoCell::OnInit(const UserData& userData)

@@ -2,22 +2,12 @@
 
 #include "Bindings/UIActivity_SevenDaysForm.h"
 #include "Bindings/UISevenDays_InfoCell.h"
+#include "HotfixBusiness/UI/Base/UIEntities.h"
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
 #include "HotfixBusiness/UI/Base/UISubView.h"
 #include "HotfixCommon/Config/Tables.h"
 
 namespace Vantor {
-
-// A hero's figure that is loaded into a holder on a form.
-class HeroPicture final : public Object {
-public:
-    // Takes the place of the figure before it, also of one that is still loading.
-    Task<> Show(std::string assetName, Ref<Node> holder, float scale, Vec2 offset);
-    void Hide();
-
-private:
-    std::optional<int> m_EntityId;
-};
 
 // One day of the sign-in. It is opened with its cfg::Activity_Signln row. Without the activity no day is reached.
 class UISevenDays_InfoCell final : public UISevenDays_InfoCellBindings<UISubView> {

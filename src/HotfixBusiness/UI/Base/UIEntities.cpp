@@ -9,6 +9,34 @@
 
 namespace Vantor {
 
+Task<bool> HeroPicture::Show(std::string assetName, Ref<Node> holder, float scale, Vec2 offset)
+{
+    Hide();
+    const int id = EntityComponentExtension::GenEntityId();
+    m_EntityId = id;
+    const Ref<UICommonEntity> figure =
+        co_await AwaitableExtensions::ShowEntityAsync<UICommonEntity>(id, assetName, kUIEntityGroup);
+    if (!figure || m_EntityId != id) {
+        co_return false;
+    }
+    const Ref<RectNode> rect = figure->Get<RectNode>();
+    rect->SetParent(holder, false);
+    rect->SetLocalPosition(Vec3(0));
+    rect->SetLocalScale(Vec3(scale));
+    rect->SetAnchoredPosition(offset);
+    if (const Ref<SkeletonGraphic> skeleton = rect->GetInChildren<SkeletonGraphic>()) {
+        skeleton->SetUnscaled(true);
+    }
+    co_return true;
+}
+
+void HeroPicture::Hide()
+{
+    if (const auto id = std::exchange(m_EntityId, std::nullopt)) {
+        EntityExtension::SafeHideEntity(*id);
+    }
+}
+
 void UISubItemEntity::OnInit(const UserData& userData)
 {
     m_SubView = Ref<UILogicSubView>::Lasting(Get<UILogicSubView>().Get());

@@ -3,6 +3,8 @@
 #include "Framework/Entity/EntityLogic.h"
 #include "HotfixBusiness/UI/Base/UISubView.h"
 
+#include <optional>
+
 // The parts of forms that are loaded on demand, as entities.
 namespace Vantor {
 
@@ -42,6 +44,18 @@ private:
     void OnHide(bool isShutdown, const UserData& userData) override;
 
     Ref<SkeletonGraphic> m_Ani;
+};
+
+// A hero's figure that is loaded into a holder on a form.
+class HeroPicture final : public Object {
+public:
+    // Takes the place of the figure before it, also of one that is still loading.
+    // True once it is shown; false if it failed, or another took its place meanwhile.
+    Task<bool> Show(std::string assetName, Ref<Node> holder, float scale, Vec2 offset);
+    void Hide();
+
+private:
+    std::optional<int> m_EntityId;
 };
 
 namespace EntityExtension {

@@ -27,6 +27,9 @@ public:
     void SideConnonLevelRefresh(int side);
     void InitViewSideCannonByInfo(const cfg::ModifyAttribute& attribute, const cfg::Side_Cannon_Level& level, int arg);
 
+    // One value alone, without a change.
+    void ShowValue(int attributeType, double value) { Show(attributeType, value, std::nullopt); }
+
 private:
     void OnCreate() override { GetBindComponents(GetNode()); }
     void Show(std::string title, std::string before, std::optional<std::string> after);
