@@ -1,0 +1,151 @@
+#include "Engine/UI/Label.h"
+#include "Engine/UI/RecyclingView.h"
+#include "HotfixBusiness/Event/PartnerEvents.h"
+#include "HotfixBusiness/FormTest.h"
+#include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Module/ItemModule.h"
+#include "HotfixBusiness/Module/PartnerModule.h"
+#include "HotfixBusiness/Module/UserInfoModule.h"
+#include "HotfixBusiness/UI/Partner/PartnerWidgets.h"
+#include "HotfixBusiness/UI/Partner/UIPartner_OverviewForm.h"
+#include "HotfixBusiness/UI/Partner/UIPartner_RecruitForm.h"
+
+#include <gtest/gtest.h>
+
+namespace Vantor {
+namespace {
+
+constexpr int kMarlow = 6005;
+constexpr int kAurel = 8006;
+constexpr int kMarlowShards = 56005;
+
+// A player at level 20 with some heroes, and the counts of their materials.
+class HeroFormTest : public FormTest {
+protected:
+    HeroFormTest()
+    {
+        GetModule<UserInfoModule>().UpdateUserNumInfo(NumberInfoType::NIT_Level, 20);
+        Own({{kMarlow, 1, 0}, {kAurel, 1, 0}});
+    }
+
+    struct Owned {
+        int id, level, star, stage = 1;
+    };
+
+    static void Own(std::vector<Owned> heroes)
+    {
+        talvenor::HeroListResponse response;
+        for (const Owned& hero : heroes) {
+            HeroInfo& info = *response.add_maphero();
+            info.set_id(hero.id);
+            info.set_level(hero.level);
+            info.set_star(hero.star);
+            info.set_breakthrough(hero.stage);
+        }
+        GetModule<PartnerModule>().HeroListRes(response);
+    }
+
+    static void Hold(std::vector<std::pair<int, int64_t>> counts)
+    {
+        ItemListResponse response;
+        for (const auto& [id, count] : counts) {
+            ItemData& item = *response.add_mapitem();
+            item.set_id(id);
+            item.set_num(count);
+        }
+        GetModule<ItemModule>().ItemListRes(response);
+    }
+
+    static std::string TextOf(const Node& root, std::string_view name) { return Named<Label>(root, name).Text(); }
+};
+
+// Levels 1 to 5 cost 2, 3, 5, 6 and 7 of the material; the first stage ends at level 10.
+TEST_F(HeroFormTest, TheLevelUpButtonOffersTheLargestStepThatTheMaterialAndTheCapsAllow)
+{
+    struct Case {
+        int level;
+        int64_t material;
+        int levels;
+        std::string caption;
+    };
+    const std::vector<Case> cases = {
+        {1, 5000, 5, "Level up +5"}, // ten would pass the stage's cap, and the largest step is never offered
+        {1, 0, 1, "Level up +1"},    // nothing: the step that the caption shows, not the one before
+        {1, 10, 1, "Level up +1"},   // enough for three levels
+        {6, 5000, 1, "Level up +1"}, // five more would pass the stage's cap
+    };
+    Node& form = Open(UIFormId::UIPartner_InfoForm, GetModule<PartnerModule>().GetHeroIds(kMarlow));
+    UIPartner_SetUpButton& button = Named<UIPartner_SetUpButton>(form, "UIPartnerSetUpButton_Item");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.caption + " at level " + std::to_string(test.level));
+        Own({{kMarlow, test.level, 0}});
+        Hold({{HeroDisplay::kLevelMaterial, test.material}});
+        button.SetPartnerInfoShow(GetModule<PartnerModule>().GetHeroIds(kMarlow));
+        EXPECT_EQ(button.LevelsOfNextPress(), test.levels);
+        EXPECT_EQ(TextOf(button.GetNode(), "TxtM_Caption"), test.caption);
+    }
+
+    Own({{kMarlow, 10, 0}});
+    button.SetPartnerInfoShow(GetModule<PartnerModule>().GetHeroIds(kMarlow));
+    EXPECT_EQ(TextOf(button.GetNode(), "TxtM_Caption"), "Break Through");
+}
+
+// The reply may come before the result form has loaded; it must still show the step that was made.
+TEST_F(HeroFormTest, AStarUpShowsTheStarItWasMadeFromAndTheTopStarShowsMax)
+{
+    Own({{kMarlow, 1, 24}});
+    Hold({{kMarlowShards, 100}});
+    Node& form = Open(UIFormId::UIPartner_InfoForm, GetModule<PartnerModule>().GetHeroIds(kMarlow));
+    Named<UIButtonSuper>(form, "Btn_Pata").onClick();
+    Named<UIButtonSuper>(form, "Btn_UpStar").onClick();
+    talvenor::HeroUpStarRequest request;
+    request.set_id(kMarlow);
+    GetModule<PartnerModule>().HeroUpStarRes(request);
+    Step(5);
+
+    const Ref<UIFormLogic> result = UIExtension::GetUIForm(UIFormId::UIPartner_UpStarSucceedForm);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(TextOf(result->GetNode(), "TxtM_SkillLevel"), "Lv.5");
+    EXPECT_EQ(TextOf(form, "TxtM_SkillLevel"), "MAX");
+    EXPECT_TRUE(Named(form, "Rect_Max").IsActive());
+    EXPECT_FALSE(Named(form, "Rect_StartUpStar").IsActive());
+}
+
+// After a merge the list holds every hero again, also when it was the shorter list of replacement mode.
+TEST_F(HeroFormTest, TheOverviewShowsTheWholeListAfterARebuildInReplacementMode)
+{
+    Own({{kMarlow, 1, 0}, {kAurel, 1, 0}});
+    Node& form = Open(UIFormId::UIPartner_OverviewForm, false);
+    RecyclingGrid& grid = Named<RecyclingGrid>(form, "VGridV_Heroes");
+    EXPECT_EQ(grid.Count(), 2);
+
+    GameEntry::Event().FireNow(HeroFragmentMergeSuccessEventArgs::Create());
+    EXPECT_EQ(grid.Count(), std::ssize(GetModule<PartnerModule>().listPartnerData));
+    EXPECT_GT(grid.Count(), 2);
+}
+
+TEST_F(HeroFormTest, ADrawShowsANewHeroByNameAndItsSecondCardAsShards)
+{
+    constexpr int kNewHeroCard = 47006;
+    constexpr int kOwnedHeroCard = 46005;
+    Node& form = Open(UIFormId::UIPartner_RecruitForm);
+    std::vector<ItemData> drawn(3);
+    drawn[0].set_id(kNewHeroCard);
+    drawn[1].set_id(kNewHeroCard);
+    drawn[2].set_id(kOwnedHeroCard);
+    for (ItemData& item : drawn) {
+        item.set_num(1);
+    }
+    form.Get<UIPartner_RecruitForm>()->OnHeroChangeItem(drawn);
+    Step(2);
+
+    const std::vector<Ref<RecyclingCell>> cells = Named<RecyclingGrid>(form, "VGridV_Items").ShownCells();
+    ASSERT_EQ(cells.size(), 3U);
+    const auto showsShards = [&](int index) { return Named(cells[index]->GetNode(), "Rect_Shard").IsActive(); };
+    EXPECT_FALSE(showsShards(0));
+    EXPECT_TRUE(showsShards(1));
+    EXPECT_TRUE(showsShards(2));
+}
+
+} // namespace
+} // namespace Vantor
