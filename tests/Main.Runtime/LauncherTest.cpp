@@ -5,6 +5,7 @@
 #include "Engine/Storage/Files.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Label.h"
 #include "Main.Runtime/GameEntryMain.h"
 #include "Main.Runtime/Procedure/ProcedureLoadAssembly.h"
 #include "Main.Runtime/Procedure/StartProcedures.h"
@@ -74,6 +75,23 @@ TEST_F(HotUpdateTest, ModulesThatSomeoneElseHasPublishedAreRefused)
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("signature")));
     EXPECT_TRUE(GameEntryMain::Procedure()->IsIn<ProcedureLoadAssembly>());
     EXPECT_NE(Device().appVersion, "updated");
+}
+
+// The game's assets stay where they are; only the folder in which the launcher looks for resources is empty.
+TEST_F(LauncherTest, APackageWithoutResourcesEndsInTheDialog)
+{
+    VantorSettingsUtils::VantorGlobalSettings().ResourceMode = ResourceMode::Package;
+    LocalLanguageSettings::GetLocalLanguage(BuiltInText::kCannotLoad); // read while the settings are there
+    Device().packagedFolder = m_Temp.Path() / "empty package";
+    Start();
+    ASSERT_TRUE(StepUntil(IsDialogShown));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("There are no packaged resources")));
+    EXPECT_TRUE(GameEntryMain::Procedure()->IsIn<ProcedureInitResources>());
+    std::vector<std::string> texts;
+    for (const Ref<Label>& label : App().GetScene().FindFirst<UIDialogForm>()->GetNode().GetAllInChildren<Label>()) {
+        texts.push_back(label->Text());
+    }
+    EXPECT_THAT(texts, testing::Contains(LocalLanguageSettings::GetLocalLanguage(BuiltInText::kCannotLoad)));
 }
 
 TEST_F(LauncherTest, TheReviewSwitchMovesLaterAddresses)
