@@ -111,13 +111,13 @@ form UIPartner_RecruitForm: Popup title=Hero_Recruit ribbon=purple width=700 hei
   Btn_Multi: Button bottom-right at=-20,6 size=270,96 color=orange key=Hero_RecruitTen icon=Common/icon_diamond
 
 piece RecruitCard
-  self size=118,190 | UIPartner_RecruitItem
+  self size=118,206 | UIPartner_RecruitItem
   bind UIPartner_RecruitItem: Img_Quality Img_Icon Rect_Shard TxtM_Count TxtM_Name
   Img_Quality top size=112,144 | Image sprite=Partner/5 keepAspect touch=false
     Img_Icon size=84 | Icon sprite=Partner/card_crest
     Rect_Shard bottom at=0,6 size=*-12,30 inactive | Image sprite=Common/panel_dark touch=false
       TxtM_Count fill | Number text=x15
-  TxtM_Name bottom size=*+6,40 | Caption size=22 color=text text="Aurel Shard"
+  TxtM_Name bottom size=*+6,58 | Paragraph size=22 align=Top lineSpacing=0.9 text="Aurel Shard"
 
 form UIPartner_NewTotalForm
   bind Img_HeroQuatily Img_HeroPic:RectNode HGridV_Reward TxtM_HeroName Img_HeroInfoQuality TxtM_HeroInfoQuality Rect_SkillBg \

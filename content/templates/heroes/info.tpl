@@ -35,11 +35,11 @@ form UIPartner_InfoForm
       Btn_Rebirth: SmallButton bottom-left at=16,14 size=190,68 color=purple key=Hero_Rebirth
       Btn_Lineup: SmallButton bottom-right at=-16,14 size=210,68 color=green key=hero_text_026
     Tabs top at=0,-528 size=*,76
-      Btn_Daily: TabButton left at=40,0 size=300,72 key=Hero_Tab_Level
+      Btn_Daily: TabButton at=-155,0 size=300,72 key=Hero_Tab_Level
         Img_InfoRed: Badge inactive
-      Btn_Pata: TabButton right at=-40,0 size=300,72 key=Hero_Tab_Stars
+      Btn_Pata: TabButton at=155,0 size=300,72 key=Hero_Tab_Stars
         Img_InfoStarRed: Badge inactive
-      Rect_Select bottom at=-155,-2 size=300,8
+      Rect_Select at=-155,-40 size=300,8
         Mark size=120,8 | Image sprite=Common/rounded color=yellow borderScale=0.2 touch=false
     Pages fill=0,610,0,100
       Rect_UpLevel fill

@@ -165,7 +165,9 @@ void UIPartner_InfoForm::ShowHero()
 
 void UIPartner_InfoForm::SwitchTo(int index)
 {
-    m_Rect_Select->SetAnchoredPosition({m_Tabs.SelectedPosition().x, m_Rect_Select->AnchoredPosition().y});
+    constexpr Seconds kMarkerMove = 0.2s;
+    Tweens::Kill(m_Rect_Select);
+    Tweens::AnchorMove(m_Rect_Select, Coordinate::X, m_Tabs.SelectedPosition().x, kMarkerMove);
     m_Rect_UpLevel->SetActive(index == kLevelTab);
     m_Rect_UpStar->SetActive(index == kStarTab);
     if (index == kStarTab && heroInfo) {
