@@ -26,6 +26,13 @@ TEST_F(CameraTest, TheBattleCameraFollowsItsTargetAndFitsTallScreens)
     Screen::SetSize(1080, 2400);
     Step();
     EXPECT_FLOAT_EQ(camera.MainCamera->FieldOfView(), 80 * 1667.0f / 1334);
+
+    // Only a change of the choice counts.
+    camera.ActiveBattleCamera(false);
+    camera.MainCamera->SetEnabled(true);
+    camera.ActiveBattleCamera(false);
+    EXPECT_TRUE(camera.MainCamera->IsEnabled());
+    EXPECT_FALSE(camera.BattleVirtualCamera->IsEnabled());
 }
 
 TEST_F(CameraTest, TheLatestOffsetWins)

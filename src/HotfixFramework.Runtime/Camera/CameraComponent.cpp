@@ -10,6 +10,8 @@
 #include "HotfixCommon/Constant/Constant.h"
 #include "Main.Runtime/Utility/Logger.h"
 
+#include <utility>
+
 namespace Vantor {
 namespace {
 
@@ -41,9 +43,18 @@ VANTOR_CLASS(CameraComponent);
 
 void CameraComponent::ActiveBattleCamera(bool active)
 {
-    MainCamera->SetEnabled(active);
-    m_BattleBrain->SetEnabled(active);
-    BattleVirtualCamera->SetEnabled(active);
+    if (std::exchange(activeMainCamera, active) != active) {
+        MainCamera->SetEnabled(active);
+        m_BattleBrain->SetEnabled(active);
+        BattleVirtualCamera->SetEnabled(active);
+    }
+}
+
+void CameraComponent::ActiveHomeCamera(bool active)
+{
+    if (std::exchange(activeHomeCamera, active) != active) {
+        HomeCameraObj->SetActive(active);
+    }
 }
 
 bool CameraComponent::IsObjectOnScreen(Vec3 pos) const

@@ -26,9 +26,9 @@ public:
 
     void LoadConfig() {}
 
-    // Both start switched on.
+    // Both start switched on. Only a change of the choice is applied, so a repeated call leaves the cameras alone.
     void ActiveBattleCamera(bool active);
-    void ActiveHomeCamera(bool active) { HomeCameraObj->SetActive(active); }
+    void ActiveHomeCamera(bool active);
 
     // What the battle's field of view is multiplied by, so that a tall screen sees as far to the sides.
     float CamFitScale() const { return m_CamFitScale; }
@@ -74,6 +74,8 @@ private:
     Routine LookAndReturn(Vec3 target, Action onComplete);
     Routine Glide(Vec3 from, Vec3 to, float duration);
 
+    bool activeMainCamera = true;
+    bool activeHomeCamera = true;
     Ref<CameraBrain> m_BattleBrain;
     float m_CamFitScale = 1;
     Tween m_CameraTween;
