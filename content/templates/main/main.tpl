@@ -32,7 +32,7 @@ piece PlayerInfo
     Rays: Rays size=260
     Sparks | ParticleSystem burst=16 life=0.5,0.9 speed=140,260 drag=2 size=22,40 sizes=[1 1 0] \
         sprites=[Common/sparkle] startColors=[yellow cream]
-    Words at=130,-74 size=240,50 | Display size=36 key=UIMain_LevelUp
+    Words at=170,-74 size=240,50 | Display size=36 key=UIMain_LevelUp
 
 piece MainTaskItem
   self size=400,104 | MainTaskItem
