@@ -7,24 +7,25 @@ form UIPartner_ReplacementForm: Popup title=Hero_LineUp width=600 height=560
   Btn_Down: Button bottom-left at=10,6 size=240,84 color=red key=Hero_TakeDown
   Btn_Replace: Button bottom-right at=-10,6 size=240,84 color=green key=Hero_Replace
 
+# Two cells whose code places them from the middle of the lower edge.
 piece RefundCells
-  self size=300,140
+  self size=300,124
   for i in 1..2
-    Refund$i: GoodsItem at=${-69 if i == 1 else 69},57.5 size=120 anchor=0.5,0
+    Refund$i: GoodsItem anchor=0.5,0 pivot=0.5,0.5 at=${-69 if i == 1 else 69},57.5 size=112
 
 form UIPartner_RebirthForm: Popup title=Hero_TakeDown width=600 height=600
   bind TxtM_Info Btn_Down Btn_Rebirth Btn_Close
-  TxtM_Info top at=0,-10 size=*-20,130 | Paragraph align=Center text="Rebirth brings the hero back to level 1."
-  Caption top at=0,-150 size=*,36 | Caption key=Hero_Refund
-  Refunds: RefundCells top at=0,-190
+  TxtM_Info top at=0,-6 size=*-20,120 | Paragraph align=Center text="Rebirth brings the hero back to level 1."
+  Caption top at=0,-134 size=*,36 | Caption key=Hero_Refund
+  Refunds: RefundCells top at=0,-176
   Btn_Down: Button bottom-left at=10,6 size=240,84 color=blue key=Hero_TakeDownAsIs
   Btn_Rebirth: Button bottom-right at=-10,6 size=240,84 color=purple key=Hero_Rebirth
 
 form UIPartner_ConfirmRebirthForm: Popup title=Hero_Rebirth ribbon=purple width=600 height=560
   bind TxtM_Info Btn_Rebirth Btn_Close
-  TxtM_Info top at=0,-10 size=*-20,150 | Paragraph align=Center text="Rebirth Marlow? The hero goes back to level 1."
-  Caption top at=0,-170 size=*,36 | Caption key=Hero_Refund
-  Refunds: RefundCells top at=0,-210
+  TxtM_Info top at=0,-6 size=*-20,120 | Paragraph align=Center text="Rebirth Marlow? The hero goes back to level 1."
+  Caption top at=0,-134 size=*,36 | Caption key=Hero_Refund
+  Refunds: RefundCells top at=0,-176
   Btn_Rebirth: Button bottom at=0,6 size=280,84 color=purple key=Hero_Rebirth
 
 form UIPartner_ConfirmReplaceForm: Popup title=Hero_Replace ribbon=green width=620 height=600 close=false

@@ -88,6 +88,12 @@ TEST_F(HeroFormTest, TheLevelUpButtonOffersTheLargestStepThatTheMaterialAndTheCa
     Own({{kMarlow, 10, 0}});
     button.SetPartnerInfoShow(GetModule<PartnerModule>().GetHeroIds(kMarlow));
     EXPECT_EQ(TextOf(button.GetNode(), "TxtM_Caption"), "Break Through");
+
+    Own({{kMarlow, 100, 0, 11}});
+    button.SetPartnerInfoShow(GetModule<PartnerModule>().GetHeroIds(kMarlow));
+    EXPECT_TRUE(Named(button.GetNode(), "TxtM_Max").IsActive());
+    EXPECT_FALSE(Named(button.GetNode(), "TxtM_Caption").IsActive());
+    EXPECT_FALSE(Named<UIButtonSuper>(button.GetNode(), "Btn_SetUp").IsInteractable());
 }
 
 // The reply may come before the result form has loaded; it must still show the step that was made.

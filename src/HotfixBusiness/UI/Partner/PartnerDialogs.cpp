@@ -61,8 +61,8 @@ void ShowRefunds(const std::vector<Ref<GoodsItem>>& cells, const HeroInfo& hero)
     constexpr Vec2 kAlone(0, 57.5f);
     constexpr Vec2 kLeft(-69, 57.5f);
 
-    cells.at(0)->SetItemData({HeroDisplay::kLevelMaterial, LevelRefund(hero), false});
-    cells.at(1)->SetItemData({HeroDisplay::kBreakthroughMaterial, StageRefund(hero), false});
+    cells.at(0)->SetItemData({HeroDisplay::kLevelMaterial, LevelRefund(hero), true});
+    cells.at(1)->SetItemData({HeroDisplay::kBreakthroughMaterial, StageRefund(hero), true});
     const bool hasStages = hero.breakthrough() >= 2;
     cells.at(1)->SetActive(hasStages);
     cells.at(0)->GetRect().SetAnchoredPosition(hasStages ? kLeft : kAlone);
