@@ -254,6 +254,8 @@ void UIPartner_InfoForm::SetStarPanel()
     const int id = heroInfo->id();
     const cfg::Hero_Star& current = *tables.TbHero_Star().Get(id, heroInfo->star());
     if (IsAtTop()) {
+        // There is no next star, whose skill the name shows below the top; without this it kept another hero's.
+        m_TxtM_SkillOld->SetText(Localize(tables.TbSkill_Type().Get(current.UpActiveSkill).SkillName));
         m_TxtM_SkillLevel->SetText("MAX");
         m_TxtM_MaxPossess->SetText(HeroDisplay::OwnedEffectTitle(current));
         const cfg::ModifyAttribute& owned = current.OwnedEffect.at(0);
