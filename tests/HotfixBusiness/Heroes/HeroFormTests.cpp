@@ -153,5 +153,33 @@ TEST_F(HeroFormTest, ADrawShowsANewHeroByNameAndItsSecondCardAsShards)
     EXPECT_TRUE(showsShards(2));
 }
 
+// A set is covered until one of its members meets its star, and ready once all do.
+TEST_F(HeroFormTest, TheSetsPageTellsWhichSetsCanGrow)
+{
+    Own({{3001, 1, 0}, {3002, 1, 0}, {4003, 1, 0}, {kMarlow, 1, 0}, {kAurel, 1, 0}});
+    Node& form = Open(UIFormId::UIPartner_OverviewForm, true);
+    Named<UIButtonSuper>(form, "Btn_Pata").onClick();
+    Step(5);
+    const std::vector<Ref<RecyclingCell>> cells = Named<RecyclingGrid>(form, "VGridV_GraphCell").ShownCells();
+    ASSERT_EQ(cells.size(), 3U);
+
+    struct Case {
+        bool covered, ready;
+        std::string bonus;
+    };
+    const std::vector<Case> cases = {
+        {false, true, "Health Bonus +0%"},  // every member there
+        {true, false, "Defence Bonus +0%"}, // nobody
+        {false, false, "Attack Bonus +0%"}, // two of four
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].bonus);
+        const Node& cell = cells[i]->GetNode();
+        EXPECT_EQ(Named(cell, "Img_Mask").IsActive(), cases[i].covered);
+        EXPECT_EQ(Named(cell, "Img_Attri").IsActive(), cases[i].ready);
+        EXPECT_EQ(TextOf(cell, "TxtM_CurrentProperties"), cases[i].bonus);
+    }
+}
+
 } // namespace
 } // namespace Vantor
