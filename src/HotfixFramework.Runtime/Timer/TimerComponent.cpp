@@ -12,6 +12,16 @@ int64_t TimerTimeUtility::Now()
     return Time::UtcMilliseconds();
 }
 
+int TimerComponent::AddTimer(int time, int repeatCount, const UserData& delayClose)
+{
+    throw Error("AddTimer is not implemented");
+}
+
+int TimerComponent::AddRepeatedTimer(int time, int repeatCount, const UserData& updateExpires)
+{
+    throw Error("This AddRepeatedTimer is not implemented");
+}
+
 int TimerComponent::AddOnceTimer(const Object* owner, Milliseconds time, Callback callback,
                                  UpdateCallback updateCallback)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/UserData.h"
 #include "Framework/Base/FrameworkComponent.h"
 #include "HotfixFramework.Runtime/Timer/MultiMap.h"
 #include "HotfixFramework.Runtime/Timer/TimerCancellationToken.h"
@@ -39,6 +40,9 @@ public:
     Task<bool> FrameAsync(std::optional<TimerCancellationToken> cancellationToken = {});
     // The engine's tokens belong to the engine's waits.
     void OnceTimerAsync(Milliseconds time, CancellationToken cancellationToken) = delete;
+    // Outlines of timers that were never built: each throws.
+    [[noreturn]] int AddTimer(int time, int repeatCount, const UserData& delayClose);
+    [[noreturn]] int AddRepeatedTimer(int time, int repeatCount, const UserData& updateExpires);
 
     void CancelTimer(int id);
     void CancelTimerCheckExist(int id) { CancelTimer(id); }
