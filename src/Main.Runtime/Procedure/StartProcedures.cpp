@@ -58,11 +58,15 @@ void ProcedureLauncher::OnLeave(ProcedureFsm& procedureOwner, bool isShutdown)
 void ProcedureSplash::OnEnter(ProcedureFsm& procedureOwner)
 {
     ProcedureBase::OnEnter(procedureOwner);
+    playSplashOver = loadRemoteConfigSuccess = true;
     LoadConfig();
 }
 
 void ProcedureSplash::OnUpdate(ProcedureFsm& procedureOwner, float elapseSeconds, float realElapseSeconds)
 {
+    if (!playSplashOver || !loadRemoteConfigSuccess) {
+        return;
+    }
     switch (GameEntryMain::Resource()->Mode()) {
     case ResourceMode::Editor: return ChangeState<ProcedureLoadAssembly>();
     case ResourceMode::Package: return ChangeState<ProcedureInitResources>();

@@ -30,6 +30,10 @@ public:
 private:
     void OnEnter(ProcedureFsm& procedureOwner) override;
     void OnUpdate(ProcedureFsm& procedureOwner, float elapseSeconds, float realElapseSeconds) override;
+
+    // Both are set at the entry: the splash waits neither for a picture nor for the remote configuration.
+    bool playSplashOver = false;
+    bool loadRemoteConfigSuccess = false;
 };
 
 // Prepares the resources of the package.
