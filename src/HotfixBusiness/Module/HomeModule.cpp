@@ -385,8 +385,9 @@ void HomeModule::HomeOffWorkReq(int workId)
 
 void HomeModule::HomeOffWorkRes(const HomeOffWorkRequest& request)
 {
+    // Freeing a work that is still locked leaves it locked: the server has nobody there either.
     for (const auto& [id, slot] : allWorkInfosDic) {
-        if (request.workid() == 0 ? slot->IsTaken() : request.workid() == id) {
+        if (request.workid() == 0 ? slot->IsTaken() : request.workid() == id && slot->Status != HomeWorkStatus::Lock) {
             ReleaseWork(*slot);
         }
     }
