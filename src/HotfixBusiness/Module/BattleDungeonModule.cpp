@@ -146,8 +146,11 @@ Task<> BattleDungeonModule::BattleDungeonBeginRequest(int id, int level)
     }
 }
 
-void BattleDungeonModule::BattleDungeonBeginResponse()
+// The run is the one that the server has accepted, which need not be the one asked for last.
+void BattleDungeonModule::BattleDungeonBeginResponse(const talvenor::BattleDungeonBeginRequest& request)
 {
+    BattleDungeonId = request.id();
+    BattleDungeonLevel = request.level();
     UIHelper::HideELoading();
     Fire<EnterBattleDungeonEventArgs>();
     IsEnterBattleDungeon = true;

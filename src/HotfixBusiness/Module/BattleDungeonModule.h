@@ -44,7 +44,7 @@ public:
     void BattleDungeonAdRequest(int id, int level);
 
     void BattleDungeonListRes(const talvenor::BattleDungeonListResponse& response);
-    void BattleDungeonBeginResponse();
+    void BattleDungeonBeginResponse(const talvenor::BattleDungeonBeginRequest& request);
     void BattleDungeonFinishResponse(const talvenor::BattleDungeonFinishRequest& request);
     void BattleDungeonSweepResponse() {}
     void BattleDungeonAdResponse(const talvenor::BattleDungeonAdRequest& request);
