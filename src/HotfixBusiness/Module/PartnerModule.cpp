@@ -22,9 +22,15 @@ void SendForHero(MID code, int id)
     Send(code, request);
 }
 
+// The line-up shown is that of the scheme in use. The scheme last queried differs from it for as long as the return of
+// the scheme forms to the scheme in use is unanswered, and a hero placed meanwhile would land in the other scheme.
 int SchemeInUse()
 {
-    int& index = GetModule<SchemeModule>().temp_SchemeIndex;
+    SchemeModule& schemes = GetModule<SchemeModule>();
+    if (schemes.tempSava_SchemeIndex != 0) {
+        return schemes.tempSava_SchemeIndex;
+    }
+    int& index = schemes.temp_SchemeIndex;
     if (index == 0) {
         index = SchemeModule::SavedSchemeIndex();
     }
@@ -234,11 +240,19 @@ int PartnerModule::GetUnBattleIndex(int id) const
     return std::max(KeyOf(dic_HeroInfo, id), 1);
 }
 
-// Gives the hero that had the place.
-int PartnerModule::SetLineUpSlot(int pos, int id)
+// Puts a hero, or 0, into a place of the scheme that a reply names, and gives the hero that had it. A reply may come
+// after another scheme was put into use or queried, so each view takes only the changes of its own scheme.
+int PartnerModule::SetLineUpSlot(int scheme, int pos, int id)
 {
-    GetModule<SchemeModule>().dic_HeroUseDict[pos] = id;
-    return std::exchange(dic_HeroInfo[pos], id);
+    SchemeModule& schemes = GetModule<SchemeModule>();
+    int replaced = 0;
+    if (scheme == schemes.temp_SchemeIndex) {
+        replaced = std::exchange(schemes.dic_HeroUseDict[pos], id);
+    }
+    if (scheme == SchemeInUse()) {
+        replaced = std::exchange(dic_HeroInfo[pos], id);
+    }
+    return replaced;
 }
 
 void PartnerModule::HeroBattleRequest(int pos, int id, bool m_flag, int scheme)
@@ -253,7 +267,7 @@ void PartnerModule::HeroBattleRequest(int pos, int id, bool m_flag, int scheme)
 
 void PartnerModule::HeroBattleRes(const talvenor::HeroBattleRequest& request)
 {
-    const int replaced = SetLineUpSlot(request.pos(), request.id());
+    const int replaced = SetLineUpSlot(request.schemeid(), request.pos(), request.id());
     if (request.islossless() && Find(replaced) && Find(request.id())) {
         ExchangeTraining(*Find(replaced), *Find(request.id()));
     }
@@ -272,9 +286,12 @@ void PartnerModule::HeroUnBattleRequest(int pos, int id, bool flag, int scheme)
 void PartnerModule::HeroUnBattleRes(const talvenor::HeroUnBattleRequest& request, const PacketNetBase& packet)
 {
     // The server goes by the hero, whom an earlier request may have moved since this one left.
-    const bool leaves = request.schemeid() != 0 && IsInLineUp(request.id());
-    const int pos = leaves ? GetUnBattleIndex(request.id()) : packet.Context.Get<int>();
-    const int oldHero = leaves ? SetLineUpSlot(pos, 0) : 0;
+    const int scheme = request.schemeid();
+    const std::map<int, int>& shown =
+        scheme == SchemeInUse() ? dic_HeroInfo : GetModule<SchemeModule>().dic_HeroUseDict;
+    const int place = scheme != 0 ? KeyOf(shown, request.id()) : 0;
+    const int pos = place != 0 ? place : packet.Context.Get<int>();
+    const int oldHero = place != 0 ? SetLineUpSlot(scheme, pos, 0) : 0;
     if (const HeroInfoPtr hero = request.isrebirth() ? Find(request.id()) : nullptr) {
         hero->set_level(1);
         hero->set_breakthrough(1);

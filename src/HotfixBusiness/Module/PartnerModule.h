@@ -103,7 +103,7 @@ public:
 private:
     HeroInfoPtr Find(int id) const;
     int Neighbour(int id, int step) const;
-    int SetLineUpSlot(int pos, int id);
+    int SetLineUpSlot(int scheme, int pos, int id);
 
     int HeroMax = 0;
 };

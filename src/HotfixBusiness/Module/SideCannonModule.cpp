@@ -166,10 +166,25 @@ void SideCannonModule::SideCannonBattleRequest(int index, int cannonId, int slot
     SideCannonBattleRequest(index, pair);
 }
 
-void SideCannonModule::SideCannonBattleRes(const SideCannonBattleResponse& response)
+// A reply may come after another scheme was put into use or queried, so each view takes only the changes of its own
+// scheme.
+void SideCannonModule::UpdateSchemeSlot(int scheme, int slotId, int cannonId)
+{
+    SchemeModule& schemes = GetModule<SchemeModule>();
+    const int inUse =
+        schemes.tempSava_SchemeIndex != 0 ? schemes.tempSava_SchemeIndex : SchemeModule::SavedSchemeIndex();
+    if (scheme == inUse) {
+        UpdateSideCannon(slotId, cannonId);
+    } else if (scheme == schemes.temp_SchemeIndex) {
+        schemes.dic_SideCannonUseDict[slotId] = cannonId;
+    }
+}
+
+void SideCannonModule::SideCannonBattleRes(const SideCannonBattleResponse& response,
+                                           const ::SideCannonBattleRequest& request)
 {
     for (const SideCannonSlot& pair : response.mapsidecannon()) {
-        UpdateSideCannon(pair.slotid(), pair.cannonid());
+        UpdateSchemeSlot(request.schemeindex(), pair.slotid(), pair.cannonid());
     }
     SideCannonBattleVal();
     Fire<SideCannonBattleSuccessEventArgs>();
@@ -187,8 +202,12 @@ void SideCannonModule::SideCannonUnBattleRes(const PacketNetBase& packet)
 {
     if (const auto* request = packet.GetSendMsg<::SideCannonUnBattleRequest>()) {
         // The server goes by the cannon, which an earlier request may have moved since this one left.
-        const int slot = GetCannonSlot(request->id());
-        UpdateSideCannon(slot != 0 ? slot : packet.Context.Get<int>(), 0);
+        const SchemeModule& schemes = GetModule<SchemeModule>();
+        const int slot =
+            request->schemeindex() == schemes.temp_SchemeIndex && request->schemeindex() != schemes.tempSava_SchemeIndex
+                ? KeyOf(schemes.dic_SideCannonUseDict, request->id())
+                : GetCannonSlot(request->id());
+        UpdateSchemeSlot(request->schemeindex(), slot != 0 ? slot : packet.Context.Get<int>(), 0);
         SideCannonBattleVal();
         Fire<SideCannonBattleSuccessEventArgs>();
     }

@@ -57,7 +57,7 @@ public:
     void SideCannonRedUpdate();
 
     void SideCannonRes(const SideCannonResponse& response);
-    void SideCannonBattleRes(const SideCannonBattleResponse& response);
+    void SideCannonBattleRes(const SideCannonBattleResponse& response, const ::SideCannonBattleRequest& request);
     void SideCannonUnBattleRes(const PacketNetBase& packet);
     void SideCannonUpLevelRes(const SideCannonUpLevelResponse& response);
     void SideCannonMergeRes(const ::SideCannonMergeRequest& request);
@@ -71,6 +71,7 @@ public:
     std::vector<SideCannonItemDatas> sideCannonTypeTwos;
 
 private:
+    void UpdateSchemeSlot(int scheme, int slotId, int cannonId);
     void SideCannonBattleVal();
     void SideCannonSortVal();
 };
