@@ -135,7 +135,10 @@ void SchemeModule::ChangeEquipSchemeRes(const ::ChangeEquipSchemeRequest& reques
     if (SchemeData* scheme = StoredScheme(request.index())) {
         scheme->set_equipscheme(request.equipindex());
     }
-    ChangeEquipScheme(temp_EquipIndex);
+    // The answer to a query may have come in between and shown the scheme's equipment as it was before.
+    if (request.index() == temp_SchemeIndex) {
+        ChangeEquipScheme(request.equipindex());
+    }
 }
 
 // ---- Putting it into use
