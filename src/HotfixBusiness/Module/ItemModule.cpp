@@ -186,6 +186,11 @@ void ItemModule::DispatchGrant(const AddItemResponse& grant)
     case ChangeItemReason::SideCannonMerge: Fire<SideCannonUpgradeEventArgs>(); break;
     case ChangeItemReason::OpenBattleBox:
         MapRawItemShow = true;
+        for (const ItemData& item : drawn) {
+            if (const auto card = CardOf(item, cfg::ItemType::SideCannon)) {
+                m_UnrecordedCopies[card->Param] += item.num();
+            }
+        }
         RevealBox(drawn);
         Fire<SideCannonUpgradeEventArgs>();
         break;
@@ -249,14 +254,49 @@ void ItemModule::MapRwaItemCompanionFullCard(int id, int show)
     GetModule<PartnerModule>().AddNewHero(id);
 }
 
+void ItemModule::OnCannonListReplaced()
+{
+    for (const auto& [id, copies] : std::exchange(m_UnrecordedCopies, {})) {
+        m_ListedCopies[id] += copies;
+    }
+}
+
+bool ItemModule::OnCannonListed(int id)
+{
+    const auto pending = m_UnrecordedCopies.find(id);
+    if (pending == m_UnrecordedCopies.end()) {
+        return false;
+    }
+    m_ListedCopies[id] += pending->second;
+    m_UnrecordedCopies.erase(pending);
+    return true;
+}
+
 void ItemModule::MapRwaItemSideCannon(int id, int64_t count, int show, bool have)
 {
+    const int64_t granted = count;
+    if (const auto pending = m_UnrecordedCopies.find(id); pending != m_UnrecordedCopies.end()) {
+        if ((pending->second -= std::min(pending->second, count)) == 0) {
+            m_UnrecordedCopies.erase(pending);
+        }
+    }
+    // A list of the cannons that came during the reveal of a box holds its copies already.
+    if (const auto listed = m_ListedCopies.find(id); listed != m_ListedCopies.end()) {
+        const int64_t known = std::min(listed->second, count);
+        count -= known;
+        if ((listed->second -= known) == 0) {
+            m_ListedCopies.erase(listed);
+        }
+    }
     if (show != kWithoutCard) {
         NewHeroFlag = false;
         OpenUIForm(UIFormId::UISideCannon_NewGetForm,
-                   SideCannonGoodsData{.ItemId = id, .LvCurr = 1, .LvNext = 1, .Count = static_cast<int>(count)});
+                   SideCannonGoodsData{.ItemId = id, .LvCurr = 1, .LvNext = 1, .Count = static_cast<int>(granted)});
     }
     auto& cannons = GetModule<SideCannonModule>().dic_SideCannon;
+    if (count == 0) {
+        return;
+    }
     if (!have && !cannons.contains(id)) {
         // The first copy is the cannon itself.
         const SideCannonPtr& cannon = cannons[id] = std::make_shared<SideCannon>();

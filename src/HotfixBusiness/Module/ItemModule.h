@@ -43,6 +43,11 @@ public:
     void MapRwaItemCompanionFullCard(int id, int show);
     // Opens a cannon's card and records `count` copies; `have` says that the cannon is owned already.
     void MapRwaItemSideCannon(int id, int64_t count, int show, bool have);
+    // The side cannons' list has come: it holds the copies of every box opened so far.
+    void OnCannonListReplaced();
+    // A record of the cannon has come, with the copies of the boxes opened so far. Tells whether the reveal had some
+    // still to record.
+    bool OnCannonListed(int id);
     // Whether the card opened last has closed.
     bool ShowNewHeroForm() const { return NewHeroFlag; }
 
@@ -70,6 +75,9 @@ private:
     std::map<int, int64_t> m_ItemInfoMap;
     std::map<int, int> m_itemInfoUID;
     bool MapRawItemShow = false; // the grant's own screen deals with its cards
+    // Copies of cannons from boxes that the reveal has not recorded yet, and those of them that a list has counted.
+    std::map<int, int64_t> m_UnrecordedCopies;
+    std::map<int, int64_t> m_ListedCopies;
     Task<> m_SignCards;
 };
 

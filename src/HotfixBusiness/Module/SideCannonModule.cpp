@@ -2,6 +2,7 @@
 
 #include "HotfixBusiness/Event/PartnerEvents.h"
 #include "HotfixBusiness/Module/FurnaceModule.h"
+#include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/ModuleTools.h"
 #include "HotfixBusiness/Module/SchemeModule.h"
 #include "HotfixBusiness/UI/RedPoint/RedPointSystem.h"
@@ -31,6 +32,7 @@ void SideCannonModule::OnInit()
 
 void SideCannonModule::SideCannonRes(const SideCannonResponse& response)
 {
+    GetModule<ItemModule>().OnCannonListReplaced();
     dic_SideCannon.clear();
     for (const SideCannon& cannon : response.mapsidecannon()) {
         dic_SideCannon[cannon.id()] = std::make_shared<SideCannon>(cannon);
@@ -226,6 +228,12 @@ void SideCannonModule::SideCannonUpLevelRes(const SideCannonUpLevelResponse& res
 {
     std::vector<SideCannonGoodsData> raised;
     for (const SideCannon& cannon : response.mapcannon()) {
+        // A cannon from a box that the reveal has not shown yet is the player's already.
+        if (GetModule<ItemModule>().OnCannonListed(cannon.id()) && !dic_SideCannon.contains(cannon.id())) {
+            dic_SideCannon[cannon.id()] = std::make_shared<SideCannon>(cannon);
+            Fire<SideCannonUpLevelEventArgs>(cannon.id());
+            continue;
+        }
         if (const SideCannonPtr held = ValueOrEmpty(dic_SideCannon, cannon.id())) {
             raised.push_back({.ItemId = cannon.id(), .LvCurr = held->level(), .LvNext = cannon.level(), .Count = 1});
             *held = cannon;
