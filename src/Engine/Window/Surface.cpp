@@ -102,10 +102,11 @@ void Surface::Open(const std::string& title, glm::ivec2 size, uint32_t flags)
     if (m_Window) {
         m_Context = {SDL_GL_CreateContext(m_Window.get()), SDL_GL_DeleteContext};
     }
+    // Also when the context is refused: the driver keeps what it has allocated until the program ends.
+    KeepDriversLoaded();
     if (!m_Context) {
         Fail("The graphics driver offers no OpenGL ES 3");
     }
-    KeepDriversLoaded();
 }
 
 void Surface::MakeCurrent() const
