@@ -91,16 +91,23 @@ void Node::SetActive(bool active)
 // All flags are settled before the first callback runs, so that every callback sees a consistent tree.
 void Node::RefreshActivity()
 {
-    std::vector<Behaviour*> affected;
-    SpreadActivity(affected);
-    const bool wasDeactivated = !m_IsActiveInHierarchy;
-    if (wasDeactivated) {
-        for (Behaviour* behaviour : affected) {
-            behaviour->StopAllRoutines();
+    // One list serves every change, also those that the callbacks make: each uses the part past where it began.
+    // Pools show and hide thousands of entities a frame, which should not cost as many allocations. It is never
+    // destroyed, as objects that outlive main may still change.
+    static std::vector<Behaviour*>& s_Affected = *new std::vector<Behaviour*>;
+    struct Truncation {
+        size_t start = s_Affected.size();
+        ~Truncation() { s_Affected.resize(start); }
+    } truncation;
+    SpreadActivity(s_Affected);
+    const size_t end = s_Affected.size();
+    if (!m_IsActiveInHierarchy) {
+        for (size_t i = truncation.start; i < end; ++i) {
+            s_Affected[i]->StopAllRoutines();
         }
     }
-    for (Behaviour* behaviour : affected) {
-        behaviour->RefreshRunning();
+    for (size_t i = truncation.start; i < end; ++i) {
+        s_Affected[i]->RefreshRunning();
     }
 }
 

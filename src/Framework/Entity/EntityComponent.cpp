@@ -22,7 +22,13 @@ struct EntityComponent::Request {
     UserData userData;
 
     // One template may serve several classes of logic.
-    std::string PoolKey() const { return assetName + '|' + logicType.type->name(); }
+    std::string PoolKey() const
+    {
+        const std::string_view logicName = logicType.type->name();
+        std::string key;
+        key.reserve(assetName.size() + 1 + logicName.size());
+        return key.append(assetName).append(1, '|').append(logicName);
+    }
 };
 
 EntityGroup::EntityGroup(const std::string& name, Node& root, PoolSettings settings)

@@ -15,9 +15,13 @@ void EventComponent::UnsubscribeAll(const Object* owner)
 
 void EventComponent::OnUpdate(float elapseSeconds, float realElapseSeconds)
 {
-    for (Queued& queued : std::exchange(m_Queue, {})) {
+    // The queue's storage goes round between the two, as growing it afresh each frame costs more than the delivery.
+    std::vector<Queued> delivering = std::exchange(m_Queue, std::move(m_Spare));
+    for (Queued& queued : delivering) {
         Guarded([&] { queued.deliver(*this, std::move(queued.record)); });
     }
+    delivering.clear();
+    m_Spare = std::move(delivering);
 }
 
 void EventComponent::ReportNotSubscribed(const Object* owner, const std::type_info& record)

@@ -141,6 +141,7 @@ private:
 
     std::unordered_map<int, std::unique_ptr<Channel>> m_Channels;
     std::vector<Queued> m_Queue;
+    std::vector<Queued> m_Spare;
 };
 
 } // namespace Vantor

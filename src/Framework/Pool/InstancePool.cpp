@@ -66,12 +66,16 @@ void InstancePool::GiveBack(const Behaviour& instance, std::function<void()> rec
 
 void InstancePool::RecycleReturned()
 {
-    for (const Returned& returned : std::exchange(m_Returned, {})) {
+    // The list's storage is kept, as a battle gives back hundreds at once.
+    std::vector<Returned> returning = std::exchange(m_Returned, std::move(m_Spare));
+    for (const Returned& returned : returning) {
         if (returned.entry->Instance()) {
             Guarded(returned.recycle);
         }
         m_Pool->Unspawn(returned.entry);
     }
+    returning.clear();
+    m_Spare = std::move(returning);
 }
 
 } // namespace Vantor

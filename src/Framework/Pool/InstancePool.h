@@ -30,6 +30,7 @@ private:
     Ref<ObjectPool<ObjectBase>> m_Pool;
     std::unordered_map<const Behaviour*, const Entry*> m_InUse;
     std::vector<Returned> m_Returned;
+    std::vector<Returned> m_Spare;
 };
 
 } // namespace Vantor

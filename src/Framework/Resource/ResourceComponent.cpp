@@ -88,18 +88,28 @@ void ResourceComponent::Serve(const Request& request, double startTime)
 
 void ResourceComponent::Schedule(const Object* owner, int priority, std::function<void()> run)
 {
-    m_Jobs.push_back({owner ? WhileAlive(owner, std::move(run)) : std::move(run), priority, Time::FrameCount()});
+    m_Jobs.push_back(
+        {std::move(run), Ref<const Object>::Lasting(owner), owner != nullptr, priority, Time::FrameCount()});
 }
 
 void ResourceComponent::RunDueJobs()
 {
+    // A frame may bring thousands of loads: their storage is kept, and they are sorted only when their priorities
+    // differ.
     const auto firstNew = std::ranges::find(m_Jobs, Time::FrameCount(), &Job::frame);
-    std::vector<Job> due(std::move_iterator(m_Jobs.begin()), std::move_iterator(firstNew));
+    std::vector<Job> due = std::exchange(m_Due, {});
+    due.assign(std::move_iterator(m_Jobs.begin()), std::move_iterator(firstNew));
     m_Jobs.erase(m_Jobs.begin(), firstNew);
-    std::ranges::stable_sort(due, std::greater(), &Job::priority);
-    for (const Job& job : due) {
-        Guarded(job.run);
+    if (!std::ranges::is_sorted(due, std::greater(), &Job::priority)) {
+        std::ranges::stable_sort(due, std::greater(), &Job::priority);
     }
+    for (const Job& job : due) {
+        if (!job.hasOwner || job.owner) {
+            Guarded(job.run);
+        }
+    }
+    due.clear();
+    m_Due = std::move(due);
     if (std::exchange(m_HasUnloaded, false)) {
         UnloadUnusedAssets();
     }

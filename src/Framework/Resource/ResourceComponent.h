@@ -76,6 +76,8 @@ private:
 
     struct Job {
         std::function<void()> run;
+        Ref<const Object> owner; // lasting, and tested only if `hasOwner`
+        bool hasOwner;
         int priority;
         int64_t frame;
     };
@@ -89,6 +91,7 @@ private:
     ResourceMode m_Mode = ResourceMode::Editor;
     std::unique_ptr<ResourceUpdater> m_Updater;
     std::vector<Job> m_Jobs;
+    std::vector<Job> m_Due;
     bool m_HasUnloaded = false;
 };
 
