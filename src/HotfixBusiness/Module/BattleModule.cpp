@@ -1,6 +1,7 @@
 #include "HotfixBusiness/Module/BattleModule.h"
 
 #include "HotfixBusiness/Event/BattleEvents.h"
+#include "HotfixBusiness/Guide/GuideModule.h"
 #include "HotfixBusiness/Module/AttributeModule.h"
 #include "HotfixBusiness/Module/ModuleTools.h"
 #include "HotfixBusiness/Module/PartnerModule.h"
@@ -95,8 +96,8 @@ int BattleModule::GetMainBattleLevelId() const
 
 bool BattleModule::GetCanCreateNormalBattle() const
 {
-    // TODO(GuideModule): and guide 1003 is complete (GetGuideIsComplete).
-    return IsUnlocked(EFunctionUnlockID::Fight);
+    return IsUnlocked(EFunctionUnlockID::Fight) &&
+           GetModule<GuideModule>().GetGuideIsComplete(GuideModule::kFirstBattleGuide);
 }
 
 int BattleModule::GetHeroLineUpState(int index) const

@@ -4,6 +4,7 @@
 #include "Framework/Base/BaseComponent.h"
 #include "HotfixBusiness/Event/ProgressEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Guide/GuideManager.h"
 #include "HotfixBusiness/Module/MainTaskModule.h"
 #include "HotfixBusiness/Net/LoginModule.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
@@ -73,8 +74,7 @@ void InputModule::LeaveSleep()
 
 void InputModule::CheckFinger(bool isTouch)
 {
-    // TODO(GuideManager): hide the finger too while it IsGuiding.
-    if (isTouch || !UIHelper::OnlyMainForm()) {
+    if (isTouch || !UIHelper::OnlyMainForm() || GuideManager::Instance().IsGuiding()) {
         HideFinger();
         return;
     }

@@ -1,4 +1,5 @@
 #include "HotfixBusiness/Event/Trigger/EventModule.h"
+#include "HotfixBusiness/Guide/GuideModule.h"
 #include "HotfixBusiness/Home/Map/HomeMapEntityMgr.h"
 #include "HotfixBusiness/Home/Map/HomeMapMgr.h"
 #include "HotfixBusiness/Module/ActivityModule.h"
@@ -15,6 +16,7 @@
 #include "HotfixBusiness/Module/MainTaskModule.h"
 #include "HotfixBusiness/Module/ModuleComponent.h"
 #include "HotfixBusiness/Module/PartnerModule.h"
+#include "HotfixBusiness/Module/RoleDialogModule.h"
 #include "HotfixBusiness/Module/SchemeModule.h"
 #include "HotfixBusiness/Module/SideCannonModule.h"
 #include "HotfixBusiness/Module/UnlockModule.h"
@@ -31,7 +33,7 @@ void ModuleComponent::CreateModules()
     create(LoginModule);
     create(ShowModule);
     create(MainModule);
-    // TODO(RoleDialogModule): create(RoleDialogModule);
+    create(RoleDialogModule);
     create(HomeMapMgr);
     create(HomeMapEntityMgr);
     create(UserInfoModule);
@@ -50,7 +52,7 @@ void ModuleComponent::CreateModules()
     create(HomeModule);
     create(MainTaskModule);
     create(EventModule);
-    // TODO(GuideModule): create(GuideModule);
+    create(GuideModule);
     create(ActivityModule);
 }
 

@@ -1,4 +1,5 @@
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Guide/GuideModule.h"
 #include "HotfixBusiness/Module/ActivityModule.h"
 #include "HotfixBusiness/Module/AttributeModule.h"
 #include "HotfixBusiness/Module/BattleBoxModule.h"
@@ -15,6 +16,7 @@
 #include "HotfixBusiness/Module/UserInfoModule.h"
 #include "HotfixBusiness/Net/LoginModule.h"
 #include "HotfixBusiness/Net/NetHandler.h"
+#include "Messages/game/GuideMessage.pb.h"
 #include "Messages/game/HallLoginMessage.pb.h"
 #include "Messages/game/UnlockMessage.pb.h"
 
@@ -97,7 +99,7 @@ void NetHandlerRegister::Init()
     HANDLE(HomeBuildUpLevelRes, HomeModule, HomeBuildUpLevelRes);
     HANDLE(HomeBuildUnlockRes, HomeModule, HomeBuildUnlockRes);
 
-    // TODO(GuideModule): HANDLE(GuideListRes, GuideModule, GuideListRes);
+    HANDLE(GuideListRes, GuideModule, GuideListRes);
 
     HANDLE(ActivityRListRes, ActivityModule, ActivityRListResponse);
     HANDLE(ActivitySignRes, ActivityModule, ActivitySignResponse);

@@ -2,6 +2,7 @@
 
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Guide/GuideModule.h"
 #include "HotfixBusiness/Home/Character/PlayerEntityManager.h"
 #include "HotfixBusiness/Home/HomeManager.h"
 #include "HotfixBusiness/Home/Map/HomeMapMgr.h"
@@ -68,8 +69,9 @@ Task<> ProcedureHome::OnLoadRoleObj()
     if (CameThroughCurtain() && !IsSwitching()) {
         GameEntry::Camera().ZoomInToScene(kArrivalDepth, 0, kArrivalSeconds);
     }
-    // TODO(GuideModule): only while guide 1003 is not complete.
-    co_await PlayerEntityManager::Instance().LoadPreLoadRoleObj(kTutor, kTutorPlace, -1, "idle");
+    if (!GetModule<GuideModule>().GetGuideIsComplete(GuideModule::kFirstBattleGuide)) {
+        co_await PlayerEntityManager::Instance().LoadPreLoadRoleObj(kTutor, kTutorPlace, -1, "idle");
+    }
 }
 
 void ProcedureHome::OnEnterBattleNormalEventArgs()
@@ -77,7 +79,9 @@ void ProcedureHome::OnEnterBattleNormalEventArgs()
     if (!BeginSwitch()) {
         return;
     }
-    // TODO(GuideModule): unless guide 1003 is complete, send its GuideFinishRequest(1003).
+    if (GuideModule& guides = GetModule<GuideModule>(); !guides.GetGuideIsComplete(GuideModule::kFirstBattleGuide)) {
+        guides.GuideFinishRequest(GuideModule::kFirstBattleGuide);
+    }
     CoverScene(LoadingType::UpCurtain);
     GameEntry::Camera().ZoomInToScene(0, kDepartureDepth, kDepartureSeconds,
                                       WhileAlive(this, [this] { ChangeStateToBattle(); }));

@@ -4,6 +4,7 @@
 #include "HotfixBusiness/Battle/BattleComponent2.h"
 #include "HotfixBusiness/Event/LoginEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Guide/GuideManager.h"
 #include "HotfixBusiness/Module/BattleModule.h"
 #include "HotfixBusiness/Module/MainModule.h"
 #include "HotfixBusiness/Net/ServerModule.h"
@@ -23,7 +24,7 @@ void ProcedureLogin::OnEnter(ProcedureFsm& fsm)
     GameEntryBusiness::Module().InitModule();
     RedPointSystem::Instance().InitRedPointTreeNode();
     GameEntry::Camera().LoadConfig();
-    // TODO(GuideManager): call its Init().
+    GuideManager::Instance().Init();
     UIExtension::OpenUIForm(UIFormId::UILoginForm, Ref(this));
     UIExtension::OpenUIForm(UIFormId::UIFlyForm, Ref(this));
     ServerModule::Instance().RequestSeverList(false);

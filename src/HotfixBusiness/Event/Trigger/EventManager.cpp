@@ -1,11 +1,14 @@
 #include "HotfixBusiness/Event/Trigger/EventManager.h"
 
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Guide/GuideManager.h"
+#include "HotfixBusiness/Guide/GuideModule.h"
 #include "HotfixBusiness/Home/Character/PlayerEntityManager.h"
 #include "HotfixBusiness/Module/HomeModule.h"
 #include "HotfixBusiness/Module/MainTaskModule.h"
 #include "HotfixBusiness/Procedure/GameProcedure.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
+#include "HotfixBusiness/UI/Dialogue/DialogueFormData.h"
 #include "HotfixBusiness/UI/Fly/UIFlyForm.h"
 #include "HotfixBusiness/UI/Main/UIMainForm.h"
 #include "HotfixBusiness/UI/SideCannon/UISideCannon_UnfoldForm.h"
@@ -67,7 +70,10 @@ void EventManager::FireOpenUI()
 
 void EventManager::FireFireBeginGuide()
 {
-    // TODO(GuideManager): CheckStartGuide(GetIntDataIndex(0)), unless that is 0 or a complete guide.
+    const int guideId = GetIntDataIndex(0);
+    if (guideId != 0 && !GetModule<GuideModule>().GetGuideIsComplete(guideId)) {
+        GuideManager::Instance().CheckStartGuide(guideId);
+    }
 }
 
 void EventManager::FireShowOrHideMainTaskItem()
@@ -107,8 +113,8 @@ Task<> EventManager::FireShowDialogue()
     }
     UIHelper::ShowELoading(true);
     // The indicator takes every touch, so it must go however the open ends.
-    // TODO(DialogueFormData): open it with DialogueFormData::Get(dialogueId, false, false).
-    co_await Settled(AwaitableExtensions::OpenUIFormAsync(UIFormId::UIRoleDialogueForm, dialogueId));
+    co_await Settled(AwaitableExtensions::OpenUIFormAsync(UIFormId::UIRoleDialogueForm,
+                                                          DialogueFormData::Get(dialogueId, false, false)));
     UIHelper::HideELoading();
 }
 

@@ -5,11 +5,14 @@
 #include "HotfixBusiness/Event/FurnaceEvents.h"
 #include "HotfixBusiness/Event/Trigger/EventTriggerArgs.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Guide/GuideManager.h"
+#include "HotfixBusiness/Guide/GuideModule.h"
 #include "HotfixBusiness/Module/ActivityModule.h"
 #include "HotfixBusiness/Module/BattleDungeonModule.h"
 #include "HotfixBusiness/Module/BattleModule.h"
 #include "HotfixBusiness/Module/FurnaceModule.h"
 #include "HotfixBusiness/Module/ItemModule.h"
+#include "HotfixBusiness/Module/MainTaskModule.h"
 #include "HotfixBusiness/Module/UserInfoModule.h"
 #include "HotfixBusiness/Net/LoginModule.h"
 #include "HotfixBusiness/Net/ServerModule.h"
@@ -38,10 +41,15 @@ bool IsUnlocked(EFunctionUnlockID function, bool showPrompt)
     return GetModule<UnlockModule>().GetFuncIsUnlock(function, showPrompt);
 }
 
+// Guides that lead to the supply boxes of the ship's page.
+constexpr std::array kGuidesToTheBoxes{1007, 1013, 1014};
+constexpr int kFirstGuide = 1001;
+constexpr int kFirstBattleTask = 20004;
+
 int FirstShipTab()
 {
-    // TODO(GuideManager): UIMainForm::kSupplyBoxes while guide 1007, 1013 or 1014 is running.
-    return 0;
+    const bool toBoxes = std::ranges::any_of(kGuidesToTheBoxes, &GuideModule::IsInGuiding);
+    return toBoxes ? UIMainForm::kSupplyBoxes : 0;
 }
 
 } // namespace
@@ -124,8 +132,16 @@ void UIMainForm::OnApplicationPause(bool isPaused) const
 
 void UIMainForm::OpenLoginPopForm()
 {
-    // TODO(GuideManager): unless guide 1001 is complete, CheckStartGuide(1001) and return; likewise guide 1003 while
-    // MainTaskModule's IsProgress(20004).
+    const GuideModule& guides = GetModule<GuideModule>();
+    if (!guides.GetGuideIsComplete(kFirstGuide)) {
+        GuideManager::Instance().CheckStartGuide(kFirstGuide);
+        return;
+    }
+    if (!guides.GetGuideIsComplete(GuideModule::kFirstBattleGuide) &&
+        GetModule<MainTaskModule>().IsProgress(kFirstBattleTask)) {
+        GuideManager::Instance().CheckStartGuide(GuideModule::kFirstBattleGuide);
+        return;
+    }
     if (std::exchange(GetModule<UserInfoModule>().IsOpenLoginPop, true)) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "HotfixBusiness/UI/Main/UnlockFunctionForm.h"
 
 #include "HotfixBusiness/Event/ProgressEvents.h"
+#include "HotfixBusiness/Guide/GuideManager.h"
 #include "HotfixBusiness/UI/Main/UIMainForm.h"
 #include "HotfixFramework.Runtime/Caches/SetSpriteExtensions.h"
 #include "HotfixFramework.Runtime/Sound/SoundComponentExtension.h"
@@ -89,7 +90,9 @@ void UnlockFunctionForm::CheckClose()
 {
     Close();
     GameEntry::Event().Fire(UnlockFunctionEventArgs::Create(m_Cfg->ID));
-    // TODO(GuideManager): CheckStartGuide(m_Cfg->Guide), unless that is 0.
+    if (m_Cfg->Guide != 0) {
+        GuideManager::Instance().CheckStartGuide(m_Cfg->Guide);
+    }
 }
 
 } // namespace Vantor

@@ -2,6 +2,7 @@
 
 #include "HotfixBusiness/Event/PartnerEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Guide/GuideModule.h"
 #include "HotfixBusiness/Module/SchemeModule.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Main/UIMainForm.h"
@@ -13,6 +14,10 @@
 
 namespace Vantor {
 namespace {
+
+// Guides that point at the first spare cannon and intensifier.
+constexpr int kCannonGuide = 1011;
+constexpr int kIntensifierGuide = 1012;
 
 using Form = UISideCannon_OverviewForm;
 
@@ -45,7 +50,11 @@ void UISideCannon_OverviewForm::OnOpen(const UserData& userData)
 {
     UILocalForm::OnOpen(userData);
     ToggleIndex = userData.Get<int>();
-    // TODO(GuideModule): while guide 1011 runs the filter is kCannon, and while 1012 runs kIntensifier.
+    if (GuideModule::IsInGuiding(kCannonGuide)) {
+        ToggleIndex = CannonDisplay::kCannon;
+    } else if (GuideModule::IsInGuiding(kIntensifierGuide)) {
+        ToggleIndex = CannonDisplay::kIntensifier;
+    }
     m_Tabs.Reset(kListTab);
     SetRefreshToggle(ToggleIndex);
     m_Btn_Type->SetActive(false);

@@ -5,6 +5,7 @@
 #include "HotfixBusiness/Event/PartnerEvents.h"
 #include "HotfixBusiness/Event/ProgressEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Guide/GuideModule.h"
 #include "HotfixBusiness/Module/BattleBoxModule.h"
 #include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/UnlockModule.h"
@@ -17,6 +18,9 @@
 
 namespace Vantor {
 namespace {
+
+// The guide of the first box, which is the one that it points at.
+constexpr int kBoxGuide = 1007;
 
 const auto& BoxLists()
 {
@@ -89,7 +93,9 @@ void UISuppliesBox_MainForm::OnOpen(const UserData& userData)
     if (const auto first = std::ranges::find_if(BoxLists(), IsUnlocked); first != BoxLists().end()) {
         BoxIndex = static_cast<int>(first - BoxLists().begin());
     }
-    // TODO(GuideModule): while guide 1007 runs, BoxIndex is 0.
+    if (GuideModule::IsInGuiding(kBoxGuide)) {
+        BoxIndex = 0;
+    }
     RefreshShowData();
     RefreshShowLevelExp();
 }

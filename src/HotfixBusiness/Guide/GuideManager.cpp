@@ -1,0 +1,348 @@
+#include "HotfixBusiness/Guide/GuideManager.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Text/Format.h"
+#include "Framework/UI/UIEvents.h"
+#include "HotfixBusiness/Event/BattleEvents.h"
+#include "HotfixBusiness/Event/Trigger/EventTriggerArgs.h"
+#include "HotfixBusiness/Guide/GuideModule.h"
+#include "HotfixBusiness/Home/Character/PlayerEntity.h"
+#include "HotfixBusiness/Home/Character/PlayerEntityManager.h"
+#include "HotfixBusiness/Module/HomeModule.h"
+#include "HotfixBusiness/Module/ModuleTools.h"
+#include "HotfixBusiness/Module/PartnerModule.h"
+#include "HotfixBusiness/Module/SideCannonModule.h"
+#include "HotfixBusiness/Procedure/GameProcedure.h"
+#include "HotfixBusiness/UI/Base/FormArguments.h"
+#include "HotfixBusiness/UI/Base/UIHelper.h"
+#include "HotfixBusiness/UI/Dialogue/DialogueFormData.h"
+#include "HotfixBusiness/UI/Guide/GuideFormData.h"
+#include "HotfixBusiness/UI/Main/UIMainForm.h"
+#include "HotfixFramework.Runtime/Awaitable/AwaitableExtensions.h"
+#include "HotfixFramework.Runtime/Camera/CameraComponent.h"
+#include "HotfixFramework.Runtime/UI/UIExtension.h"
+#include "Main.Runtime/Services/TraceEventMgr.h"
+
+#include <algorithm>
+
+namespace Vantor {
+namespace {
+
+using namespace ModuleTools;
+
+enum Scene { kHomeScene = 1, kBattleScene = 2 };
+enum BuildKind { kToBuilding = 1, kToSpot = 2 };
+
+// A guide that is not forced still waits for the player once its scene is there.
+constexpr Seconds kSceneSettles = 500ms;
+constexpr Seconds kCameraRests = 500ms;
+constexpr float kCameraSlowDistance = 20; // beyond it a move takes its longest
+constexpr int kStepsPerGuide = 1000;      // the analytics item of a step is guide × 1000 + step
+
+int IntParam(const cfg::GuideInfo& step, size_t index)
+{
+    return Parse<int>(step.GuideTypeParam.at(index));
+}
+
+// A camera move of the home: one second, and up to one more for a long way.
+Seconds CameraMoveTime(Vec3 from, Vec3 to)
+{
+    return Seconds(1 + std::min(glm::distance(from, to) / kCameraSlowDistance, 1.0f));
+}
+
+Task<> MoveHomeCamera(Vec3 target)
+{
+    const Ref<Node> camera = GameEntry::Camera().HomeVirtualCamera->GetNode();
+    co_await Tweens::Move(camera, target, CameraMoveTime(camera->Position(), target)).Unscaled();
+}
+
+// The first entry that qualifies, as an index in text.
+template <typename List, typename Test>
+std::string IndexOfFirst(const List& list, Test qualifies)
+{
+    const auto found = std::ranges::find_if(list, qualifies);
+    return std::to_string(found == list.end() ? -1 : static_cast<int>(found - list.begin()));
+}
+
+} // namespace
+
+void GuideManager::Init()
+{
+    if (std::exchange(m_IsInit, true)) {
+        return;
+    }
+    EventComponent& events = GameEntry::Event();
+    events.Subscribe(this, &GuideManager::OnCloseUIFormComplete);
+    events.Subscribe(this, &GuideManager::OnOpenUIFormSuccess);
+}
+
+void GuideManager::OnCloseUIFormComplete(const CloseUIFormCompleteEventArgs& e)
+{
+    if (e.SerialId == m_WatchUIId) {
+        m_WatchUIClosed = true;
+    }
+}
+
+void GuideManager::OnOpenUIFormSuccess(const OpenUIFormSuccessEventArgs& e)
+{
+    if (m_WatchMainFormOpen && e.UIForm.As<UIMainForm>()) {
+        m_MainFormOpened = true;
+    }
+}
+
+// ---- Starting
+
+void GuideManager::CheckStartGuide(int guideId)
+{
+    if (m_IsGuiding) {
+        return;
+    }
+    const auto row = GameEntry::Tables().TbGuide_Type().GetOrDefault(guideId);
+    if (!row) {
+        return;
+    }
+    m_GuideCfg = row;
+    m_Starting.Renew();
+    StartGuide(m_Starting.Token());
+}
+
+Task<> GuideManager::StartGuide(CancellationToken start)
+{
+    const int scene = m_GuideCfg->ToScene;
+    const bool toHome = scene == kHomeScene && !IsInProcedure(ProcedureEnum::ProcedureHome);
+    const bool toBattle = scene == kBattleScene && !IsInProcedure(ProcedureEnum::ProcedureBattle);
+    if (toHome || toBattle) {
+        m_WatchMainFormOpen = true;
+        m_MainFormOpened = false;
+        if (toHome) {
+            GameEntry::Event().Fire(EnterHomeEventArgs::Create());
+        } else {
+            GameEntry::Event().Fire(EnterBattleNormalEventArgs::Create());
+        }
+        co_await WaitUntil([this] { return m_MainFormOpened; }, start);
+        co_await DelayUnscaled(kSceneSettles, start);
+    }
+    if (m_GuideCfg->GuideList.empty()) {
+        EndGuide();
+        co_return;
+    }
+    m_IsGuiding = true;
+    m_GuideId = m_GuideCfg->ID;
+    m_Step = 0;
+    m_GuideStepCfg = &m_GuideCfg->GuideList.front();
+    m_MaxStep = static_cast<int>(m_GuideCfg->GuideList.size()) - 1;
+    BeginStep();
+}
+
+void GuideManager::EndGuide()
+{
+    m_IsGuiding = false;
+    m_GuideId = 0;
+    m_GuideCfg = nullptr;
+    m_GuideStepCfg = nullptr;
+    m_Step = 0;
+    m_MaxStep = 0;
+}
+
+void GuideManager::SwitchTo(int guideId)
+{
+    EndGuide();
+    CheckStartGuide(guideId);
+}
+
+// ---- Steps
+
+void GuideManager::FireTriggers(const std::vector<int>& ids) const
+{
+    for (const int id : ids) {
+        GameEntry::Event().Fire(EventTriggerArgs::Create(true, id));
+    }
+}
+
+void GuideManager::BeginStep()
+{
+    const cfg::GuideInfo& step = *m_GuideStepCfg;
+    FireTriggers(step.StartEvent);
+    switch (static_cast<StepType>(step.GuideType)) {
+    case StepType::End: EndGuide(); break;
+    case StepType::GuidePlayDialogue: GuidePlayDialogue(IntParam(step, 0)); break;
+    case StepType::GuideMoveCameraToPos: {
+        const Vec3 camera = GameEntry::Camera().HomeVirtualCamera->GetNode().Position();
+        const auto coordinate = [&](size_t index) {
+            return TryParse<float>(step.GuideTypeParam.at(index)).value_or(0);
+        };
+        GuideMoveCameraToPos({coordinate(0), coordinate(1), camera.z});
+        break;
+    }
+    case StepType::GuideFingerGestureWord: GuideFingerGestureWord(); break;
+    case StepType::GuideMoveCameraToPlayer: GuideMoveCameraToPlayer(); break;
+    case StepType::GuideGetNewHero: {
+        const int heroId = step.GuideTypeParam.empty() ? 0 : IntParam(step, 0);
+        GuideGetCard(UIFormId::UIPartner_NewTotalForm, heroId);
+        break;
+    }
+    case StepType::GuideHero26Check: GuideHero26Check(IntParam(step, 0), IntParam(step, 1)); break;
+    case StepType::GuideGuidanceBuild:
+        GuideGuidanceBuild(IntParam(step, 0), IntParam(step, 1), IntParam(step, 2));
+        EndStep(false);
+        break;
+    case StepType::GuideGetCannon:
+        GuideGetCard(UIFormId::UISideCannon_NewGetForm,
+                     SideCannonGoodsData{.ItemId = IntParam(step, 0), .LvCurr = 1, .LvNext = 1, .Count = 1});
+        break;
+    case StepType::GuideUpgradeFurnace:
+        GuideUpgradeFurnace({IntParam(step, 0), IntParam(step, 1), IntParam(step, 2), IntParam(step, 3)});
+        break;
+    default: break; // the guide stays at this step
+    }
+}
+
+void GuideManager::EndStep(bool isForceEnd)
+{
+    if (!m_IsGuiding || !m_GuideStepCfg) {
+        return;
+    }
+    TraceEventMgr::Instance().GuideReport(ToText(ServerModule::Instance().CellId()), ToText(PlayerId()),
+                                          ToText(m_GuideId * kStepsPerGuide + m_Step));
+    if (isForceEnd) {
+        EndGuide();
+        return;
+    }
+    const cfg::GuideInfo& step = *m_GuideStepCfg;
+    if (step.IsFinish == 1) {
+        GetModule<GuideModule>().GuideFinishRequest(m_GuideId);
+    }
+    FireTriggers(step.EndEvent);
+    if (m_Step == m_MaxStep) {
+        EndGuide();
+        return;
+    }
+    ++m_Step;
+    m_GuideStepCfg = &m_GuideCfg->GuideList.at(m_Step);
+    if (m_GuideStepCfg->IsStop != 0 || m_GuideStepCfg->ListenType != 0) {
+        return;
+    }
+    BeginStep();
+}
+
+void GuideManager::GiveUp(std::string_view formName)
+{
+    Log::Error("guide {} cannot go on at step {}: the form {} did not open", m_GuideId, m_Step, formName);
+    UIHelper::HideELoading();
+    EndStep(true);
+}
+
+Task<> GuideManager::GuidePlayDialogue(int dialogueId)
+{
+    const cfg::GuideInfo* step = m_GuideStepCfg;
+    UIHelper::ShowELoading(true);
+    const Ref<UIFormLogic> form = co_await AwaitableExtensions::OpenUIFormAsync(
+        UIFormId::UIRoleDialogueForm, DialogueFormData::Get(dialogueId, true, m_GuideCfg->IsForceGuide));
+    UIHelper::HideELoading();
+    // A dialogue without lines has ended its step already.
+    if (!form && m_IsGuiding && m_GuideStepCfg == step) {
+        GiveUp("UIRoleDialogueForm");
+    }
+}
+
+Task<> GuideManager::GuideMoveCameraToPos(Vec3 target)
+{
+    UIHelper::ShowELoading(false);
+    GameEntry::Camera().HomeVirtualCamera->SetFollow(nullptr);
+    co_await Settled(MoveHomeCamera(target));
+    co_await DelayUnscaled(kCameraRests);
+    UIHelper::HideELoading();
+    EndStep(false);
+}
+
+Task<> GuideManager::GuideFingerGestureWord()
+{
+    UIHelper::ShowELoading(true);
+    auto data = std::make_shared<GuideFormData>(GuideFormData{
+        .GuideCfg = m_GuideCfg, .GuideStepCfg = m_GuideStepCfg, .Param = GetGuideParam(m_GuideStepCfg->FindItemId)});
+    const Ref<UIFormLogic> form = co_await AwaitableExtensions::OpenUIFormAsync(UIFormId::UIGuideForm, data);
+    UIHelper::HideELoading();
+    // The overlay may have ended its step already.
+    if (!form && m_IsGuiding && m_GuideStepCfg == data->GuideStepCfg) {
+        GiveUp("UIGuideForm");
+    }
+}
+
+Task<> GuideManager::GuideMoveCameraToPlayer()
+{
+    UIHelper::ShowELoading(false);
+    CameraComponent& cameras = GameEntry::Camera();
+    if (const Ref<PlayerEntity> player = PlayerEntityManager::Instance().GetPlayerEntity()) {
+        const Vec3 at = player->GetNode().Position();
+        const Vec3 camera = cameras.HomeVirtualCamera->GetNode().Position();
+        co_await Settled(MoveHomeCamera({at.x, at.y, camera.z}));
+        if (const Ref<PlayerEntity> still = PlayerEntityManager::Instance().GetPlayerEntity()) {
+            cameras.SetFollowHomeVirtualCamera(still->GetNode());
+        }
+    }
+    UIHelper::HideELoading();
+    EndStep(false);
+}
+
+Task<> GuideManager::GuideGetCard(UIFormId formId, UserData userData)
+{
+    UIHelper::ShowELoading(true);
+    const Ref<UIFormLogic> form = co_await AwaitableExtensions::OpenUIFormAsync(formId, std::move(userData));
+    UIHelper::HideELoading();
+    if (!form || !form->Available()) {
+        EndStep(false);
+        co_return;
+    }
+    m_WatchUIClosed = false;
+    m_WatchUIId = form->SerialId();
+    co_await WaitUntil([this] { return m_WatchUIClosed; });
+    EndStep(false);
+}
+
+void GuideManager::GuideHero26Check(int guideA, int guideB)
+{
+    const auto& places = GetModule<PartnerModule>().dic_HeroInfo;
+    const auto taken = std::ranges::count_if(places, [](const auto& place) { return place.second > 0; });
+    SwitchTo(taken >= 1 ? guideA : guideB);
+}
+
+void GuideManager::GuideGuidanceBuild(int kind, int type, int guidanceType) const
+{
+    if (kind == kToSpot) {
+        GetModule<HomeModule>().GuidanceShapeByType(type);
+    } else if (kind == kToBuilding) {
+        GetModule<HomeModule>().GuidanceBuildByType(type, guidanceType);
+    }
+}
+
+void GuideManager::GuideUpgradeFurnace(const std::vector<int>& guides)
+{
+    const int64_t progress = User().GetInfoDataNum(NumberInfoType::NIT_FurnaceLevelProgress);
+    const int64_t time = User().GetInfoDataNum(NumberInfoType::NIT_FurnaceLevelTime);
+    switch (progress) {
+    case 0: SwitchTo(guides[0]); break;
+    case 1: SwitchTo(guides[1]); break;
+    case 2: SwitchTo(guides[time == 0 ? 2 : 3]); break;
+    default: break; // the guide stays at this step
+    }
+}
+
+// ---- Locators
+
+std::string GuideManager::GetGuideParam(int id)
+{
+    switch (id) {
+    case 1:
+        return IndexOfFirst(GetModule<PartnerModule>().listPartnerData,
+                            [](const PartnerData& hero) { return !hero.IsBattle; });
+    case 2:
+        return IndexOfFirst(GetModule<SideCannonModule>().sideCannonTypeOnes,
+                            [](const auto& cannon) { return cannon.IsUnlock && !cannon.IsBattle; });
+    case 3:
+        return IndexOfFirst(GetModule<SideCannonModule>().sideCannonTypeTwos,
+                            [](const auto& cannon) { return cannon.IsUnlock && !cannon.IsBattle; });
+    default: return {};
+    }
+}
+
+} // namespace Vantor

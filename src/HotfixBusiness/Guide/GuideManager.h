@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Engine/Core/Task.h"
+#include "HotfixCommon/Config/Tables.h"
+#include "HotfixCommon/Constant/UIFormId.h"
+#include "Main.Runtime/Utility/Singleton.h"
+
+#include <string>
+
+namespace Vantor {
+
+struct CloseUIFormCompleteEventArgs;
+struct OpenUIFormSuccessEventArgs;
+
+// Runs the tutorial: one guide at a time, step after step. It takes the player to the guide's scene, begins each step
+// and does its action or opens the form that does it; that form ends the step through EndStep.
+class GuideManager final : public Singleton<GuideManager> {
+public:
+    // Once, after the modules exist.
+    void Init();
+
+    // Also while a guide is held at a step that nothing begins.
+    bool IsGuiding() const { return m_IsGuiding; }
+    int GuideId() const { return m_GuideId; }
+
+    // The only way to start a guide. Ignored while one runs, and for an id without a row; a later start replaces one
+    // that still waits for its scene.
+    void CheckStartGuide(int guideId);
+    // A forced end drops the guide: it is neither reported as finished nor ends with its triggers.
+    void EndStep(bool isForceEnd);
+    // What fills "{0}" of a step's locator: an index as text, "-1" when nothing qualifies, empty for none.
+    static std::string GetGuideParam(int id);
+
+private:
+    enum class StepType {
+        End = 0,
+        GuidePlayDialogue,
+        GuideMoveCameraToPos,
+        GuideFingerGestureWord,
+        GuideMoveCameraToPlayer,
+        GuideGetNewHero,
+        GuideHero26Check,
+        GuideGuidanceBuild,
+        GuideGetCannon,
+        GuideUpgradeFurnace,
+    };
+
+    Task<> StartGuide(CancellationToken start);
+    void BeginStep();
+    void FireTriggers(const std::vector<int>& ids) const;
+    void EndGuide();
+    // Drops the guide and starts another in its place.
+    void SwitchTo(int guideId);
+
+    Task<> GuidePlayDialogue(int dialogueId);
+    Task<> GuideMoveCameraToPos(Vec3 target);
+    Task<> GuideFingerGestureWord();
+    Task<> GuideMoveCameraToPlayer();
+    Task<> GuideGetCard(UIFormId formId, UserData userData);
+    void GuideHero26Check(int guideA, int guideB);
+    void GuideGuidanceBuild(int kind, int type, int guidanceType) const;
+    void GuideUpgradeFurnace(const std::vector<int>& guides);
+
+    // An opening that the step waits for and that failed: the guide cannot go on, and must not block the others.
+    void GiveUp(std::string_view formName);
+
+    void OnCloseUIFormComplete(const CloseUIFormCompleteEventArgs& e);
+    void OnOpenUIFormSuccess(const OpenUIFormSuccessEventArgs& e);
+
+    bool m_IsGuiding = false;
+    int m_GuideId = 0;
+    cfg::RowPtr<cfg::Guide_Type> m_GuideCfg{};
+    const cfg::GuideInfo* m_GuideStepCfg = nullptr;
+    int m_Step = 0;
+    int m_MaxStep = 0;
+    bool m_IsInit = false;
+    int m_WatchUIId = 0;
+    bool m_WatchUIClosed = false;
+    bool m_WatchMainFormOpen = false;
+    bool m_MainFormOpened = false;
+    // Renewed by every start, so that one still waiting for its scene gives way.
+    CancellationSource m_Starting;
+};
+
+} // namespace Vantor

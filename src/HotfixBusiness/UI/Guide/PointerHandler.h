@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/UI/PointerEvent.h"
+#include "Engine/UI/RectNode.h"
+
+namespace Vantor {
+
+// Hands the presses and clicks of the guide's mask on to the control beneath it, for a guide that lets the player do
+// other things meanwhile.
+class PointerHandler final : public UIBehaviour, public IPressHandler, public IClickHandler {
+public:
+    void HandlePointerDown(const PointerEvent& event) override;
+    void HandlePointerUp(const PointerEvent& event) override;
+    void HandlePointerClick(const PointerEvent& event) override;
+
+    bool NeedPassEvent = false;
+
+private:
+    template <typename Handler>
+    void PassEvent(const PointerEvent& event, void (Handler::*handle)(const PointerEvent&));
+
+    bool hasPassedEvent = false;
+};
+
+} // namespace Vantor

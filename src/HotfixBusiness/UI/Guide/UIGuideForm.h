@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Bindings/UIGuideForm.h"
+#include "HotfixBusiness/UI/Base/UILocalForm.h"
+#include "HotfixBusiness/UI/Guide/GuideFormData.h"
+
+namespace Vantor {
+
+class Button;
+class GuideImage;
+class PointerHandler;
+
+// The guide's pointer: it finds the control of the step's locator, cuts a hole around it in a mask that takes every
+// other touch, shows a finger and a word, and ends the step when the control, or the overlay, is tapped.
+class UIGuideForm final : public UIGuideFormBindings<UILocalForm> {
+public:
+    // A forced guide does not wait for ever for a control that never comes.
+    static constexpr float kForcedTimeOut = 10;
+
+    // For a guide that is not forced: ends it.
+    void OnClickAny();
+
+    Ref<RectNode> Target() const { return m_Target; }
+
+private:
+    void OnCreate() override;
+    void OnOpen(const UserData& userData) override;
+    void OnClose(bool isShutdown, const UserData& userData) override;
+
+    void OnFound(Ref<Node> node);
+    void PlaceFinger();
+    void FollowTarget();
+    void SetWord();
+    void OnContinueByTarget();
+    void OnContinueByModel();
+    void OnNextGuide(bool isEnd);
+    void ClearTarget();
+    Ref<Button> TargetButton() const;
+
+    std::shared_ptr<GuideFormData> m_GuideFormData;
+    Ref<RectNode> m_Target;
+    int m_PosTimer = -1;
+    bool m_CanContinue = false;
+    Ref<PointerHandler> m_PointerHandler;
+    Ref<GuideImage> m_GuideImg;
+    // Ends the search for the target with the opening.
+    CancellationSource m_Search;
+};
+
+} // namespace Vantor
