@@ -165,9 +165,13 @@ void UIPartner_OverviewForm::OnRegisterEvent()
         }
         m_VGridV_Heroes->Refresh();
     });
-    GameEntry::Event()
-        .Subscribe<HeroFragmentMergeSuccessEventArgs, HeroUpStarRefreshSuccessEventArgs,
-                   HeroChangeItemSuccessEventArgs>(this, &Form::RebuildAll);
+    GameEntry::Event().Subscribe<HeroFragmentMergeSuccessEventArgs, HeroChangeItemSuccessEventArgs>(this,
+                                                                                                    &Form::RebuildAll);
+    // The places show their heroes' stars too.
+    GameEntry::Event().Subscribe<HeroUpStarRefreshSuccessEventArgs>(this, [this] {
+        RebuildAll();
+        RefreshLineUp();
+    });
     GameEntry::Event().Subscribe<HeroBreakthroughSuccessEventArgs>(this, [this] { m_VGridV_Heroes->Refresh(); });
     GameEntry::Event().Subscribe<HeroConfirmReplaceSuccessEventArgs>(this, &Form::ShuaXinYeMian);
 }
