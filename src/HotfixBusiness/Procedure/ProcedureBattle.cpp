@@ -23,7 +23,7 @@ void ProcedureBattle::OnEnter(ProcedureFsm& fsm)
 {
     SceneProcedure::OnEnter(fsm);
     GameEntryBusiness::Battle2().EnterBattle(EBattleMode::Normal);
-    // TODO(UIFightForm): UIExtension::OpenUIForm(UIFormId::UIFightForm);
+    UIExtension::OpenUIForm(UIFormId::UIFightForm);
     OpenMainForm();
     GameEntry::Event().Subscribe<EnterHomeEventArgs>(this, &ProcedureBattle::OnEnterHomeEventArgs);
     GameEntry::Event().Subscribe<EnterBattleDungeonEventArgs>(this, &ProcedureBattle::OnEnterBattleDungeonEventArgs);

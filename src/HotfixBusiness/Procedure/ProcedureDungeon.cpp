@@ -20,7 +20,7 @@ void ProcedureDungeon::OnEnter(ProcedureFsm& fsm)
     SceneProcedure::OnEnter(fsm);
     m_BeforeProcedure = ProcedureInData(fsm, Constant::Scene::BeforeProcedure);
     GameEntryBusiness::Battle2().EnterBattle(EBattleMode::Dungeon);
-    // TODO(UIFightForm): UIExtension::OpenUIForm(UIFormId::UIFightForm);
+    UIExtension::OpenUIForm(UIFormId::UIFightForm);
     GameEntry::Event().Subscribe<BattleDungeonDestroyEventArgs>(this,
                                                                 &ProcedureDungeon::OnBattleDungeonDestroyEventArgs);
     Announce(kDungeonMusic);

@@ -3,13 +3,14 @@
 #include "HotfixBusiness/Battle/IBattleMgr.h"
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/UI/Base/FormArguments.h"
+#include "HotfixBusiness/UI/Fight/UIFightForm.h"
+#include "HotfixBusiness/UI/Fight/UIFight_HUDUIForm.h"
 #include "HotfixFramework.Runtime/Awaitable/AwaitableExtensions.h"
 
 namespace Vantor {
 
 Task<> BattleForms::AttachHud(Ref<IBattleMgr> battle)
 {
-    co_return; // TODO(UIFight_HUDUIForm): delete this line, and enable the last.
     // The other battle may be opening it, and a scene change closes forms that are still loading.
     while (!UIExtension::HasUIForm(UIFormId::UIFight_HUDUIForm)) {
         if (!co_await AwaitableExtensions::OpenUIFormAsync(UIFormId::UIFight_HUDUIForm)) {
@@ -17,28 +18,33 @@ Task<> BattleForms::AttachHud(Ref<IBattleMgr> battle)
         }
     }
     if (battle) {
-        // battle->HuduiForm = UIExtension::GetUIForm<UIFight_HUDUIForm>(UIFormId::UIFight_HUDUIForm);
+        battle->HuduiForm = UIExtension::GetUIForm<UIFight_HUDUIForm>(UIFormId::UIFight_HUDUIForm);
     }
 }
 
 void BattleForms::SetNormalBattleUI()
 {
-    // TODO(UIFightForm): SetNormalBattleUI(), if it is open.
+    if (const Ref<UIFightForm> form = UIFightForm::Find()) {
+        form->SetNormalBattleUI();
+    }
 }
 
 void BattleForms::FadeFightForm(float alpha)
 {
-    // TODO(UIFightForm): DoFade(alpha), if it is open.
+    if (const Ref<UIFightForm> form = UIFightForm::Find()) {
+        form->DoFade(alpha);
+    }
 }
 
 void BattleForms::SetDungeonProgress(int wave, int waveCount)
 {
-    // TODO(UIFightForm): SetDungeonProgress(wave, waveCount), if it is open.
+    if (const Ref<UIFightForm> form = UIFightForm::Find()) {
+        form->SetDungeonProgress(wave, waveCount);
+    }
 }
 
 Task<bool> BattleForms::OpenBossWarning()
 {
-    co_return false; // TODO(UIFight_BossComingForm): delete this line.
     const Task<Ref<UIFormLogic>> opening = AwaitableExtensions::OpenUIFormAsync(UIFormId::UIFight_BossComingForm);
     co_return co_await Settled(opening) == TaskStatus::Succeeded&& opening.Result();
 }
@@ -52,7 +58,7 @@ void BattleForms::OpenFightReady()
 
 void BattleForms::OpenFail(int type)
 {
-    // TODO(UIFight_BattleFailForm): UIExtension::OpenUIForm(UIFormId::UIFight_BattleFailForm, FailSource{type});
+    UIExtension::OpenUIForm(UIFormId::UIFight_BattleFailForm, FailSource{type});
 }
 
 } // namespace Vantor

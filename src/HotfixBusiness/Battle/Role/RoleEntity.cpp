@@ -5,6 +5,7 @@
 #include "HotfixBusiness/Battle/ConstLayerDefine.h"
 #include "HotfixBusiness/Battle/Map/MapCtrl.h"
 #include "HotfixBusiness/Battle/Role/AnimatorPlayer.h"
+#include "HotfixBusiness/UI/Fight/UIFight_HUDUIForm.h"
 #include "HotfixCommon/Utility/TransformExtension.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
 
@@ -94,7 +95,9 @@ void RoleEntity::SetModelOrder(int sortingOrder)
 
 void RoleEntity::CreateHpBar()
 {
-    // TODO(UIFight_HUDUIForm): if the battle has its HuduiForm, CreateHpBar(this, m_BattleMgr->BattleMode).
+    if (m_BattleMgr && m_BattleMgr->HuduiForm) {
+        m_BattleMgr->HuduiForm->CreateHpBar(*this, m_BattleMgr->BattleMode);
+    }
 }
 
 AttributeSnapshot RoleEntity::Snapshot() const

@@ -6,6 +6,7 @@
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
+#include "HotfixBusiness/UI/Fight/UIFight_HUDUIForm.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
 
 namespace Vantor {
@@ -49,7 +50,7 @@ void UIGMForm::OnInit(const UserData& userData)
 void UIGMForm::OnOpen(const UserData& userData)
 {
     UILocalForm::OnOpen(userData);
-    // TODO(UIHPBar): m_Tog_ShowHp->SetOn(UIHPBar::ShowDebugHp);
+    m_Tog_ShowHp->SetOn(UIHPBar::ShowDebugHp);
 }
 
 void UIGMForm::RunCommand()
@@ -97,7 +98,7 @@ void UIGMForm::ShowHelp()
 
 void UIGMForm::OnShowHp(bool isOn)
 {
-    // TODO(UIHPBar): UIHPBar::ShowDebugHp = isOn;
+    UIHPBar::ShowDebugHp = isOn;
     GameEntry::Event().Fire(ShowDebugHpChangeEventArgs::Create());
 }
 
