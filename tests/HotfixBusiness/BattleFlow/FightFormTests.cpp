@@ -1,6 +1,7 @@
 #include "Engine/UI/Canvas.h"
 #include "HotfixBusiness/BattleFlow/BattleFlowTest.h"
 #include "HotfixBusiness/Module/BattleDungeonModule.h"
+#include "HotfixBusiness/UI/Dungeon/DungeonForms.h"
 #include "HotfixBusiness/UI/Fight/FightWidgets.h"
 #include "HotfixBusiness/UI/Fight/SkillBar.h"
 #include "HotfixBusiness/UI/Fight/UIFightForm.h"
@@ -131,6 +132,25 @@ TEST_F(DungeonFormTest, OnlyAFailFormLeftWithoutARetryEndsTheRun)
     }
     EXPECT_EQ(exits.size(), 1);
     EXPECT_EQ(retries.size(), 1);
+}
+
+TEST(DailyDungeonTest, FirstAndRepeatRewardsMergeUnlessTheLastStepIsNext)
+{
+    cfg::Battle_Dungeon level;
+    level.FirstReward = {cfg::ItemNeed{}, cfg::ItemNeed{}};
+    level.FirstReward[0].ItemId = 10001, level.FirstReward[0].Num = 50;
+    level.FirstReward[1].ItemId = 10002, level.FirstReward[1].Num = 5;
+    level.Reward = {cfg::ItemNeed{}};
+    level.Reward[0].ItemId = 10002, level.Reward[0].Num = 100;
+    const auto text = [](const std::vector<GoodsData>& list) {
+        std::string out;
+        for (const GoodsData& goods : list) {
+            out += Format("{0}x{1} ", goods.ItemId, goods.Count);
+        }
+        return out;
+    };
+    EXPECT_EQ(text(UIDungeon_DailyItem::Rewards(level, false)), "10001x50 10002x105 ");
+    EXPECT_EQ(text(UIDungeon_DailyItem::Rewards(level, true)), "10002x100 ");
 }
 
 } // namespace

@@ -51,9 +51,7 @@ Task<bool> BattleForms::OpenBossWarning()
 
 void BattleForms::OpenFightReady()
 {
-    // TODO(UIDungeon_FightReadyForm): in place of the event,
-    // UIExtension::OpenUIForm(UIFormId::UIDungeon_FightReadyForm);
-    GameEntry::Event().Fire(DungeonFightReadyCompleteEventArgs::Create());
+    UIExtension::OpenUIForm(UIFormId::UIDungeon_FightReadyForm);
 }
 
 void BattleForms::OpenFail(int type)
