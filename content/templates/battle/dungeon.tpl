@@ -4,13 +4,13 @@ form UIDungeonForm
   bind PlayerInfo_Item Trans_Content Rect_Select Btn_Daily Img_DailyAdRed=Btn_Daily/AdRed Btn_Pata
   subviews PlayerInfo_Item
   Backdrop fill | Image sprite=Common/panel_wood
-  Frame: Window fill=0,96,0,0 title=UIDungeon_Text01 ribbon=purple close=false
+  Frame: Window fill=0,150,0,0 title=UIDungeon_Text01 ribbon=purple close=false
     Trans_Content fill=0,0,0,96
     Tabs bottom size=*,88
-      Btn_Daily: TabButton at=-150,0 size=280,76 key=UIDungeon_Text02 on=true
+      Btn_Daily: TabButton at=-150,0 size=280,76 key=Show_Text_10139 on=true
         Dot: Badge path=Main.Dungeon.Daily
         AdRed top-right at=8,8 size=44 inactive | Icon sprite=Common/icon_advert
-      Btn_Pata: TabButton at=150,0 size=280,76 key=UIDungeon_Text03
+      Btn_Pata: TabButton at=150,0 size=280,76 key=Show_Text_10140
         Padlock top-right at=0,4 size=34,40 | Icon sprite=Common/suo_2
       Rect_Select at=-150,0 size=280,0
         Mark at=0,-46 size=120,8 | Image sprite=Common/rounded color=yellow borderScale=0.2 touch=false
@@ -25,10 +25,10 @@ form UIDungeon_DailySubView
         bind Rect_AdTicket Img_AdTicket TxtM_AdEnter TxtM_Gray Img_Ad Img_Red Btn_Tip Rect_Grid VGridV_Reward:RecyclingGrid
         bind Img_Lock TxtM_Lock Img_Wait
         Img_Bg top size=640,200 | Image sprite=UIDungeon/card_101 touch=false
-        Title top-left at=16,-12 size=400,50 | Image sprite=Common/panel_dark touch=false
+        Title top-left at=16,-12 size=380,50 | Image sprite=Common/panel_dark touch=false
           TxtM_Name fill=14,0 | Outlined size=28 align=Left text="Gilded Vault  Stage 12"
-        Btn_Tip: RoundButton top-left at=424,-10 size=56 glyph=info
-        Keys top-right at=-16,-14 size=150,46 | Image sprite=Common/panel_dark touch=false
+        Btn_Tip: RoundButton top-left at=402,-10 size=56 glyph=info
+        Keys top-right at=-16,-14 size=140,46 | Image sprite=Common/panel_dark touch=false
           Img_Ticket left at=-10,0 size=52 | Icon sprite=UIGoods/item_icon_10002
           TxtM_KeyCount fill=44,0,10,0 | Outlined size=26 text=2/2
         Rect_Grid bottom-left at=12,30 size=440,112
@@ -40,7 +40,7 @@ form UIDungeon_DailySubView
             Img_AdTicket left size=44 | Icon sprite=UIGoods/item_icon_10002
             TxtM_AdEnter fill=44,0,0,0 | Action size=26 text=(2/2)
           Img_Ad top-left at=-12,12 size=46 inactive | Icon sprite=Common/icon_advert
-          TxtM_Gray fill=8,4,8,14 inactive | Action size=24 key=UIDungeon_Text04
+          TxtM_Gray fill=8,4,8,14 inactive | Action size=24 key=Show_Text_10148
           Img_Red top-right at=8,8 size=36 | Image sprite=Common/badge touch=false
         Img_Lock bottom-right at=-16,40 size=200,80 inactive | Image sprite=Common/panel_dark touch=false
           Padlock left at=8,0 size=38,44 | Icon sprite=Common/suo_2

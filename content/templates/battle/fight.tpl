@@ -65,16 +65,16 @@ form UIFightForm | Canvas
     Rect_SkillHero bottom size=*,0 at=0,298
       Rect_SkillHeroPos0 left size=0
       Rect_SkillHeroPos1 right size=0
-    SkillBox_Item bottom pivot=0.5,0 at=-40,417 size=620,112 | SkillBox
+    SkillBox_Item bottom pivot=0.5,0 at=-16,417 size=620,112 | SkillBox
       bind Btn_Auto TxtM_Auto=Btn_Auto/Label Rect_AutoEff SkillBtn_01 SkillBtn_02 SkillBtn_03 SkillBtn_04 SkillBtn_05
       bind SkillBtn_06
       Btn_Auto left at=0,0 size=84 | Image sprite=Common/round_blue | UIButtonSuper
         Rect_AutoEff fill=-12 inactive | Animator clips=AutoSpin play=spin
           Glow fill | Icon sprite=Common/glow color=yellow/80
         Icon at=0,6 size=54 | Icon sprite=UIFight/auto
-        Label bottom at=0,-14 size=*+40,30 | Number size=22 text="Auto: On"
+        Label bottom at=0,-14 size=*+90,30 | Number size=22 text="Auto Skills: Off"
       for i in 1..6
-        SkillBtn_0$i: SkillButton left at=${100 + (i-1)*86},6 size=82 main=${'true' if i == 1 else 'false'} slot=${i-1}
+        SkillBtn_0$i: SkillButton left at=${100 + (i-1)*82},6 size=78 main=${'true' if i == 1 else 'false'} slot=${i-1}
     Rect_GM right at=-8,120 size=80,170 inactive
       Btn_PlayerDead: RoundButton top color=red glyph=close
       Btn_AddProgress: RoundButton bottom color=green glyph=plus
@@ -120,18 +120,18 @@ form UIFight_BossComingForm
     Band at=0,120 size=*+40,220 | Image sprite=UIFight/warning_band touch=false
     Sign at=-230,120 size=120,112 | Icon sprite=UIFight/warning_sign
     Sign2 at=230,120 size=120,112 | Icon sprite=UIFight/warning_sign
-    Words at=0,120 size=360,110 | Display size=64 key=UIFight_BossComing
+    Words at=0,120 size=360,110 | Display size=64 key=Show_Text_10069
 
-form UIFight_SpeedUpForm: Popup title=UIFight_SpeedTitle width=600 height=560
+form UIFight_SpeedUpForm: Popup title=Show_Text_10066 width=600 height=600
   bind TxtM_Time TxtM_Desc Btn_Speed TxtM_AdTime Btn_Close
-  Glow top at=0,-30 size=260 | Icon sprite=Common/glow color=yellow/70
-  Icon top at=-40,-60 size=160 | Icon sprite=UIFight/speed
-  TxtM_Time top at=90,-100 size=160,60 | Display size=52 text=10m
-  TxtM_Desc top at=0,-236 size=*-20,96 | Paragraph align=Center text="Watch a short video to fight at double speed for 10 minutes."
+  Glow top at=0,-10 size=220 | Icon sprite=Common/glow color=yellow/70
+  Icon top at=-50,-40 size=130 | Icon sprite=UIFight/speed
+  TxtM_Time top at=80,-70 size=160,70 | Display size=52 text=10m
+  TxtM_Desc top at=0,-186 size=*-20,100 | Paragraph align=Center text="The battle runs twice as fast for 10 minutes."
   Btn_Speed: Button bottom at=0,56 size=320,92 color=yellow key=UIFight_SpeedWatch icon=Common/icon_advert
   TxtM_AdTime bottom at=0,14 size=*,34 | Body color=muted.dark text=(3/3)
 
-form UIFight_BattleFailForm: Popup title=UIFight_FailTitle ribbon=red width=640 height=820
+form UIFight_BattleFailForm: Popup title=Show_Text_10072 ribbon=red width=640 height=820
   bind Btn_Retry VGridV_Access Btn_Close
   Hint top size=*,70 | Paragraph align=Center key=UIFight_MainBattleFail
   List: Panel look=inset fill=0,84,0,120
@@ -140,7 +140,7 @@ form UIFight_BattleFailForm: Popup title=UIFight_FailTitle ribbon=red width=640 
         bind AccessItem: Img_Icon TxtM_Info Btn_Go
         Plate left at=12,0 size=80 | Image sprite=Common/panel_inset touch=false
           Img_Icon fill=6 | Icon sprite=UIMain/tab_ship
-        TxtM_Info fill=106,10,150,10 | Body align=Left wrap size=24 key=UIFight_AccessTip
+        TxtM_Info fill=106,10,20,10 | Body align=Left wrap size=24 key=UIFight_AccessTip
         Btn_Go: SmallButton right at=-12,0 size=130,64 color=green key=UIFight_Go inactive
   Btn_Retry: Button bottom at=0,8 size=300,92 color=orange key=UIFight_Retry
 

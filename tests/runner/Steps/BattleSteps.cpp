@@ -1,6 +1,8 @@
 // The main line and the dungeons. "The battle" is the one on the screen, or else the main line.
 
 #include "Engine/Core/Time.h"
+#include "Engine/Text/Strings.h"
+#include "Engine/UI/Label.h"
 #include "HotfixBusiness/Battle/BattleComponent2.h"
 #include "HotfixBusiness/Battle/Control/DropCtrl.h"
 #include "HotfixBusiness/Battle/Control/TimeCtrl.h"
@@ -8,7 +10,11 @@
 #include "HotfixBusiness/Battle/Spawn/SpawnCtrl.h"
 #include "HotfixBusiness/Event/LoginEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/MainModule.h"
+#include "HotfixBusiness/UI/Base/UIHelper.h"
+#include "HotfixBusiness/UI/Fight/UIFightForm.h"
+#include "HotfixBusiness/UI/Main/UIMainForm.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
 #include "runner/Vocabulary.h"
@@ -92,6 +98,35 @@ const Condition kMeasures[] = {
             [] { return GameEntry::Camera().BattleVirtualCamera->FieldOfView(); }),
     Measure("game speed", "2 during a speed-up.", [] { return Time::Scale(); }),
 };
+
+// The main line's title and the coin counter, as the player reads them, against the server's record.
+const Condition
+    kAgrees("server agrees",
+            "The title names the level after those that the server has passed; the coins shown are the server's and "
+            "those not yet "
+            "reported.",
+            [](Run& run, Words&) {
+                const Ref<IBattleMgr> battle = GameEntryBusiness::Battle2().NormalBattle();
+                const Ref<UIFightForm> fight = UIFightForm::Find();
+                const Ref<UIMainForm> main = UIMainForm::Find();
+                if (!battle || !fight || !main) {
+                    return Verdict{false, "no main line on the screen"};
+                }
+                const auto text = [](const Node& root, std::string_view path) {
+                    const Ref<Node> node = root.Find(path);
+                    return node && node->Get<Label>() ? node->Get<Label>()->Text() : std::string("none");
+                };
+                const auto passed = TryParse<int64_t>(run.Server("get /numbers/30")).value_or(0);
+                const auto coins = TryParse<int64_t>(run.Server("get /items/10002")).value_or(0);
+                const int64_t unreported = battle->GetModule<DropCtrl>()->AddCoin();
+                const std::string title = text(fight->GetNode(), "Main/Rect_Top/BattleProgress_Item/TxtM_Level");
+                const std::string counter = text(main->GetNode(), "Rect_Top/PropItem_Coin/Label");
+                const bool holds = title.starts_with(Format("{0}-", passed + 1)) &&
+                                   counter == UIHelper::ToUnitString(coins + unreported);
+                return Verdict{holds,
+                               Format("title {0} after {1} passed, {2} coins shown of {3} saved and {4} unreported",
+                                      title, passed, counter, coins, unreported)};
+            });
 
 } // namespace
 } // namespace Vantor::Scenario

@@ -17,6 +17,7 @@
 #include "HotfixBusiness/UI/Fight/UIFightForm.h"
 #include "HotfixBusiness/UI/Item/GoodsItem.h"
 #include "HotfixBusiness/Utils/AdIapMgr.h"
+#include "HotfixFramework.Runtime/Caches/SetSpriteExtensions.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
 
 namespace Vantor {
@@ -28,7 +29,7 @@ constexpr int kMillisecondsInMinute = 60000;
 
 } // namespace
 
-// A row of the ways to grow stronger. The rows have no data of their own: each shows its template.
+// A row of the ways to grow stronger: a picture of the place, and what to do there. Its button leads nowhere yet.
 class AccessItem final : public AccessItemBindings<UIBehaviour> {
 public:
     void Init()
@@ -37,7 +38,21 @@ public:
             GetBindComponents(GetNode());
         }
     }
-    void SetData() {}
+
+    void SetData(int entry)
+    {
+        struct Way {
+            std::string_view icon;
+            std::string_view key;
+        };
+        static constexpr Way kWays[] = {{"tab_ship", "UIFight_Access1"}, {"tab_heroes", "UIFight_Access2"},
+                                        {"furnace", "UIFight_Access3"},  {"tab_dungeon", "UIFight_Access4"},
+                                        {"offline", "UIFight_Access5"},  {"cycle", "UIFight_Access6"}};
+        const Way& way = kWays[(entry - 1 + std::size(kWays)) % std::size(kWays)];
+        SetSpriteExtensions::SetSpriteByName(m_Img_Icon, "UIMain", way.icon);
+        m_TxtM_Info->SetTextKey(std::string(way.key));
+        m_Btn_Go->SetActive(false);
+    }
 
 private:
     bool hasInit = false;
@@ -67,7 +82,7 @@ private:
             RecyclingCell& cell = m_VGridV_Access->NewCell("AccessItem");
             const Ref<AccessItem> row = cell.Get<AccessItem>();
             row->Init();
-            row->SetData();
+            row->SetData(m_AccessList[index]);
             return cell;
         });
         m_Btn_Retry->onClick.Add(this, &UIFight_BattleFailForm::OnRetry);
