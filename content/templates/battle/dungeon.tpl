@@ -5,6 +5,10 @@ form UIDungeonForm
   subviews PlayerInfo_Item
   Backdrop fill | Image sprite=Common/panel_wood
   Frame: Window fill=0,150,0,0 title=UIDungeon_Text01 ribbon=purple close=false
+    # The second tab has no page yet.
+    Soon fill=0,0,0,96 | Image sprite=Common/panel_inset touch=false
+      Picture at=0,60 size=560,175 | Icon sprite=UIDungeon/card_wait
+      Words at=0,-80 size=*-60,44 | Body key=UIDungeon_More
     Trans_Content fill=0,0,0,96
     Tabs bottom size=*,88
       Btn_Daily: TabButton at=-150,0 size=280,76 key=Show_Text_10139 on=true

@@ -72,7 +72,7 @@ form UIFightForm | Canvas
         Rect_AutoEff fill=-12 inactive | Animator clips=AutoSpin play=spin
           Glow fill | Icon sprite=Common/glow color=yellow/80
         Icon at=0,6 size=54 | Icon sprite=UIFight/auto
-        Label bottom at=0,-14 size=*+90,30 | Number size=22 text="Auto Skills: Off"
+        Label bottom at=0,-22 size=*+90,30 | Number size=22 text="Auto Skills: Off"
       for i in 1..6
         SkillBtn_0$i: SkillButton left at=${100 + (i-1)*82},6 size=78 main=${'true' if i == 1 else 'false'} slot=${i-1}
     Rect_GM right at=-8,120 size=80,170 inactive
