@@ -10,11 +10,12 @@ namespace {
 
 constexpr int64_t kUidsPerSecond = 1000;
 
-// A commit is written to the log without waiting for the disk. A power cut may lose the last ones but no more.
+// A commit is handed to the system and nothing waits for the disk, not even when the log is copied into the store: a
+// server that is killed loses nothing, while a crash of the whole machine may lose or damage the latest commits.
 constexpr const char* kSetUp = R"(
     PRAGMA locking_mode = EXCLUSIVE;
     PRAGMA journal_mode = WAL;
-    PRAGMA synchronous = NORMAL;
+    PRAGMA synchronous = OFF;
     BEGIN EXCLUSIVE;
     CREATE TABLE IF NOT EXISTS server (id INTEGER PRIMARY KEY CHECK (id = 1), open_time INTEGER NOT NULL);
     CREATE TABLE IF NOT EXISTS players (uid INTEGER PRIMARY KEY, account TEXT NOT NULL UNIQUE, state TEXT NOT NULL);
