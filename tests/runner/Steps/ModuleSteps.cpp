@@ -698,6 +698,39 @@ const Condition kModules("modules as remembered", "The modules hold what they he
                              return Verdict{difference.empty(), difference.empty() ? "the same" : difference};
                          });
 
+// ---- Single requests, as the forms send them
+
+const Step kAutoSkill("auto skill ON|OFF", "As the toggle of the battle's skills.",
+                      [](Run&, Words& words) { GetModule<BattleModule>().SetAutoUseSkill(words.Text() == "on"); });
+
+const Condition kIsAutoSkill("auto skill", "The ship starts its skills by itself.", [](Run&, Words&) {
+    const bool isOn = GetModule<BattleModule>().IsAutoUseSkill;
+    return Verdict{isOn, isOn ? "on" : "off"};
+});
+
+const Step kBeginDungeon("begin dungeon ID STEP", "As the battle button of the dungeon's steps.",
+                         [](Run&, Words& words) {
+                             const int id = words.Int();
+                             GetModule<BattleDungeonModule>().BattleDungeonBeginRequest(id, words.Int());
+                         });
+
+const Step kUseScheme("use scheme N", "As the scheme list: looks at the scheme and puts it into use.",
+                      [](Run&, Words& words) {
+                          const int index = words.Int();
+                          auto& schemes = GetModule<SchemeModule>();
+                          schemes.QuerySchemeRequest(index);
+                          schemes.ChangeGameSchemeRequest(0, index);
+                      });
+
+const Condition kSchemeInUse("scheme in use N", "The line-up scheme in use, also as the device remembers it.",
+                             [](Run&, Words& words) {
+                                 const int inUse = GetModule<SchemeModule>().tempSava_SchemeIndex;
+                                 const int saved = SchemeModule::SavedSchemeIndex();
+                                 const int expected = words.Int();
+                                 return Verdict{inUse == expected && saved == expected,
+                                                fmt::format("{} in use, {} saved", inUse, saved)};
+                             });
+
 const Condition kPower("power agrees", "The combat power that the server sends is the client's own measure of it.",
                        [](Run&, Words&) {
                            const int64_t sent = GetModule<UserInfoModule>().CombatPower();
