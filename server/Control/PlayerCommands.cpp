@@ -1,5 +1,6 @@
 #include "server/Control/PlayerCommands.h"
 
+#include "server/Rules/Boxes.h"
 #include "server/Rules/Buildings.h"
 #include "server/Rules/Cannons.h"
 #include "server/Rules/Dungeons.h"
@@ -82,6 +83,15 @@ void SetHero(Turn& turn, int id, int level, int star)
     RefreshHeroes(turn);
 }
 
+void SetBoxLevel(Turn& turn, int level, int64_t exp)
+{
+    Require(level >= 1 && level <= turn.constants.S1040 && exp >= 0 &&
+            exp <= turn.tables.TbBattlebox_Level().Get(level).UpExp);
+    turn.player.boxLevel = level;
+    turn.player.boxExp = exp;
+    PushBoxList(turn);
+}
+
 void SetCannon(Turn& turn, int id, Cannon cannon)
 {
     Require(turn.tables.TbSide_Cannon_Level().Get(id, cannon.level) && cannon.level >= 1 && cannon.copies >= 0);
@@ -122,6 +132,11 @@ Change ParsePlayerCommand(const std::string& name, Arguments& arguments)
     if (name == "cannon") {
         const int id = arguments.Number(), level = arguments.NumberOr(1), copies = arguments.NumberOr(0);
         return [=](Turn& turn) { SetCannon(turn, id, {level, copies}); };
+    }
+    if (name == "box-level") {
+        const int level = arguments.Number();
+        const int exp = arguments.NumberOr(0);
+        return [=](Turn& turn) { SetBoxLevel(turn, level, exp); };
     }
     if (name == "level") {
         return [level = arguments.Number()](Turn& turn) {

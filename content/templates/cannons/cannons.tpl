@@ -140,7 +140,7 @@ form UISideCannon_SynthesizedForm: Popup title=Cannon_Merge ribbon=red height=90
           TxtM_Level fill inactive | Number
           Img_Sel: Selection
           Btn_Sel: TouchArea
-        TxtM_Name bottom size=*+6,30 | Caption color=text text=Blunderbuss
+        TxtM_Name bottom size=*+6,30 | Caption color=text minSize=17 text=Blunderbuss
   Cost top at=0,-508 size=240,64
     Img_ItemQuatity left size=64 | Image sprite=Common/k2 borderScale=0.6
       Img_ItemIcon fill=6 | Icon sprite=Common/icon_gear

@@ -23,7 +23,7 @@ piece CannonCell
     Btn_Start: RoundButton bottom-right at=28,-4 size=64 color=red glyph=minus inactive
     Btn_Replace: RoundButton size=76 color=orange glyph=refresh inactive
     Img_Red top-right at=8,8 size=32 inactive | Icon sprite=Common/badge
-  TxtM_Name bottom size=*+6,30 | Caption color=text text=Blunderbuss
+  TxtM_Name bottom size=*+6,30 | Caption color=text minSize=17 text=Blunderbuss
 
 # The two cannon slots and the four intensifier slots.
 piece CannonSlots count=2
