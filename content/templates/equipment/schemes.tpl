@@ -126,7 +126,7 @@ form UIEquipScheme_TweaksForm
     Rect_EquipSub: Panel look=inset fill=0,392,0,0 inactive
       Title: Plaque top at=0,20 key=Scheme_Spare
       HGridV_EquipItemsList fill=0,28,0,6 | RecyclingGrid columns=4 spacing=8,8 padding=8 align=Top
-        UIEquipInfo_UIEquipItem cell size=130
+        UIEquipInfo_UIEquipItem: EquipCell cell
       Rect_EquipNullTxet size=*-80,120 | Paragraph align=Center color=muted.dark key=Scheme_NoSpare
     Btn_SchemeYes: Button bottom size=300,84 key=Scheme_Confirm
     Edit: SmallButton top-right size=220,68 color=orange

@@ -107,5 +107,4 @@ form UIMainForm
     Btn_BattleHome: BottomTab x=300 plate=tab_switch icon=UIMain/icon_zyrk_05 key=UIMain_GoFight
       Lock_Battle: ButtonLock
 
-  # TODO(FurnaceBox): its widget. The furnace stands in the middle of the rail, the worn pieces to both sides above it.
-  FurnaceBox_Item bottom size=*,261 | FurnaceBox
+  FurnaceBox_Item: FurnaceBox bottom size=*,261

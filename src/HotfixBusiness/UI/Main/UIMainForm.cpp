@@ -19,6 +19,7 @@
 #include "HotfixBusiness/Procedure/GameProcedure.h"
 #include "HotfixBusiness/UI/Base/UIEntities.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
+#include "HotfixBusiness/UI/Furnace/FurnaceBox.h"
 #include "HotfixBusiness/UI/Main/SequenceOpenUIFormInMain.h"
 #include "HotfixFramework.Runtime/Caches/SetSpriteExtensions.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
@@ -80,7 +81,7 @@ void UIMainForm::OnInit(const UserData& userData)
 
     m_PropItem_Coin->OnInit(ItemIds::kCoin);
     m_PropItem_Diamond->OnInit(ItemIds::kDiamond);
-    // TODO(FurnaceBox): m_FurnaceBox_Item->OnInit.
+    m_FurnaceBox_Item->OnInit();
 }
 
 void UIMainForm::OnOpen(const UserData& userData)
@@ -92,7 +93,7 @@ void UIMainForm::OnOpen(const UserData& userData)
     m_Btn_SevenDays->SetActive(GetModule<ActivityModule>().IsSevenDays);
     m_PropItem_Coin->OnOpen();
     m_PropItem_Diamond->OnOpen();
-    // TODO(FurnaceBox): m_FurnaceBox_Item->OnOpen.
+    m_FurnaceBox_Item->OnOpen();
     OpenLoginPopForm();
     if (m_UIFormData) {
         RefreshBattleHomeBtn(m_UIFormData->userData.Get<int>() == kAtHome);
@@ -114,7 +115,7 @@ void UIMainForm::OnClose(bool isShutdown, const UserData& userData)
     UILocalForm::OnClose(isShutdown, userData);
     m_PropItem_Coin->OnClose();
     m_PropItem_Diamond->OnClose();
-    // TODO(FurnaceBox): m_FurnaceBox_Item->OnClose.
+    m_FurnaceBox_Item->OnClose();
     OnEmptyClose();
 }
 
@@ -240,7 +241,7 @@ Task<> UIMainForm::OpenSubView(int index, UserData userData)
     if (const Tab* tab = FindTab(index)) {
         SetSelectSize(tab->button->GetRect());
         m_Btn_EmptyClose->SetActive(tab->height.has_value());
-        // TODO(FurnaceBox): m_FurnaceBox_Item->GetRect_EquipPanelActive(false).
+        m_FurnaceBox_Item->GetRect_EquipPanelActive(false);
         const auto load = EntityExtension::ShowUIItem(tab->page, m_Rect_Content, wanted, userData, kUIEntityGroup);
         const TaskStatus status = co_await Settled(load);
         if (wanted.IsCancelled()) {
@@ -279,7 +280,7 @@ void UIMainForm::OnCloseBottom()
         }
         tab->button->SetActive(true);
     }
-    // TODO(FurnaceBox): m_FurnaceBox_Item->GetRect_EquipPanelActive(true).
+    m_FurnaceBox_Item->GetRect_EquipPanelActive(true);
     EntityExtension::HideUIItem(std::exchange(form, nullptr));
     m_Btn_Select->SetActive(false);
 }

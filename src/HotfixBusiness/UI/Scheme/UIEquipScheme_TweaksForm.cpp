@@ -10,6 +10,7 @@
 #include "HotfixBusiness/UI/Attributes/AttriItem.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
+#include "HotfixBusiness/UI/Equipment/EquipViews.h"
 #include "HotfixBusiness/UI/Equipment/EquipmentItem.h"
 #include "HotfixBusiness/UI/Scheme/SchemeDropDown.h"
 #include "HotfixBusiness/UI/Scheme/SchemeNames.h"
@@ -128,7 +129,9 @@ class UIEquipScheme_TweaksForm final : public UIEquipScheme_TweaksFormBindings<U
     Ref<RecyclingCell> OnGetItem(int index)
     {
         RecyclingCell& cell = m_HGridV_EquipItemsList->NewCell("UIEquipInfo_UIEquipItem");
-        // TODO(UIEquipInfo_UIEquipItem): InitViewByWare(list_WearSifts.at(index), EquipType != kNoFilter, EquipType)
+        const Ref<UIEquipInfo_UIEquipItem> item = cell.Get<UIEquipInfo_UIEquipItem>();
+        item->OnInit();
+        item->InitViewByWare(list_WearSifts.at(index), EquipType != kNoFilter, EquipType);
         return cell;
     }
 
