@@ -27,7 +27,7 @@ piece FurnaceBox
 # Rises above the furnace after a sale: coins over six rows, then experience.
 template UI/UIForms/UIFurnace/FurnaceAnieff size=0 | FurnaceAnieff | Animator clips=FurnaceSale unscaled
   for i in 1..9
-    Row$i at=${[-100, -40, 20, 80, -70, 50, -30, 30, 0][i-1]},0 size=150,40 | FurnaceReward
+    Row$i at=${[-100, -40, 20, 80, -70, 50, -30, 30, 0][i-1]},0 size=150,40 | FurnaceReward | CanvasGroup
       bind FurnaceReward: TxtM_Count
       Icon left size=44 | Icon sprite=${'UIGoods/item_icon_10002' if i <= 6 else 'UIGoods/item_icon_10003'}
       TxtM_Count fill=44,0,0,0 | Outlined size=26 color=${'yellow' if i <= 6 else 'sky.light'} align=Left text=+100

@@ -5,6 +5,7 @@
 #include "HotfixBusiness/Event/FurnaceEvents.h"
 #include "HotfixBusiness/Event/ItemEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Guide/GuideManager.h"
 #include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/UnlockModule.h"
 #include "HotfixBusiness/Module/UserInfoModule.h"
@@ -34,8 +35,7 @@ constexpr Milliseconds kSaleEffectTime = 1800ms;
 
 bool IsGuiding()
 {
-    // TODO(GuideManager): GuideManager::Instance().IsGuiding().
-    return false;
+    return GuideManager::Instance().IsGuiding();
 }
 
 FurnaceModule& Furnace()
