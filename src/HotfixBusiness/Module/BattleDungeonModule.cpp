@@ -135,10 +135,9 @@ void BattleDungeonModule::OnDayPass()
 
 // ---- Runs, sweeps and adverts
 
+// The run's dungeon and step are taken from the reply, since a later request may be refused while the scene changes.
 Task<> BattleDungeonModule::BattleDungeonBeginRequest(int id, int level)
 {
-    BattleDungeonId = id;
-    BattleDungeonLevel = level;
     UIHelper::ShowELoading(true);
     const auto reply = SendForStep<talvenor::BattleDungeonBeginRequest>(MID::BattleDungeonBeginReq, id, level);
     if (co_await Settled(reply) != TaskStatus::Succeeded) {

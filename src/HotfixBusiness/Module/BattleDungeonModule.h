@@ -49,7 +49,7 @@ public:
     void BattleDungeonSweepResponse() {}
     void BattleDungeonAdResponse(const talvenor::BattleDungeonAdRequest& request);
 
-    // Of the run started last.
+    // Of the run that the server accepted last.
     int BattleDungeonId = 0;
     int BattleDungeonLevel = 0;
     // A run has been accepted since the main form last opened.
