@@ -130,7 +130,10 @@ void PlayerEntity::OnBagAddItem(const PlayerBagAddItemEventArgs& event)
 {
     if (event.Entity) {
         GameEntry::Entity().HideEntity(event.Entity);
-        SetBagWoodItemNum(ToInt(++currentWoodCount), false);
+        // A log that lands on a full bag is lost: counted, it would be wood that the server never heard of.
+        if (currentWoodCount < CarryingWoodLimit) {
+            SetBagWoodItemNum(ToInt(++currentWoodCount), false);
+        }
     }
 }
 
