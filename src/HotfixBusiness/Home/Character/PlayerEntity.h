@@ -48,7 +48,7 @@ public:
     static cfg::RowPtr<cfg::Home_Build> GetBuildInfoByType(BuildType type);
     static CostMap GetBuildUpLevelItem(cfg::RowPtr<cfg::Home_Build> info);
 
-    double currentWoodCount = 0;     // logs that land in a full bag may take it past the limit
+    double currentWoodCount = 0;     // carried, never past the limit
     double currentWoodCountReal = 0; // as shown
     double CarryingWoodLimit = 0;
 
@@ -109,7 +109,7 @@ private:
     Routine StayThowItemCoroutine(Vec3 targetPos);
     int TakeWoodForBuilding(int most);
     void SendThrownWood();
-    void StopThrowItemCoroutine() { m_ThrowItemCoroutine.Cancel(); }
+    void StopThrowItemCoroutine();
     Routine ProduceBreadAsync();
     Routine CollectWoodPlanks(Ref<TimberMillEntity> timberMillEntity);
     static Task<> GetWoodPlankEntity(Vec3 from);
@@ -144,7 +144,8 @@ private:
     cfg::RowPtr<cfg::Home_Build> m_EnterBuildInfo;
     Routine m_ThrowItemCoroutine;
     int64_t m_LastThowTime = 0;
-    int m_CurrentThrowNum = 0; // stored, and not yet reported
+    int m_CurrentThrowNum = 0;   // stored, and not yet reported
+    int m_UnreportedBuildId = 0; // a level toward which wood has been thrown since the server heard of it
 
     Routine m_BreadCoroutine;
     Routine m_WoodPlankCoroutine;

@@ -119,7 +119,7 @@ Routine PlayerEntity::StayThowItemCoroutine(Vec3 targetPos)
         ThrowWoodAt(targetPos);
         co_await NextFrame();
         const int wood = TakeWoodForBuilding(perThrow);
-        module.AddItem(buildId, kWoodItemId, wood);
+        m_UnreportedBuildId = module.AddItem(buildId, kWoodItemId, wood) ? 0 : buildId;
         if (m_ThowBuild) {
             m_ThowBuild->AddItem(kWoodItemId, wood);
         }
@@ -128,6 +128,17 @@ Routine PlayerEntity::StayThowItemCoroutine(Vec3 targetPos)
     m_ThrowSound.StopAll();
     if (!isPaid()) {
         hasThrown ? module.HomeBuildUpLevelNum(buildId, kWoodItemId) : HomeScene::ToastNoWood();
+    }
+    m_UnreportedBuildId = 0;
+}
+
+// What was thrown toward a level is told to the server also when the character leaves before the wood runs out, as
+// the count of the module would not outlast the next login.
+void PlayerEntity::StopThrowItemCoroutine()
+{
+    m_ThrowItemCoroutine.Cancel();
+    if (const int buildId = std::exchange(m_UnreportedBuildId, 0)) {
+        GetModule<HomeModule>().HomeBuildUpLevelNum(buildId, kWoodItemId);
     }
 }
 
