@@ -21,6 +21,11 @@
 #include "runner/Village.h"
 #include "runner/Vocabulary.h"
 
+#include <fmt/ranges.h>
+
+#include <filesystem>
+#include <fstream>
+
 namespace Vantor::Scenario {
 namespace {
 
@@ -126,6 +131,72 @@ const Condition kPeasants("peasants CLIP [OP] N", "How many peasants play that c
                               return Verdict::Of(std::ranges::count_if(HomeManager::Instance().peasantList, plays),
                                                  words);
                           });
+
+// The buildings that show, the peasants, and the wood paid toward each unlocked level.
+std::string DescribeVillage()
+{
+    std::vector<std::string> shown;
+    for (const Ref<EntityLogic>& entity : GameEntry::Entity().GetAllLoadedEntities()) {
+        const std::string& asset = entity->EntityAssetName();
+        if (entity->Visible() && Contains(asset, "/Home/build/")) {
+            shown.push_back(std::filesystem::path(asset).stem().string());
+        }
+    }
+    std::ranges::sort(shown);
+    const HomeManager& home = HomeManager::Instance();
+    const auto peasants =
+        std::ranges::count_if(home.peasantList, [](const auto& peasant) { return peasant->Visible(); });
+    std::vector<std::string> paid;
+    if (const auto info = GetModule<HomeModule>().GetEnterHomeInfos()) {
+        for (const int row : info->unlockbuild()) {
+            paid.push_back(
+                fmt::format("{}:{}", row, GetModule<HomeModule>().getBuildThowItemNum(row, HomeScene::kWoodItemId)));
+        }
+    }
+    std::ranges::sort(paid);
+    return fmt::format("{}; {} peasants; paid {}", fmt::join(shown, " "), peasants, fmt::join(paid, " "));
+}
+
+// Kept in the run's folder, as a restart loads the game's code again.
+std::filesystem::path NotedVillage(const Run& run)
+{
+    return run.Options().folder / "noted-village.txt";
+}
+
+const Step kNoteVillage("note village", "Remembers the buildings, peasants and payments for \"village as noted\".",
+                        [](Run& run, Words&) { std::ofstream(NotedVillage(run)) << DescribeVillage(); });
+
+const Condition kVillage("village as noted", "The buildings, peasants and payments are as they were noted.",
+                         [](Run& run, Words&) {
+                             std::string noted;
+                             std::getline(std::ifstream(NotedVillage(run)), noted);
+                             const std::string now = DescribeVillage();
+                             return Verdict{now == noted, now + "\n  noted: " + noted};
+                         });
+
+const Condition kAgrees(
+    "home agrees [ROW]",
+    "The server's carried wood is the client's, and so is the wood paid toward that row of Home_Build. The server only "
+    "estimates the lumberyard's stock.",
+    [](Run& run, Words& words) {
+        const auto saved = [&](const std::string& pointer) {
+            return TryParse<int>(run.Server("get " + pointer)).value_or(0);
+        };
+        std::vector<std::pair<int, int>> pairs{{ToInt(Character().currentWoodCount), saved("/home/carriedWood")}};
+        if (!words.IsEmpty()) {
+            const int row = words.Int();
+            pairs.emplace_back(GetModule<HomeModule>().getBuildThowItemNum(row, HomeScene::kWoodItemId),
+                               saved(fmt::format("/home/buildings/{}", row - 1)));
+        }
+        return Verdict{std::ranges::all_of(pairs, [](const auto& pair) { return pair.first == pair.second; }),
+                       fmt::format("client and server: {}", fmt::join(pairs, ", "))};
+    });
+
+const Condition kVillagers("villagers [OP] N", "How many peasants show.", [](Run&, Words& words) {
+    return Verdict::Of(std::ranges::count_if(HomeManager::Instance().peasantList,
+                                             [](const Ref<PeasantEntity>& peasant) { return peasant->Visible(); }),
+                       words);
+});
 
 } // namespace
 
