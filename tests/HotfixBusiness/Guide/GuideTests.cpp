@@ -163,6 +163,169 @@ TEST_F(GuideTest, AGuideWithoutARowChangesNothingAndARunningOneKeepsOthersOut)
     EXPECT_TRUE(GetModule<GuideModule>().GetGuideIsComplete(0));
 }
 
+// The furnace's guide, rewritten for a case that the game's own guides do not show; put back afterwards.
+class EditedGuideTest : public GuideTest {
+protected:
+    ~EditedGuideTest() override { Edit(Row()) = m_Saved; }
+
+    static constexpr int kEdited = 1002;
+
+    static const cfg::Guide_Type& Row() { return *GameEntry::Tables().TbGuide_Type().GetOrDefault(kEdited); }
+
+    static cfg::GuideInfo Say(int dialogue, int finish = 0)
+    {
+        cfg::GuideInfo step;
+        step.GuideType = 1;
+        step.GuideTypeParam = {std::to_string(dialogue)};
+        step.IsFinish = finish;
+        return step;
+    }
+
+    static cfg::GuideInfo Point(std::string locator)
+    {
+        cfg::GuideInfo step =
+            GameEntry::Tables().TbGuide_Type().GetOrDefault(GuideModule::kFirstBattleGuide)->GuideList.front();
+        step.UiGuideLocator = std::move(locator);
+        step.EndEvent.clear();
+        return step;
+    }
+
+    static void Rewrite(std::vector<cfg::GuideInfo> steps, bool forced = true)
+    {
+        Edit(Row()).GuideList = std::move(steps);
+        Edit(Row()).IsForceGuide = forced;
+    }
+
+    void PlayDialogue(int id)
+    {
+        ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::UIRoleDialogueForm); }));
+        const auto form = UIExtension::GetUIForm<UIRoleDialogueForm>(UIFormId::UIRoleDialogueForm);
+        const auto lines = GameEntry::Tables().TbDialogue().GetOrDefault(id)->DialogueList.size();
+        for (size_t line = 0; line < lines; ++line) {
+            ASSERT_TRUE(StepUntil([&] { return !form->IsTyping(); }));
+            TapContinue(*form);
+            Step();
+        }
+        Step(3);
+    }
+
+    static bool Overlay() { return UIExtension::HasUIForm(UIFormId::UIGuideForm); }
+
+    const cfg::Guide_Type m_Saved = Row();
+};
+
+TEST_F(EditedGuideTest, ADialogueThatFollowsADialogueOpensAgainAndTheGuideGetsThrough)
+{
+    OpenMain();
+    Rewrite({Say(1), Say(2, 1)});
+    Guides().CheckStartGuide(kEdited);
+    PlayDialogue(1);
+    ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::UIRoleDialogueForm); }))
+        << "the second dialogue of the guide";
+    EXPECT_EQ(Guides().GuideId(), kEdited);
+    PlayDialogue(2);
+    EXPECT_FALSE(Guides().IsGuiding());
+    EXPECT_TRUE(GetModule<GuideModule>().GetGuideIsComplete(kEdited));
+}
+
+TEST_F(EditedGuideTest, AStepWhoseFormCannotOpenEndsTheGuideAndLeavesNothingShown)
+{
+    OpenMain();
+    Rewrite({Say(2, 1)});
+    Dialogue(1); // the form is open already, and opens once only
+    Guides().CheckStartGuide(kEdited);
+    Step(10);
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    EXPECT_FALSE(Guides().IsGuiding()) << "other guides may start";
+    EXPECT_FALSE(Named(m_Overlay, "EasyLoading").IsActive());
+    EXPECT_FALSE(GetModule<GuideModule>().GetGuideIsComplete(kEdited));
+}
+
+TEST_F(EditedGuideTest, APointerThatFindsNothingGivesUpAfterTenSecondsOnlyWhenForced)
+{
+    OpenMain();
+    for (const bool forced : {true, false}) {
+        Rewrite({Point("UIMainForm#Btn_Missing")}, forced);
+        Guides().CheckStartGuide(kEdited);
+        ASSERT_TRUE(StepUntil(Overlay));
+        Advance(9s);
+        EXPECT_TRUE(Overlay()) << forced;
+        Advance(2s);
+        EXPECT_EQ(Overlay(), !forced);
+        EXPECT_EQ(Guides().IsGuiding(), !forced);
+        EXPECT_FALSE(GetModule<GuideModule>().GetGuideIsComplete(kEdited));
+        if (!forced) {
+            // Closing the overlay stops its search: nothing acts later on the next guide.
+            UIExtension::CloseUIForm(UIFormId::UIGuideForm);
+            Advance(300ms);
+            EXPECT_FALSE(GuideFinder::Instance().IsFinding());
+            Guides().EndStep(true);
+        }
+    }
+}
+
+TEST_F(EditedGuideTest, ATargetWithoutAButtonLetsTheOverlayItselfGoOn)
+{
+    OpenMain();
+    Rewrite({Point("UIMainForm#Rect_Top")});
+    Edit(Row()).GuideList.front().IsFinish = 1;
+    Guides().CheckStartGuide(kEdited);
+    ASSERT_TRUE(StepUntil(Overlay));
+    const auto overlay = UIExtension::GetUIForm<UIGuideForm>(UIFormId::UIGuideForm);
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(overlay->Target()); }));
+    EXPECT_EQ(TakeErrors().size(), 1U) << "the target has no button";
+    Step(2);
+    Tap(Named(overlay->GetNode(), "Btn_Model").ScreenCenter());
+    EXPECT_FALSE(Overlay());
+    EXPECT_TRUE(GetModule<GuideModule>().GetGuideIsComplete(kEdited));
+}
+
+TEST_F(EditedGuideTest, ALaterStartReplacesOneThatWaitsForItsScene)
+{
+    OpenMain();
+    Rewrite({Point("UIMainForm#Btn_BattleHome")});
+    // The first guide waits for the home, which never comes here.
+    Guides().CheckStartGuide(1001);
+    Step(3);
+    EXPECT_FALSE(Guides().IsGuiding());
+    Guides().CheckStartGuide(kEdited);
+    ASSERT_TRUE(StepUntil([] { return Guides().IsGuiding(); }));
+    EXPECT_EQ(Guides().GuideId(), kEdited);
+    // The home's main screen opens again: the first guide stays dropped.
+    UIExtension::CloseUIForm(UIFormId::UIMainForm);
+    Step(3);
+    OpenMain();
+    Advance(1s);
+    EXPECT_EQ(Guides().GuideId(), kEdited);
+    EXPECT_FALSE(UIExtension::HasUIForm(UIFormId::UIRoleDialogueForm));
+}
+
+TEST_F(EditedGuideTest, TheFirstHeroShowsItsCardAndStoryPointsAtTheHeroesAndGoesOnByTheLineUp)
+{
+    OpenMain();
+    constexpr int kFirstHeroGuide = 1005;
+    Guides().CheckStartGuide(kFirstHeroGuide);
+    ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::UIPartner_NewTotalForm); }));
+    UIExtension::CloseUIForm(UIFormId::UIPartner_NewTotalForm);
+    PlayDialogue(4);
+    ASSERT_TRUE(StepUntil(Overlay));
+    const auto overlay = UIExtension::GetUIForm<UIGuideForm>(UIFormId::UIGuideForm);
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(overlay->Target()); }));
+    EXPECT_EQ(overlay->Target()->Name(), "Btn_Hero");
+    Tap(overlay->Target()->ScreenCenter());
+    EXPECT_TRUE(GetModule<GuideModule>().GetGuideIsComplete(kFirstHeroGuide));
+
+    // Nobody stands in the line-up yet: the guide that asks for one follows.
+    ASSERT_TRUE(StepUntil([] { return Guides().GuideId() == 1008; }));
+    ASSERT_TRUE(StepUntil(Overlay));
+    const auto word = UIExtension::GetUIForm<UIGuideForm>(UIFormId::UIGuideForm);
+    ASSERT_TRUE(StepUntil([&] { return Named(word->GetNode(), "Btn_Model").IsActive(); }));
+    Step(2);
+    Tap(Named(word->GetNode(), "Btn_Model").ScreenCenter());
+    EXPECT_FALSE(Guides().IsGuiding());
+    EXPECT_TRUE(GetModule<GuideModule>().GetGuideIsComplete(1008));
+}
+
 TEST_F(GuideTest, TheMaskHasAHoleAroundItsTargetAndLetsTouchesThroughOnlyThere)
 {
     Node& overlay = Open(UIFormId::UIFlyForm);

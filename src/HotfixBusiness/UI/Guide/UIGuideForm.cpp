@@ -152,10 +152,13 @@ void UIGuideForm::SetWord()
     if ((mode == kWord || mode == kFingerAndWord) && step.GuideTypeParam.size() > 1) {
         m_Rect_Word->SetActive(true);
         const Vec2 finger = m_Rect_Finger->AnchoredPosition();
-        // The box hangs to the left of the finger; near the left edge it stays on the screen.
+        // The box hangs to the left of the finger; near the left edge it stays on the screen. Without a finger it
+        // stands in the middle.
         const float halfScreen = m_Rect_Mask->Width() / 2;
-        const float x = std::max(finger.x - kWordLeftOfFinger, m_Rect_Word->Width() - halfScreen);
-        m_Rect_Word->SetAnchoredPosition({x, finger.y});
+        const float width = m_Rect_Word->Width();
+        const bool pointing = m_Rect_Finger->IsActive();
+        const float x = pointing ? std::max(finger.x - kWordLeftOfFinger, width - halfScreen) : width / 2;
+        m_Rect_Word->SetAnchoredPosition({x, pointing ? finger.y : 0});
         m_TxtM_Title->SetText(Localize(step.GuideTypeParam[1]));
     }
     m_CanContinue = true;
