@@ -17,6 +17,7 @@
 #include "HotfixBusiness/Home/Peasants/PeasantEntity.h"
 #include "HotfixBusiness/Home/Trees/TreeEntity.h"
 #include "HotfixBusiness/Module/HomeModule.h"
+#include "HotfixFramework.Runtime/UI/UIExtension.h"
 #include "runner/Targets.h"
 #include "runner/Village.h"
 #include "runner/Vocabulary.h"
@@ -95,6 +96,13 @@ const Step kGather("gather N",
                    "Walks from tree to tree until the bag holds that much wood. Logs may still be in flight.",
                    [](Run& run, Words& words) { Gather(run, words.Int()); });
 
+const Step kOpenWorkForm("open work form ROW",
+                         "Opens the places of the work of that row of Home_Work, which the cell of its kind opens.",
+                         [](Run&, Words& words) {
+                             UIExtension::OpenUIForm(UIFormId::UIHome_AppointForm,
+                                                     HomeManager::GetHomeWorkInfoById(words.Int()));
+                         });
+
 const Condition kAt("character at X Y [DISTANCE]", "The home's character is shown, that near (0.5) to the point.",
                     [](Run&, Words& words) {
                         const Vec2 point{words.Number(), words.Number()};
@@ -157,14 +165,22 @@ std::string DescribeVillage()
     return fmt::format("{}; {} peasants; paid {}", fmt::join(shown, " "), peasants, fmt::join(paid, " "));
 }
 
+std::string DescribeStocks()
+{
+    return fmt::format("wood {} bread {} planks {}", StockOf("wood"), StockOf("bread"), StockOf("planks"));
+}
+
 // Kept in the run's folder, as a restart loads the game's code again.
 std::filesystem::path NotedVillage(const Run& run)
 {
     return run.Options().folder / "noted-village.txt";
 }
 
-const Step kNoteVillage("note village", "Remembers the buildings, peasants and payments for \"village as noted\".",
-                        [](Run& run, Words&) { std::ofstream(NotedVillage(run)) << DescribeVillage(); });
+const Step kNoteVillage("note village",
+                        "Remembers the buildings, peasants, payments and stocks for the conditions \"as noted\".",
+                        [](Run& run, Words&) {
+                            std::ofstream(NotedVillage(run)) << DescribeVillage() << '\n' << DescribeStocks();
+                        });
 
 const Condition kVillage("village as noted", "The buildings, peasants and payments are as they were noted.",
                          [](Run& run, Words&) {
@@ -173,6 +189,16 @@ const Condition kVillage("village as noted", "The buildings, peasants and paymen
                              const std::string now = DescribeVillage();
                              return Verdict{now == noted, now + "\n  noted: " + noted};
                          });
+
+const Condition kStocks("stocks as noted", "The lumberyard, the mill and the sawmill hold what they held when noted.",
+                        [](Run& run, Words&) {
+                            std::string noted;
+                            std::ifstream file(NotedVillage(run));
+                            std::getline(file, noted);
+                            std::getline(file, noted);
+                            const std::string now = DescribeStocks();
+                            return Verdict{now == noted, now + "\n  noted: " + noted};
+                        });
 
 const Condition kAgrees(
     "home agrees [ROW]",
