@@ -32,7 +32,8 @@ form UIGuideForm
   Rect_Mask fill | GuideImage color=black/0 | PointerHandler
   Btn_Model: TouchArea inactive
   Rect_Finger: TapFinger inactive
-  Rect_Word at=0,0 size=420,120 pivot=1,0.5 inactive | Image sprite=Common/panel_tip touch=false
+  # It hangs to the left of the finger and above it, clear of the control pointed at.
+  Rect_Word at=0,0 size=420,120 pivot=1,-0.6 inactive | Image sprite=Common/panel_tip touch=false
     TxtM_Title fill=26,18,26,24 | Body size=26 wrap text="Tap here to begin"
   Rect_Box size=10 inactive
   Rect_Arrow size=10 inactive
