@@ -37,10 +37,10 @@ piece CannonView
   ~Btn_Item | UIButtonSuper scaleAction=false
   TxtM_Level bottom at=0,7 size=*-22,28 | Number align=Left text="Lv.20"
 
-# A value before and after a change.
-piece AttributeItem
-  self size=540,48 | UIPartner_AttributeItem
-  bind UIPartner_AttributeItem: Rect_Game TxtM_Title TxtM_OldNum TxtM_NewNum Img_Icon
+# A value before and after a change; the breakthrough form's lines are of a class of their own.
+piece AttributeItem class=UIPartner_AttributeItem
+  self size=540,48 | $class
+  bind $class: Rect_Game TxtM_Title TxtM_OldNum TxtM_NewNum Img_Icon
   Rect_Game: Panel fill | Image touch=false borderScale=0.6
     TxtM_Title anchor=0.03,0,0.48,1 | Body align=Left text="Cannon Damage"
     TxtM_OldNum anchor=0.48,0,0.69,1 | Body align=Right text=120.00%

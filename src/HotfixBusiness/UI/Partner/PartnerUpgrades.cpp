@@ -8,6 +8,7 @@
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
 #include "HotfixBusiness/UI/Partner/PartnerWidgets.h"
+#include "HotfixBusiness/UI/Partner/UIPartner_AttributeCell.h"
 #include "HotfixBusiness/UI/Partner/UIPartner_AttributeItem.h"
 #include "HotfixBusiness/Utils/Localize.h"
 #include "HotfixFramework.Runtime/Assets/AssetUtility.h"
@@ -36,8 +37,8 @@ class UIPartner_AdvancedForm final : public UIPartner_AdvancedFormBindings<UILoc
     {
         UILocalForm::OnInit(userData);
         m_VGridV_AttributeItemsList->Init(0, [this](int index) -> Ref<RecyclingCell> {
-            RecyclingCell& cell = m_VGridV_AttributeItemsList->NewCell("UIPartner_AttributeItem");
-            cell.Get<UIPartner_AttributeItem>()->Hero_BreakthroughAttribute(breakthrough->AttrReward.at(index), *info,
+            RecyclingCell& cell = m_VGridV_AttributeItemsList->NewCell("UIPartner_AttributeCell");
+            cell.Get<UIPartner_AttributeCell>()->Hero_BreakthroughAttribute(breakthrough->AttrReward.at(index), *info,
                                                                             index);
             return cell;
         });

@@ -58,10 +58,19 @@ void UIPartner_AttributeItem::InitViewSideCannonByInfo(const cfg::ModifyAttribut
          level.LevelNum != 0 ? std::optional(next->Attri.at(arg).AttributeVal) : std::nullopt);
 }
 
+void UIPartner_AttributeItem::ShowChange(const Line& line, int attributeType, double before,
+                                         std::optional<double> after)
+{
+    line.title->SetText(Localize(GameEntry::Tables().TbAttribute().Get(attributeType).Name));
+    line.before->SetText(ValueText(attributeType, before));
+    line.after->SetText(after ? ValueText(attributeType, *after) : "");
+    line.after->SetActive(after.has_value());
+    line.arrow->SetActive(after.has_value());
+}
+
 void UIPartner_AttributeItem::Show(int attributeType, double before, std::optional<double> after)
 {
-    Show(Localize(GameEntry::Tables().TbAttribute().Get(attributeType).Name), ValueText(attributeType, before),
-         after ? std::optional(ValueText(attributeType, *after)) : std::nullopt);
+    ShowChange({m_TxtM_Title, m_TxtM_OldNum, m_TxtM_NewNum, m_Img_Icon}, attributeType, before, after);
 }
 
 void UIPartner_AttributeItem::Show(std::string title, std::string before, std::optional<std::string> after)

@@ -11,8 +11,16 @@ class UIPartner_AttributeItem final : public UIPartner_AttributeItemBindings<Beh
 public:
     using Attributes = std::vector<cfg::ModifyAttribute>;
 
+    // The widgets of a line, which the breakthrough form's lines share.
+    struct Line {
+        Ref<Label> title, before, after;
+        Ref<Image> arrow;
+    };
+
     // A ratio as "12.50%", and anything else as a plain number.
     static std::string ValueText(int attributeType, double value);
+    // The attribute's name and value, and the value after the change unless there is none.
+    static void ShowChange(const Line& line, int attributeType, double before, std::optional<double> after);
 
     // The hero's level attribute, and that with a stage's reward.
     void Hero_BreakthroughAttribute(const cfg::ModifyAttribute& attribute, const HeroInfo& info, int arg);
