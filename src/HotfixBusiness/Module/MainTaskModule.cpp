@@ -189,7 +189,7 @@ MainTaskProgressData MainTaskModule::GetMainTaskDesc(int mainTaskId, bool needPr
         current = task->mapbehavior(0).num();
         target = row->TaskNumber.empty() ? -1 : row->TaskNumber.front();
     }
-    return {needProgress ? Format("{0} ({1}/{2})", text, current, target) : text, task && task->finish()};
+    return {needProgress ? Format("{0}({1}/{2})", text, current, target) : text, task && task->finish()};
 }
 
 std::string MainTaskModule::GetTaskDescByMainTask(int mainTaskId)
