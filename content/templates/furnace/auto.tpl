@@ -8,7 +8,7 @@ piece PickButton
 
 # The list that opens below a PickButton.
 piece PickList
-  self top size=240,300 inactive | Image sprite=Common/panel_dark | RecyclingGrid columns=1 spacing=0,2 padding=8 align=Top
+  self top size=240,300 inactive | Image sprite=Common/rounded color=night borderScale=1.2 | RecyclingGrid columns=1 spacing=0,2 padding=8 align=Top
 
 # A choice of one list.
 piece PickCell
@@ -20,7 +20,7 @@ piece PickCell
 piece ConditionPair n=1
   self: Panel look=inset size=*,90
   Tog_IsOn0$n: Switch left at=6,0 on=true
-  Btn_SwitchCondition0${n}1: PickButton at=-4,0 size=218,60
+  Btn_SwitchCondition0${n}1: PickButton left at=124,0 size=218,60
     ~Label name=TxtM_ConName0${n}1
     ~Arrow name=Img_Arrow0${n}1
   Btn_SwitchCondition0${n}2: PickButton right at=-10,0 size=218,60
@@ -55,18 +55,18 @@ form UIFurnaceAutoForm: Popup title=Show_Text_10004 height=820 ribbon=red
   Btn_Start: BigButton bottom at=0,0 key=Button_Text_1001
   # Last, so that an open list lies over the rest.
   Btn_BgClose0: TouchArea fill=-2000 inactive
-  VGridV_QualitySelect: PickList top-right at=0,-70
+  VGridV_QualitySelect: PickList top-right at=0,-70 size=240,560
     SwitchQualityItem: PickCell cell | SwitchQualityItem
       bind SwitchQualityItem: Btn_Attru Img_Line Img_Select TxtM_Name
       Btn_Attru: TouchArea
       Img_Line bottom size=*-20,2 | Image color=white/15 touch=false
       ~TxtM_Name | Label color=white
-  for grid,n,x in VGridV_Condition2,1,-4 VGridV_Condition3,1,175 VGridV_Condition1,2,-4 VGridV_Condition,2,175
-    $grid: PickList top at=$x,${-152 - 75 if n == 1 else -280 - 75}
+  for grid,n,x in VGridV_Condition2,1,124 VGridV_Condition3,1,348 VGridV_Condition1,2,124 VGridV_Condition,2,348
+    $grid: PickList top-left at=$x,${-152 - 75 if n == 1 else -280 - 75}
       SwitchConditionItem: PickCell cell | SwitchConditionItem
         bind SwitchConditionItem: Btn_Attru Img_Select TxtM_Name
         Btn_Attru: TouchArea
-  VGridV_Num: PickList top-right at=0,-472 size=240,300
+  VGridV_Num: PickList top-right pivot=1,0 at=0,-410 size=240,396
     SwitchNumItem: PickCell cell | SwitchNumItem
       bind SwitchNumItem: Img_Select Btn_Select Img_Lock TxtM_Name
       Btn_Select: TouchArea

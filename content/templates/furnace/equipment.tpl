@@ -38,17 +38,17 @@ form UIEquipDetailInfoForm
             Line$i: DetailLine desc=true
 
 # A line of a compare panel, with its arrow against the worn piece.
-piece CompareLine
-  self size=300,60 | UIEquipInfo_Attributes
+piece CompareLine desc=false
+  self size=300,${86 if desc == 'true' else 40} | UIEquipInfo_Attributes
   bind UIEquipInfo_Attributes: TxtM_Name TxtM_Num TxtM_Name02 Img_Arrow
   TxtM_Name top-left at=8,-2 size=168,30 | Body size=23 align=Left text="Attack"
   TxtM_Num top-right at=-36,-2 size=110,30 | Body size=23 bold align=Right text=115.5%
   Img_Arrow top-right at=-4,-3 size=28 inactive | Icon sprite=Common/jt2
-  TxtM_Name02 bottom-left at=8,2 size=*-16,24 | Caption align=Left text="Chance of a second strike"
+  TxtM_Name02 bottom-left at=8,2 size=*-16,52 | Caption align=TopLeft wrap lineSpacing=0.9 text="Chance of stronger cannon shots"
 
 # One side of the replace form: `type` is Old (the worn piece) or New (the candidate).
 piece ComparePanel type=New
-  self size=330,700 | Image sprite=Common/panel_card | UIEquipInfo_CompareItem itemType=$type
+  self size=330,780 | Image sprite=Common/panel_card | UIEquipInfo_CompareItem itemType=$type
   bind UIEquipInfo_CompareItem: TxtM_Name TxtM_Quality Trans_Attribute Rect_JiChu VGridV_FoundationsList Rect_GaoJi \
        VGridV_GaoJisList Img_TitleBg TxtM_Title Rect_Battle Img_Is Img_BattleBG TxtM_BattleNum
   Img_TitleBg top-left at=-8,14 size=150,50 | Image sprite=Common/jb_1 touch=false
@@ -62,25 +62,26 @@ piece ComparePanel type=New
     TxtM_BattleNum fill=52,0,44,2 | Label size=26 color=white material="MainFont 14_2 (Size 22)" text=1.2K
     Img_Is right at=-8,0 size=30 | Icon sprite=Common/jt2
   Trans_Attribute fill=10,306,10,12
-    Rect_JiChu top size=*,196
+    Rect_JiChu top size=*,214
       Title: Plaque top size=230,40 key=Show_Text_10018
       VGridV_FoundationsList fill=0,44,0,0 | RecyclingGrid columns=1 spacing=0,2 align=Top
         UIEquipInfo_Attributes: CompareLine cell
-    Rect_GaoJi fill=0,204,0,0
+    Rect_GaoJi fill=0,220,0,0
       Title: Plaque top size=230,40 key=Show_Text_10017
       VGridV_GaoJisList fill=0,44,0,0 | RecyclingGrid columns=1 spacing=0,2 align=Top
-        UIEquipInfo_Attributes: CompareLine cell
+        UIEquipInfo_Attributes: CompareLine cell desc=true
 
 form UIFurnaceReplaceForm
   bind Btn_BgClose Btn_Sell Btn_Equip
   Btn_BgClose: Dim tap=false
-  Main size=700,850
+  Main size=700,920
     # Without a worn piece the candidate stands alone in the middle.
-    Panels at=0,40 size=*,700 | HorizontalLayoutGroup spacing=20 align=Center
+    Panels at=0,50 size=*,780 | HorizontalLayoutGroup spacing=20 align=Center
       Old: ComparePanel type=Old
       New: ComparePanel type=New
-    Btn_Sell: Button bottom-left at=30,0 size=300,88 color=red key=Show_Text_10009
-    Btn_Equip: Button bottom-right at=-30,0 size=300,88 key=Show_Text_10010
+    Buttons bottom size=*,88 | HorizontalLayoutGroup spacing=40 align=Center
+      Btn_Sell: Button size=300,88 color=red key=Show_Text_10009
+      Btn_Equip: Button size=300,88 key=Show_Text_10010
 
 form UIFurnaceEquipWareForm: Popup title=Show_Text_10038 width=680 height=800 ribbon=red
   bind HGridV_EquipItemsList Btn_AllSell Btn_Close

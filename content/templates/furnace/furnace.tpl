@@ -5,13 +5,6 @@ piece FurnaceBox
   self | FurnaceBox
   bind FurnaceBox: Rect_EquipPanel Skel_Ani TxtM_Lv Img_Red Btn_EquipIcon Img_Icon Rect_Entity Btn_FurnaceClick \
        TxtM_Output Btn_UpFur
-  Rect_EquipPanel bottom at=0,146 size=*,100
-    for type in 1..6
-      Slot$type: EquipmentSlot at=${-324 + (type-1)*94 if type <= 3 else 136 + (type-4)*94},0 size=86 type=$type
-    Btn_UpFur at=-70,40 size=68 | Image sprite=Common/round_yellow | UIButtonSuper
-      Arrow top at=0,-6 size=30 | Icon sprite=Common/glyph_up
-      TxtM_Lv bottom at=0,4 size=*+8,30 | Number size=24 text=30
-      Img_Red top-right at=8,8 size=32 | Image sprite=Common/badge touch=false
   Btn_FurnaceClick bottom at=0,8 size=188,236 | Image color=white/0 | UIButtonSuper scaleAction=false
     Plinth bottom at=0,-4 size=200,46 | Image sprite=Furnace/plinth touch=false
     Skel_Ani bottom at=0,14 size=0 scale=0.8 | SkeletonGraphic rig=Furnace/furnace play=idle
@@ -22,6 +15,14 @@ piece FurnaceBox
                     | Animator clips=PendingPiece play=bob unscaled
       Halo size=170 | Icon sprite=Common/rays color=yellow.light/80
       Img_Icon anchor=0.12,0.13,0.88,0.89 | Icon sprite=EquipIcon/equip_1_1
+  # After the furnace, so that the level button lies over its edge.
+  Rect_EquipPanel bottom at=0,146 size=*,100
+    for type in 1..6
+      Slot$type: EquipmentSlot at=${-324 + (type-1)*94 if type <= 3 else 136 + (type-4)*94},0 size=86 type=$type
+    Btn_UpFur at=-70,40 size=68 | Image sprite=Common/round_yellow | UIButtonSuper
+      Arrow top at=0,-6 size=30 | Icon sprite=Common/glyph_up
+      TxtM_Lv bottom at=0,4 size=*+8,30 | Number size=24 text=30
+      Img_Red top-right at=8,8 size=32 | Image sprite=Common/badge touch=false
   Rect_Entity bottom at=0,200 size=0
 
 # Rises above the furnace after a sale: coins over six rows, then experience.

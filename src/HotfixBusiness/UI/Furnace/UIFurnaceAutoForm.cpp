@@ -319,10 +319,9 @@ void UIFurnaceAutoForm::RefreshFixedLists()
 
 void UIFurnaceAutoForm::InitView()
 {
-    m_TxtM_NumName->SetText(Localize(BatchKey(FurnacePrefs::Get(FurnacePrefs::kNum))));
-    if (m_TxtM_NumName->Text().empty()) {
-        m_TxtM_NumName->SetText(Localize(LanguageKey::Button_Text_1013));
-    }
+    // A count that the list does not offer reads as the first.
+    const std::string batch = BatchKey(FurnacePrefs::Get(FurnacePrefs::kNum));
+    m_TxtM_NumName->SetText(Localize(batch.empty() ? std::string(LanguageKey::Button_Text_1013) : batch));
 
     auto quality = GameEntry::Tables().TbQuality().Get(FurnacePrefs::Get(FurnacePrefs::kQuality), kItemQualities);
     if (!quality) {
@@ -401,7 +400,8 @@ void UIFurnaceAutoForm::GetTextNameItem(const cfg::Quality& quality)
 void UIFurnaceAutoForm::GetNumNameItem(int number)
 {
     FurnacePrefs::Set(FurnacePrefs::kNum, number);
-    m_TxtM_NumName->SetText(Localize(BatchKey(number)));
+    const std::string batch = BatchKey(number);
+    m_TxtM_NumName->SetText(batch.empty() ? std::string() : Localize(batch));
     OnClose0Click();
 }
 
