@@ -6,6 +6,7 @@
 #include "Engine/Tween/Tween.h"
 #include "Framework/Entity/EntityEvents.h"
 #include "Framework/Event/EventComponent.h"
+#include "Framework/Pool/ReferencePool.h"
 #include "Framework/Resource/ResourceComponent.h"
 
 #include <algorithm>
@@ -14,21 +15,19 @@
 
 namespace Vantor {
 
+// Pooled, as a battle shows hundreds of entities at once; the names keep their storage.
 struct EntityComponent::Request {
-    int entityId;
+    int entityId = 0;
+    uint32_t serial = 0; // tells this show from a later one of the same id
     EntityLogicType logicType;
     std::string assetName;
     std::string groupName;
     UserData userData;
 
-    // One template may serve several classes of logic.
-    std::string PoolKey() const
-    {
-        const std::string_view logicName = logicType.type->name();
-        std::string key;
-        key.reserve(assetName.size() + 1 + logicName.size());
-        return key.append(assetName).append(1, '|').append(logicName);
-    }
+    void Clear() { userData = {}; }
+
+    // One template may serve several classes of logic. The key is written into `key`, whose storage is kept.
+    void WritePoolKey(std::string& key) const { key.assign(assetName).append(1, '|').append(logicType.type->name()); }
 };
 
 EntityGroup::EntityGroup(const std::string& name, Node& root, PoolSettings settings)
@@ -59,22 +58,47 @@ void EntityComponent::ShowEntity(int entityId, EntityLogicType logicType, std::s
     if (HasEntity(entityId) || IsLoadingEntity(entityId)) {
         throw DuplicateKeyError(fmt::format("There is already an entity {}", entityId));
     }
-    const auto request =
-        std::make_shared<Request>(entityId, logicType, assetName, std::move(groupName), std::move(userData));
-    m_Loading[entityId] = request;
+    const uint32_t serial = ++m_ShowCount;
+    const std::shared_ptr<Request> request = ReferencePool::Acquire<Request>();
+    request->entityId = entityId;
+    request->serial = serial;
+    request->logicType = logicType;
+    request->assetName = assetName;
+    request->groupName = groupName;
+    request->userData = std::move(userData);
+    m_ById[entityId] = {.loading = request};
+    ++m_LoadingCount;
+    // The callbacks hold no more than the id and the serial, small enough to need no storage of their own; the
+    // request stays in the id's entry.
     Components::Get<ResourceComponent>().LoadAsset<Template>(
         this, std::move(assetName),
-        {[this, request](auto&, const auto& asset, auto&&...) { Arrive(*request, asset); },
-         [this, request](auto&, auto, const std::string& message, auto&) { Fail(*request, message); }},
+        {[this, entityId, serial](auto&, const auto& asset, auto&&...) {
+             if (std::shared_ptr<Request> request = WantedRequest(entityId, serial)) {
+                 Arrive(*request, asset);
+                 Retire(std::move(request));
+             }
+         },
+         [this, entityId, serial](auto&, auto, const std::string& message, auto&) {
+             if (std::shared_ptr<Request> request = WantedRequest(entityId, serial)) {
+                 Fail(*request, message);
+                 Retire(std::move(request));
+             }
+         }},
         priority, {}, sync);
 }
 
 void EntityComponent::HideEntity(int entityId, const UserData& userData)
 {
-    if (m_Loading.extract(entityId)) {
+    const auto found = m_ById.find(entityId);
+    if (found == m_ById.end()) {
+        return;
+    }
+    const Ref<EntityLogic> shown = found->second.shown;
+    const bool wasLoading = EndEntry(found);
+    if (wasLoading) {
         showCancelled(entityId);
-    } else if (const auto shown = m_ById.extract(entityId); shown && shown.mapped()) {
-        Hide(*shown.mapped(), userData);
+    } else if (shown) {
+        Hide(*shown, userData);
     }
 }
 
@@ -94,7 +118,14 @@ void EntityComponent::HideAllLoadedEntities()
 
 void EntityComponent::HideAllLoadingEntities()
 {
-    for (const auto& [entityId, request] : std::map(m_Loading.begin(), m_Loading.end())) {
+    std::vector<int> loading;
+    for (const auto& [entityId, entry] : m_ById) {
+        if (entry.loading) {
+            loading.push_back(entityId);
+        }
+    }
+    std::ranges::sort(loading);
+    for (const int entityId : loading) {
         HideEntity(entityId);
     }
 }
@@ -102,7 +133,24 @@ void EntityComponent::HideAllLoadingEntities()
 Ref<EntityLogic> EntityComponent::GetEntity(int entityId) const
 {
     const auto found = m_ById.find(entityId);
-    return found == m_ById.end() ? nullptr : found->second;
+    return found == m_ById.end() ? nullptr : found->second.shown;
+}
+
+bool EntityComponent::IsLoadingEntity(int entityId) const
+{
+    const auto found = m_ById.find(entityId);
+    return found != m_ById.end() && found->second.loading;
+}
+
+// Forgets the id; true if it was loading.
+bool EntityComponent::EndEntry(std::unordered_map<int, Entry>::iterator entry)
+{
+    const bool wasLoading = entry->second.loading != nullptr;
+    if (wasLoading) {
+        --m_LoadingCount;
+    }
+    m_ById.erase(entry);
+    return wasLoading;
 }
 
 Ref<EntityLogic> EntityComponent::GetEntity(std::string_view assetName) const
@@ -158,14 +206,32 @@ void EntityComponent::OnUpdate(float elapseSeconds, float realElapseSeconds)
 void EntityComponent::OnShutdown()
 {
     HideAllLoadedEntities();
-    m_Loading.clear();
+    std::erase_if(m_ById, [](const auto& entry) { return entry.second.loading != nullptr; });
+    m_LoadingCount = 0;
 }
 
 // The id may have been hidden, and even asked for anew, since the request was made.
 bool EntityComponent::IsWanted(const Request& request) const
 {
-    const auto found = m_Loading.find(request.entityId);
-    return found != m_Loading.end() && found->second.get() == &request;
+    const auto found = m_ById.find(request.entityId);
+    return found != m_ById.end() && found->second.loading.get() == &request;
+}
+
+std::shared_ptr<EntityComponent::Request> EntityComponent::WantedRequest(int entityId, uint32_t serial) const
+{
+    const auto found = m_ById.find(entityId);
+    if (found == m_ById.end() || !found->second.loading || found->second.loading->serial != serial) {
+        return nullptr;
+    }
+    return found->second.loading;
+}
+
+// Keeps a request that has ended for a later show, unless somebody holds it still.
+void EntityComponent::Retire(std::shared_ptr<Request> request) const
+{
+    if (!IsWanted(*request) && request.use_count() == 1) {
+        ReferencePool::Release(std::move(request));
+    }
 }
 
 void EntityComponent::Arrive(const Request& request, const std::shared_ptr<const Template>& asset)
@@ -195,7 +261,7 @@ void EntityComponent::Arrive(const Request& request, const std::shared_ptr<const
 void EntityComponent::Fail(const Request& request, const std::string& message)
 {
     if (IsWanted(request)) {
-        m_Loading.erase(request.entityId);
+        EndEntry(m_ById.find(request.entityId));
         Components::Get<EventComponent>().Fire(
             ShowEntityFailureEventArgs::Create(request.entityId, request.assetName, message, request.userData));
     }
@@ -207,12 +273,13 @@ EntityLogic& EntityComponent::TakeInstance(const Request& request, const Templat
     if (!group) {
         throw MissingKeyError("There is no entity group \"" + request.groupName + "\"");
     }
-    std::string key = request.PoolKey();
-    if (const Ref<Behaviour> idle = group->m_Instances.Take(key)) {
+    request.WritePoolKey(m_PoolKey);
+    if (const Ref<Behaviour> idle = group->m_Instances.Take(m_PoolKey)) {
         return static_cast<EntityLogic&>(*idle);
     }
 
-    // A template may bring its logic along, to give it settings.
+    // A template may bring its logic along, to give it settings. Making it may show other entities.
+    std::string key = m_PoolKey;
     Node& node = Instantiate(asset, group->Root());
     Ref<EntityLogic> entity = node.Get<EntityLogic>();
     if (const EntityLogic* own = entity.Get(); !own || typeid(*own) != *request.logicType.type) {
@@ -230,8 +297,9 @@ void EntityComponent::Show(EntityLogic& entity, const Request& request)
     // References taken outside a showing end here, so that one which should be lasting fails at once, not on reuse.
     entity.ExpireReferences();
     const Ref<EntityLogic> showing = entity;
-    m_Loading.erase(request.entityId);
-    m_ById[request.entityId] = showing;
+    // The id's entry turns from loading to shown.
+    m_ById.at(request.entityId) = {.shown = showing};
+    --m_LoadingCount;
     m_InOrder.push_back(showing);
     entity.m_Available = true;
     entity.SetActive(true);

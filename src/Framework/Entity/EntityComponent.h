@@ -57,7 +57,7 @@ public:
     void HideAllLoadingEntities();
 
     // An entity that is loading is not had, valid or found.
-    bool IsLoadingEntity(int entityId) const { return m_Loading.contains(entityId); }
+    bool IsLoadingEntity(int entityId) const;
     bool HasEntity(int entityId) const { return static_cast<bool>(GetEntity(entityId)); }
     bool HasEntity(std::string_view assetName) const { return static_cast<bool>(GetEntity(assetName)); }
     bool IsValidEntity(Ref<EntityLogic> entity) const { return entity && GetEntity(entity->Id()) == entity; }
@@ -73,7 +73,7 @@ public:
 
     // In the order of their showing.
     std::vector<Ref<EntityLogic>> GetAllLoadedEntities() const;
-    size_t EntityCount() const { return m_ById.size(); }
+    size_t EntityCount() const { return m_ById.size() - m_LoadingCount; }
 
     // Puts `child` under `parentNode`, or under the parent's own node, keeping its local placement.
     void AttachEntity(EntityLogic& child, EntityLogic& parent, Ref<Node> parentNode = nullptr,
@@ -86,12 +86,20 @@ public:
 
 private:
     struct Request;
+    // What an id stands for: a show that is loading, or the entity of one that has ended.
+    struct Entry {
+        std::shared_ptr<Request> loading;
+        Ref<EntityLogic> shown;
+    };
 
     ComponentStage Stage() const override { return ComponentStage::Entities; }
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnShutdown() override;
 
     bool IsWanted(const Request& request) const;
+    std::shared_ptr<Request> WantedRequest(int entityId, uint32_t serial) const;
+    void Retire(std::shared_ptr<Request> request) const;
+    bool EndEntry(std::unordered_map<int, Entry>::iterator entry);
     void Arrive(const Request& request, const std::shared_ptr<const Template>& asset);
     void Fail(const Request& request, const std::string& message);
     EntityLogic& TakeInstance(const Request& request, const Template& asset);
@@ -100,8 +108,11 @@ private:
     static void Recycle(EntityLogic& entity);
 
     std::map<std::string, std::unique_ptr<EntityGroup>, std::less<>> m_Groups;
-    std::unordered_map<int, std::shared_ptr<Request>> m_Loading;
-    std::unordered_map<int, Ref<EntityLogic>> m_ById;
+    uint32_t m_ShowCount = 0;
+    std::string m_PoolKey; // the last one looked for
+    // One entry an id, from the show to the hide, so that a round of use adds and removes one.
+    std::unordered_map<int, Entry> m_ById;
+    size_t m_LoadingCount = 0;
     std::vector<Ref<EntityLogic>> m_InOrder; // the hidden ones are dropped before a pass
 };
 

@@ -9,15 +9,29 @@ namespace Vantor {
 
 class InstancePool::Entry final : public ObjectBase {
 public:
-    Entry(std::string key, Behaviour& instance, std::function<void(Node&)> release)
-        : ObjectBase(std::move(key)), m_Instance(Ref<Behaviour>::Lasting(&instance)), m_Release(std::move(release))
+    Entry(InstancePool& owner, std::string key, Behaviour& instance, std::function<void(Node&)> release)
+        : ObjectBase(std::move(key)),
+          m_Owner(Ref<InstancePool>::Lasting(&owner)),
+          m_Key(&instance),
+          m_Instance(Ref<Behaviour>::Lasting(&instance)),
+          m_Release(std::move(release))
     {}
+
+    ~Entry() override
+    {
+        if (InstancePool* owner = m_Owner.Get()) {
+            owner->Forget(m_Key, this);
+        }
+    }
 
     // Null if somebody else has destroyed it.
     Behaviour* Instance() const
     {
         return m_Instance && !m_Instance->GetNode().IsDestroyed() ? m_Instance.Get() : nullptr;
     }
+
+    // From its taking until it is given back.
+    bool inUse = true;
 
 private:
     void Release(bool isShutdown) override
@@ -27,6 +41,8 @@ private:
         }
     }
 
+    Ref<InstancePool> m_Owner;
+    const Behaviour* m_Key;
     Ref<Behaviour> m_Instance;
     std::function<void(Node&)> m_Release;
 };
@@ -40,9 +56,9 @@ InstancePool::InstancePool(std::string name, PoolSettings settings)
 
 Ref<Behaviour> InstancePool::Take(const std::string& key)
 {
-    while (const Entry* entry = static_cast<const Entry*>(m_Pool->Spawn(key))) {
+    while (Entry* entry = static_cast<Entry*>(m_Pool->Spawn(key))) {
         if (Behaviour* instance = entry->Instance()) {
-            m_InUse[instance] = entry;
+            entry->inUse = true;
             return instance;
         }
         m_Pool->Discard(entry);
@@ -52,15 +68,24 @@ Ref<Behaviour> InstancePool::Take(const std::string& key)
 
 void InstancePool::Add(std::string key, Behaviour& instance, std::function<void(Node&)> release)
 {
-    auto entry = std::make_unique<Entry>(std::move(key), instance, std::move(release));
-    m_InUse[&instance] = entry.get();
+    auto entry = std::make_unique<Entry>(*this, std::move(key), instance, std::move(release));
+    // A destroyed instance whose entry the pool has not dropped yet may have left its address to this one.
+    m_Entries[&instance] = entry.get();
     m_Pool->Register(std::move(entry), true);
 }
 
 void InstancePool::GiveBack(const Behaviour& instance, std::function<void()> recycle)
 {
-    if (auto used = m_InUse.extract(&instance)) {
-        m_Returned.push_back({used.mapped(), std::move(recycle)});
+    const auto found = m_Entries.find(&instance);
+    if (found != m_Entries.end() && std::exchange(found->second->inUse, false)) {
+        m_Returned.push_back({found->second, std::move(recycle)});
+    }
+}
+
+void InstancePool::Forget(const Behaviour* instance, const Entry* entry)
+{
+    if (const auto found = m_Entries.find(instance); found != m_Entries.end() && found->second == entry) {
+        m_Entries.erase(found);
     }
 }
 
@@ -72,7 +97,7 @@ void InstancePool::RecycleReturned()
         if (returned.entry->Instance()) {
             Guarded(returned.recycle);
         }
-        m_Pool->Unspawn(returned.entry);
+        m_Pool->Unspawn(*returned.entry);
     }
     returning.clear();
     m_Spare = std::move(returning);

@@ -21,14 +21,17 @@ public:
 private:
     class Entry;
     struct Returned {
-        const Entry* entry;
+        Entry* entry;
         std::function<void()> recycle;
     };
 
     void RecycleReturned();
+    // Called as the pool drops an entry.
+    void Forget(const Behaviour* instance, const Entry* entry);
 
     Ref<ObjectPool<ObjectBase>> m_Pool;
-    std::unordered_map<const Behaviour*, const Entry*> m_InUse;
+    // Every entry that the pool holds, in use or idle, so that a round of use adds and removes no map entries.
+    std::unordered_map<const Behaviour*, Entry*> m_Entries;
     std::vector<Returned> m_Returned;
     std::vector<Returned> m_Spare;
 };

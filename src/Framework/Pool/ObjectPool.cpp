@@ -22,7 +22,11 @@ bool ObjectPoolBase::CanSpawn(const std::string& name) const
 
 void ObjectPoolBase::Unspawn(const void* target)
 {
-    ObjectBase& entry = EntryOf(target);
+    UnspawnEntry(EntryOf(target));
+}
+
+void ObjectPoolBase::UnspawnEntry(ObjectBase& entry)
+{
     if (entry.m_SpawnCount == 0) {
         throw InvalidArgumentError("\"" + entry.Name() + "\" of the pool \"" + m_Name + "\" is not in use");
     }

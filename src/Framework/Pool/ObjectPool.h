@@ -67,6 +67,7 @@ public:
 protected:
     ObjectBase& RegisterEntry(std::unique_ptr<ObjectBase> entry, bool spawned);
     ObjectBase* SpawnEntry(const std::string& name);
+    void UnspawnEntry(ObjectBase& entry);
 
 private:
     friend class ObjectPoolComponent;
@@ -102,6 +103,10 @@ public:
 
     // Counts one use more of an entry of that name, which stays until it is unspawned. Null when there is none.
     Entry* Spawn(const std::string& name) { return static_cast<Entry*>(SpawnEntry(name)); }
+
+    // The same as by its target, for an entry of this pool, without looking it up.
+    using ObjectPoolBase::Unspawn;
+    void Unspawn(Entry& entry) { UnspawnEntry(entry); }
 };
 
 } // namespace Vantor

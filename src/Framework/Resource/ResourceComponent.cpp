@@ -63,7 +63,7 @@ void ResourceComponent::Submit(const Object* owner, Request request, int priorit
     if (sync) {
         Serve(request, Time::RealSinceStart());
     } else {
-        Schedule(owner, priority, std::bind_front(Serve, std::move(request), Time::RealSinceStart()));
+        Schedule(owner, priority, nullptr, std::move(request));
     }
 }
 
@@ -86,10 +86,10 @@ void ResourceComponent::Serve(const Request& request, double startTime)
     }
 }
 
-void ResourceComponent::Schedule(const Object* owner, int priority, std::function<void()> run)
+void ResourceComponent::Schedule(const Object* owner, int priority, std::function<void()> run, Request load)
 {
-    m_Jobs.push_back(
-        {std::move(run), Ref<const Object>::Lasting(owner), owner != nullptr, priority, Time::FrameCount()});
+    m_Jobs.push_back({std::move(run), std::move(load), Time::RealSinceStart(), Ref<const Object>::Lasting(owner),
+                      owner != nullptr, priority, Time::FrameCount()});
 }
 
 void ResourceComponent::RunDueJobs()
@@ -105,7 +105,7 @@ void ResourceComponent::RunDueJobs()
     }
     for (const Job& job : due) {
         if (!job.hasOwner || job.owner) {
-            Guarded(job.run);
+            Guarded([&] { job.run ? job.run() : Serve(job.load, job.startTime); });
         }
     }
     due.clear();

@@ -75,7 +75,9 @@ private:
     };
 
     struct Job {
-        std::function<void()> run;
+        std::function<void()> run; // empty for a load, which is kept in the job itself
+        Request load;
+        double startTime;
         Ref<const Object> owner; // lasting, and tested only if `hasOwner`
         bool hasOwner;
         int priority;
@@ -85,7 +87,7 @@ private:
     void OnCreate() override;
     void Submit(const Object* owner, Request request, int priority, bool sync);
     static void Serve(const Request& request, double startTime);
-    void Schedule(const Object* owner, int priority, std::function<void()> run);
+    void Schedule(const Object* owner, int priority, std::function<void()> run, Request load = {});
     void RunDueJobs();
 
     ResourceMode m_Mode = ResourceMode::Editor;
