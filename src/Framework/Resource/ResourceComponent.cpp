@@ -98,8 +98,12 @@ void ResourceComponent::RunDueJobs()
     // differ.
     const auto firstNew = std::ranges::find(m_Jobs, Time::FrameCount(), &Job::frame);
     std::vector<Job> due = std::exchange(m_Due, {});
-    due.assign(std::move_iterator(m_Jobs.begin()), std::move_iterator(firstNew));
-    m_Jobs.erase(m_Jobs.begin(), firstNew);
+    if (firstNew == m_Jobs.end()) {
+        due.swap(m_Jobs);
+    } else {
+        due.assign(std::move_iterator(m_Jobs.begin()), std::move_iterator(firstNew));
+        m_Jobs.erase(m_Jobs.begin(), firstNew);
+    }
     if (!std::ranges::is_sorted(due, std::greater(), &Job::priority)) {
         std::ranges::stable_sort(due, std::greater(), &Job::priority);
     }
