@@ -7,6 +7,7 @@
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/SchemeModule.h"
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
+#include "HotfixBusiness/UI/Equipment/EquipViews.h"
 #include "HotfixBusiness/UI/Item/GoodsItem.h"
 #include "HotfixBusiness/UI/Partner/PartnerWidgets.h"
 #include "HotfixBusiness/UI/Partner/UIPartner_OverviewForm.h"
@@ -35,27 +36,18 @@ void TakeDown(int heroId)
     partners.HeroUnBattleRequest(partners.GetUnBattleIndex(heroId), heroId, false, SchemeInUse());
 }
 
-// What the levels and the stages below the hero's have cost.
+// What the levels and the stages below the hero's have cost, in 64 bits, as the equipment cell reckons it for the
+// materials it can show. Item cells show them here, in their items' own frames.
 int64_t LevelRefund(const HeroInfo& hero)
 {
-    int64_t sum = 0;
-    for (int level = 1; level < hero.level(); ++level) {
-        sum += GameEntry::Tables().TbHero_Level().Get(hero.id(), level)->UpCost.at(0).Num;
-    }
-    return sum;
+    return UIEquipInfo_UIEquipItem::LevelRefund(hero);
 }
 
 int64_t StageRefund(const HeroInfo& hero)
 {
-    int64_t sum = 0;
-    for (int stage = 1; stage < hero.breakthrough(); ++stage) {
-        sum += GameEntry::Tables().TbBreakthrough().Get(stage).ItemNeed.at(0).Num;
-    }
-    return sum;
+    return UIEquipInfo_UIEquipItem::StageRefund(hero);
 }
 
-// TODO(UIEquipInfo_UIEquipItem): its HeroInfoCoin and HeroInfoShi fill the two cells; until it exists, item cells show
-// the same materials and amounts.
 void ShowRefunds(const std::vector<Ref<GoodsItem>>& cells, const HeroInfo& hero)
 {
     constexpr Vec2 kAlone(0, 57.5f);
