@@ -47,6 +47,14 @@ piece AttributeItem class=UIPartner_AttributeItem
     Img_Icon anchor=0.735,0.5 size=30 | Icon sprite=Common/icon_next
     TxtM_NewNum anchor=0.78,0,0.99,1 | Body align=Left color=good text=130.00%
 
+# An attribute's name and its value.
+piece AttributeLine
+  self size=540,48 | EquipmentPreset_Item
+  bind EquipmentPreset_Item: TxtM_Title TxtM_Num
+  Row: Panel fill | Image touch=false borderScale=0.6
+    TxtM_Title anchor=0.04,0,0.62,1 | Body align=Left text="Attack"
+    TxtM_Num anchor=0.62,0,0.96,1 | Body align=Right color=good text=15.50%
+
 # No form uses it: the card of a new cannon fills its own widgets.
 template UI/Cells/SideCannonNewGetGoodsItem size=200,240 | SideCannonNewGetGoodsItem
   bind Btn_Item=Face Img_Quatity Img_Icon TxtM_Count Img_Info TxtM_Info Img_InfoJue TxtM_Name TxtM_Dect

@@ -174,7 +174,7 @@ form UIPartner_BattleAttributeForm: Popup title=Hero_LineUpBonus width=680 heigh
   Owned: Panel look=inset top at=0,-444 size=*,400
     Title: Plaque top at=0,18 key=Hero_OwnedBonus
     VGridV_PossessAttri fill=8,40,8,8 | RecyclingGrid columns=1 spacing=0,6 align=Top
-      UIPartner_AttributeItem: AttributeItem cell size=580,48
+      EquipmentPreset_Item: AttributeLine cell size=580,48
 
 piece HeroAttriLine
   self size=284,48 | Image sprite=Common/rounded color=cream/70 borderScale=0.6 touch=false | HeroAttriItem

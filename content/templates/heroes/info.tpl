@@ -50,7 +50,7 @@ form UIPartner_InfoForm
               Skill$i: SkillCell
         Lines: Panel look=inset top at=0,-160 size=*,196
           VGridV_AttributeItemsList fill=12,10 | RecyclingGrid columns=1 spacing=0,8
-            UIPartner_AttributeItem: AttributeItem cell size=600,52
+            EquipmentPreset_Item: AttributeLine cell size=600,52
         UIPartnerSetUpButton_Item: SetUpButton bottom at=0,0 size=320,112
         Img_LevelRed: Badge bottom at=150,100 inactive
       Rect_UpStar fill inactive

@@ -1,5 +1,6 @@
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/AttributeModule.h"
+#include "HotfixBusiness/UI/Attributes/EquipmentPreset_Item.h"
 #include "Support/GameEntryTest.h"
 
 namespace Vantor {
@@ -62,6 +63,31 @@ TEST_F(AttributeTest, AllowancesCountInWholeUnits)
     const cfg::Const_Type& constants = GameEntry::Tables().TbConst_Type();
     EXPECT_EQ(m_Attributes.GetOfflineMaxTime(), (3'600'999 + constants.S1010) / 1000);
     EXPECT_EQ(m_Attributes.GetMainBattleSpeedUpCount(), 2 + constants.S2001);
+}
+
+} // namespace
+} // namespace Vantor
+
+namespace Vantor {
+namespace {
+
+// The level list always shows two decimals of a ratio, the battle list only the digits needed.
+TEST_F(AttributeTest, AttributeLinesShowRatiosRoundedHalfToEven)
+{
+    const int ratio = static_cast<int>(cfg::EAttributeType::HpAdd);
+    const int plain = static_cast<int>(cfg::EAttributeType::Hp);
+    const struct {
+        int type;
+        double value;
+        std::string_view level, battle;
+    } cases[] = {
+        {ratio, 1550, "15.50%", "15.5%"}, {ratio, 2500.5, "25.00%", "25%"}, {ratio, 2501.5, "25.02%", "25.02%"},
+        {plain, 120, "120", "120"},       {plain, 120.5, "120.5", "120.5"},
+    };
+    for (const auto& [type, value, level, battle] : cases) {
+        EXPECT_EQ(EquipmentPreset_Item::LevelValueText(type, value), level) << value;
+        EXPECT_EQ(EquipmentPreset_Item::BattleValueText(type, value), battle) << value;
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "Bindings/HeroAttriItem.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/AttributeModule.h"
+#include "HotfixBusiness/UI/Attributes/EquipmentPreset_Item.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
 #include "HotfixBusiness/UI/Base/UISubView.h"
@@ -76,12 +77,12 @@ class UIPartner_BattleAttributeForm final : public UIPartner_BattleAttributeForm
                 return grid->NewCell("HeroAttriItem", AttriItemData{lines->at(index), m_ShowAttribute});
             });
         }
-        // TODO(EquipmentPreset_Item): its HeroBattleAttributeList(attributeType, value) fills these lines; until it
-        // exists a line of UIPartner_AttributeItem shows the same name and value.
         m_VGridV_PossessAttri->Init(0, [this](int index) -> Ref<RecyclingCell> {
-            RecyclingCell& cell = m_VGridV_PossessAttri->NewCell("UIPartner_AttributeItem");
+            RecyclingCell& cell = m_VGridV_PossessAttri->NewCell("EquipmentPreset_Item");
             const AttributeData& entry = dict_Possess.at(index);
-            cell.Get<UIPartner_AttributeItem>()->ShowValue(entry.attributetype(), entry.value());
+            const Ref<EquipmentPreset_Item> line = cell.Get<EquipmentPreset_Item>();
+            line->OnInit();
+            line->HeroBattleAttributeList(entry.attributetype(), entry.value());
             return cell;
         });
         m_Btn_Close->onClick.Add(this, &UIPartner_BattleAttributeForm::Close);

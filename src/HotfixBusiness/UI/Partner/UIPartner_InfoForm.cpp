@@ -4,6 +4,7 @@
 #include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/SchemeModule.h"
 #include "HotfixBusiness/Module/UnlockModule.h"
+#include "HotfixBusiness/UI/Attributes/EquipmentPreset_Item.h"
 #include "HotfixBusiness/UI/Base/TabPages.h"
 #include "HotfixBusiness/UI/Base/UIEntities.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
@@ -89,16 +90,11 @@ void UIPartner_InfoForm::OnInit(const UserData& userData)
     m_UIPartnerSetUpButton_Item->OnInit();
     m_PartnerUpStar_Item->OnInit();
 
-    // TODO(EquipmentPreset_Item): its Hero_LevelAttribute(hero_Level.Attri[index], breakthrough, index) fills these
-    // lines; until it exists a line of UIPartner_AttributeItem shows the same name and value.
     m_VGridV_AttributeItemsList->Init(0, [this](int index) -> Ref<RecyclingCell> {
-        RecyclingCell& cell = m_VGridV_AttributeItemsList->NewCell("UIPartner_AttributeItem");
-        const cfg::ModifyAttribute& attribute = hero_Level->Attri.at(index);
-        double value = attribute.AttributeVal;
-        if (const int stage = heroInfo->breakthrough(); stage >= 2) {
-            value += GameEntry::Tables().TbBreakthrough().Get(stage - 1).AttrReward.at(index).AttributeVal;
-        }
-        cell.Get<UIPartner_AttributeItem>()->ShowValue(attribute.AttributeType, value);
+        RecyclingCell& cell = m_VGridV_AttributeItemsList->NewCell("EquipmentPreset_Item");
+        const Ref<EquipmentPreset_Item> line = cell.Get<EquipmentPreset_Item>();
+        line->OnInit();
+        line->Hero_LevelAttribute(&hero_Level->Attri.at(index), heroInfo->breakthrough(), index);
         return cell;
     });
     for (const Ref<RecyclingGrid>& grid : {m_VGridV_PartnerAttribute, m_VGridV_MaxAttribute}) {
