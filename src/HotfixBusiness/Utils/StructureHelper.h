@@ -3,9 +3,10 @@
 #include "Engine/Core/Error.h"
 #include "Engine/Core/Random.h"
 
+#include <algorithm>
 #include <vector>
 
-// Chance in lists. A sequence is a vector or an array.
+// Chance and order in lists. A sequence is a vector or an array.
 namespace Vantor::StructureHelper {
 
 template <typename Sequence>
@@ -33,6 +34,19 @@ std::vector<typename Sequence::value_type> GetRandomChilds(Sequence sequence, in
     }
     SortRandom(sequence);
     return {sequence.begin(), sequence.begin() + count};
+}
+
+// The groups of a compendium's rows, each once, in the order of its first row.
+template <typename Rows>
+std::vector<int> DistinctGroups(const Rows& rows)
+{
+    std::vector<int> groups;
+    for (const auto& row : rows) {
+        if (std::ranges::count(groups, row.Group) == 0) {
+            groups.push_back(row.Group);
+        }
+    }
+    return groups;
 }
 
 } // namespace Vantor::StructureHelper

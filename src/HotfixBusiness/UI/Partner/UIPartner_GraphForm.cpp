@@ -8,6 +8,7 @@
 #include "HotfixBusiness/UI/Partner/PartnerWidgets.h"
 #include "HotfixBusiness/UI/Widgets/UIGray.h"
 #include "HotfixBusiness/Utils/Localize.h"
+#include "HotfixBusiness/Utils/StructureHelper.h"
 #include "HotfixFramework.Runtime/Caches/SetSpriteExtensions.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
 
@@ -158,11 +159,7 @@ void UIPartner_GraphForm::OnInit(const UserData& userData)
 void UIPartner_GraphForm::OnOpen(const UserData& userData)
 {
     UISubView::OnOpen(userData);
-    for (const cfg::Compendium& row : GameEntry::Tables().TbCompendium().DataList()) {
-        if (std::ranges::count(compendiumLists, row.Group) == 0) {
-            compendiumLists.push_back(row.Group);
-        }
-    }
+    compendiumLists = StructureHelper::DistinctGroups(GameEntry::Tables().TbCompendium().DataList());
     m_VGridV_GraphCell->SetCount(static_cast<int>(compendiumLists.size()));
     m_VGridV_GraphCell->Refresh();
 }

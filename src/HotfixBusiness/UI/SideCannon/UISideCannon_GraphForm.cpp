@@ -9,6 +9,7 @@
 #include "HotfixBusiness/UI/SideCannon/CannonDisplay.h"
 #include "HotfixBusiness/UI/Widgets/UIGray.h"
 #include "HotfixBusiness/Utils/Localize.h"
+#include "HotfixBusiness/Utils/StructureHelper.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
 
 namespace Vantor {
@@ -110,11 +111,7 @@ void UISideCannon_GraphCell::BtnUpEvent() const
 void UISideCannon_GraphForm::OnInit(const UserData& userData)
 {
     UISubView::OnInit(userData);
-    for (const cfg::Compendium_Side_Cannon& row : GameEntry::Tables().TbCompendium_Side_Cannon().DataList()) {
-        if (std::ranges::count(compendiumLists, row.Group) == 0) {
-            compendiumLists.push_back(row.Group);
-        }
-    }
+    compendiumLists = StructureHelper::DistinctGroups(GameEntry::Tables().TbCompendium_Side_Cannon().DataList());
     m_VGridV_GraphCell->Init(0, [this](int index) -> Ref<RecyclingCell> {
         RecyclingCell& cell = m_VGridV_GraphCell->NewCell("UISideCannon_GraphCell");
         cell.Get<UISideCannon_GraphCell>()->SetGraphData(compendiumLists.at(index));
