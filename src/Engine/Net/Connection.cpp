@@ -9,6 +9,10 @@
 
 #include <poll.h>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
 namespace Vantor {
 namespace {
 
@@ -42,11 +46,26 @@ std::string EndPointText(const Tcp::endpoint& endPoint)
     return endPoint.address().to_string() + ":" + std::to_string(endPoint.port());
 }
 
+bool IsLocalHostName(std::string_view host)
+{
+    std::string name(host);
+    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return name == "localhost" || name.ends_with(".localhost");
+}
+
 // The course that every connection takes: look up, connect, greet, then read and write until the end.
 class StreamConnection : public Connection, public std::enable_shared_from_this<StreamConnection> {
 public:
     void Open(const std::string& host, const std::string& port)
     {
+        // "localhost" is the loopback by definition, also on a system whose hosts file does not say so.
+        unsigned short number = 0;
+        const auto [end, failure] = std::from_chars(port.data(), port.data() + port.size(), number);
+        if (IsLocalHostName(host) && failure == std::errc{} && end == port.data() + port.size()) {
+            m_Candidates = {{asio::ip::address_v4::loopback(), number}, {asio::ip::address_v6::loopback(), number}};
+            asio::post(Loop().context, [self = shared_from_this()] { self->ConnectToNext({}); });
+            return;
+        }
         m_Resolver.async_resolve(host, port, [self = shared_from_this()](ErrorCode error, const auto& found) {
             for (const auto& entry : found) {
                 self->m_Candidates.push_back(entry.endpoint());
