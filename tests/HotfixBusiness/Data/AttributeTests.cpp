@@ -1,5 +1,6 @@
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/AttributeModule.h"
+#include "HotfixBusiness/UI/Attributes/AttriItem.h"
 #include "HotfixBusiness/UI/Attributes/EquipmentPreset_Item.h"
 #include "Support/GameEntryTest.h"
 
@@ -70,6 +71,40 @@ TEST_F(AttributeTest, AllowancesCountInWholeUnits)
 
 namespace Vantor {
 namespace {
+
+// The attribute panel's lines: the value of each key, with the bonuses that multiply it, in the form of its group.
+TEST(AttributeLineTest, EachKeyShowsItsFormulaInItsForm)
+{
+    using enum cfg::EAttributeType;
+    const struct {
+        std::string_view key;
+        AttributeDict values;
+        std::string_view text;
+    } cases[] = {
+        {"1_Hp", {}, "0"},
+        {"1_AtkSpeed", {}, "0"},
+        {"2_HpAdd", {}, "100%"},
+        {"2_NormalCritDmg", {}, "200%"},
+        {"2_NormalCrit", {}, "0%"},
+        {"2_Dodge", {}, "0%"},
+        {"1_Hp", {{Hp, 2500000}}, "2500.0K"},
+        {"1_Hp", {{Hp, 1234.9}}, "1234"},
+        {"2_Dodge", {{Dodge, 1550}}, "15.5%"},
+        {"2_Dodge", {{Dodge, 1500}}, "15%"},
+        {"3_AtkSpeed", {{AtkSpeed, 1.5}, {AtkSpeedAdd, 2000}}, "1.8"},
+        {"2_AtkSpeedAdd", {{AtkSpeed, 1.5}, {AtkSpeedAdd, 2000}}, "120%"},
+        {"2_HpAdd", {{HpAdd, 1000}, {HpAddOverall, 500}}, "115.5%"},
+        {"3_Hp", {{Hp, 1000}, {HpAdd, 1000}, {HpAddOverall, 500}}, "1155"},
+        {"2_NormalCrit", {{NormalCrit, 500}, {NormalCritOverall, 1000}}, "5.5%"},
+        {"2_NormalCritDmg", {{NormalCritDmgAdd, 5000}}, "300%"},
+        {"2_BossDmg", {{BossDmgAdd, 250}}, "2.5%"},
+        {"2_Hp", {{Hp, 100}}, ""},
+        {"1_hp", {{Hp, 100}}, ""},
+    };
+    for (const auto& [key, values, text] : cases) {
+        EXPECT_EQ(AttriItem::GetValByType(key, values), text) << key;
+    }
+}
 
 // The level list always shows two decimals of a ratio, the battle list only the digits needed.
 TEST_F(AttributeTest, AttributeLinesShowRatiosRoundedHalfToEven)

@@ -147,10 +147,13 @@ void AttriItem::OnView() const
 
 void AttriGrid::Init(Ref<RecyclingGrid> grid, Group group, Source source, const Filter& isShown)
 {
-    const std::string prefix = Format("{0}_", static_cast<int>(group));
     const auto& table = GameEntry::Tables().TbAttribute_UIDesc();
     for (const cfg::Attribute_UIDesc& line : table.DataList()) {
-        if (line.AttriType.starts_with(prefix) && (!isShown || isShown(line.AttriType.substr(prefix.size())))) {
+        // The key is the group's number, then "_" and the attribute's name.
+        const std::string_view key = line.AttriType;
+        const size_t separator = std::min(key.find('_'), key.size());
+        const std::string_view typeName = key.substr(std::min(separator + 1, key.size()));
+        if (TryParse<int>(key.substr(0, separator)) == static_cast<int>(group) && (!isShown || isShown(typeName))) {
             m_Lines.push_back(table.GetOrDefault(line.AttriType));
         }
     }

@@ -46,7 +46,9 @@ void EquipmentItem::Show(EquipInfoPtr info, std::string_view frame)
 {
     equInfo = std::move(info);
     SetSpriteByName(Get<Image>(), "CommonFrame", frame);
-    SetSpriteByName(m_Btn_State->Get<Image>(), "Preset", equInfo ? "-" : "+");
+    const Ref<Image> state = m_Btn_State->Get<Image>();
+    SetSpriteByName(state, "Preset", equInfo ? "-" : "+");
+    state->SetNativeSize();
     icon->SetActive(equInfo != nullptr);
     lvTxt->SetActive(equInfo != nullptr);
     EffAnim(false);

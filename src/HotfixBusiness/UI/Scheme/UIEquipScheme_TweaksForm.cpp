@@ -147,8 +147,9 @@ class UIEquipScheme_TweaksForm final : public UIEquipScheme_TweaksFormBindings<U
     void OnBtn_SchemeYes() const
     {
         auto& schemes = GetModule<SchemeModule>();
+        const bool isKnown = GetModule<FurnaceModule>().m_schemeDataDict.contains(schemes.temp_SchemeIndex);
         UIHelper::Toast(Localize(LanguageKey::Show_Text_10144, Emphasized(m_TxtM_ConName->Text()),
-                                 Emphasized(SchemeNames::OfLineUp(schemes.temp_SchemeIndex))));
+                                 isKnown ? Emphasized(SchemeNames::OfLineUp(schemes.temp_SchemeIndex)) : ""));
         schemes.ChangeEquipSchemeRequest(schemes.temp_SchemeIndex, schemes.temp_EquipIndex);
     }
 

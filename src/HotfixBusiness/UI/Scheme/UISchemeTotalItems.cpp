@@ -158,8 +158,10 @@ void UISchemeTotalItems::SetPageDatas(int schemeId, int kind)
         Show<UIScheme_EquipSubView>(SchemeNames::OfCurrentEquipment(), 290, -24);
     } else if (kind == kHeroes) {
         Show<UIScheme_HeroSubView>(Localize(LanguageKey::Show_Text_10054), 220, -24);
-    } else {
+    } else if (kind == kSideCannons) {
         Show<UIScheme_SideCannonSubView>(Localize(LanguageKey::Side_Cannon_Text10008), 350, 70);
+    } else {
+        m_Content.Close();
     }
 }
 
