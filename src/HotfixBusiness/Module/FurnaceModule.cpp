@@ -113,7 +113,7 @@ void FurnaceModule::OpenChestRequest(int num)
     if (equipInfoList.empty()) {
         ::OpenChestRequest request;
         request.set_count(num);
-        Send(MID::OpenChestReq, request);
+        StopAutoFurnaceIfRefused(Send(MID::OpenChestReq, request));
     }
 }
 
@@ -131,7 +131,7 @@ void FurnaceModule::EquipSellRequest(const std::vector<int>& ids)
 {
     ::EquipSellRequest request;
     request.mutable_vecid()->Add(ids.begin(), ids.end());
-    Send(MID::EquipSellReq, request);
+    StopAutoFurnaceIfRefused(Send(MID::EquipSellReq, request));
 }
 
 void FurnaceModule::EquipSellRes(const EquipSellResponse& response, const ::EquipSellRequest& request)
@@ -230,6 +230,19 @@ void FurnaceModule::LockAutoFurnace()
         UIExtension::OpenUIForm(UIFormId::UIFurnaceReplaceForm, equipInfoList.front());
     } else if (!equipInfoList.empty()) {
         UIExtension::OpenUIForm(UIFormId::UIFurnaceEquipWareForm, Ref(this));
+    }
+}
+
+Task<> FurnaceModule::StopAutoFurnaceIfRefused(Task<PacketNetBase> reply)
+{
+    const bool isAutomatic = EuqipNullZiDong;
+    try {
+        co_await std::move(reply);
+    } catch (const RequestRefusedError&) {
+        // The connection has told the player why. Without the reply the chain would wait for ever.
+        if (isAutomatic && std::exchange(EuqipNullZiDong, false)) {
+            Fire<FurnaceStartZiDongEventArgs>(false, 0);
+        }
     }
 }
 

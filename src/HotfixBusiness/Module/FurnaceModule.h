@@ -8,6 +8,8 @@
 
 namespace Vantor {
 
+class PacketNetBase;
+
 using EquipInfoPtr = std::shared_ptr<EquipInfo>;
 
 struct SchemeDataInfo {
@@ -75,6 +77,8 @@ public:
 
 private:
     bool RemovePending(int uid);
+    // A refused request of the automatic furnace stops it.
+    Task<> StopAutoFurnaceIfRefused(Task<PacketNetBase> reply);
     void ContinueAutoFurnace() const;
 };
 
