@@ -46,10 +46,11 @@ void PeasantEntity::SetRandomDestination()
     m_IsChckMove = false;
     m_Rest.Cancel();
     std::vector<Vec3> candidates(kPatrolPoints.begin(), kPatrolPoints.end());
-    if (m_InvalidPoints.size() >= kPatrolPoints.size()) {
-        m_InvalidPoints.clear();
-    }
     std::erase_if(candidates, [this](Vec3 point) { return std::ranges::count(m_InvalidPoints, point) > 0; });
+    if (candidates.empty()) {
+        m_InvalidPoints.clear();
+        candidates.assign(kPatrolPoints.begin(), kPatrolPoints.end());
+    }
     SendTo(candidates.at(Random::Range(0, static_cast<int>(candidates.size()))));
     m_Skeleton->SetAnimationName("move");
 }
@@ -146,7 +147,9 @@ void PeasantEntity::OnArrived()
 void PeasantEntity::OnInvalidDestination()
 {
     if (!m_IsChckMove) {
-        m_InvalidPoints.push_back(m_TargetPosition);
+        if (std::ranges::count(m_InvalidPoints, m_TargetPosition) == 0) {
+            m_InvalidPoints.push_back(m_TargetPosition);
+        }
         SetRandomDestination();
     }
 }
