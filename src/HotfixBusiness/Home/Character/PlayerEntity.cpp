@@ -77,6 +77,9 @@ void PlayerEntity::OnInit(const UserData& userData)
     const auto home = GetModule<HomeModule>().GetEnterHomeInfos();
     const bool hasPlace = home && home->playerx() != 0 && home->playery() != 0;
     GetNode().SetPosition(hasPlace ? Vec3(home->playerx(), home->playery(), 0) : kStart);
+    if (!hasPlace) {
+        Face(1);
+    }
 }
 
 void PlayerEntity::OnShow(const UserData& userData)

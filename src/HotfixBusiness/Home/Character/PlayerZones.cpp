@@ -100,7 +100,7 @@ void PlayerEntity::EnterTree(Ref<TreeEntity> tree)
 {
     m_ChopSound.Play();
     SetTransparent(true);
-    if (tree) {
+    if (tree && std::ranges::count(m_CurrentTreeEntities, tree) == 0) {
         m_CurrentTreeEntities.push_back(tree);
         IsLockWood(true);
     }
