@@ -134,6 +134,7 @@ Task<> HomeModule::HomeInfoRes(HomeInfoResponse response)
     const Task<> buildings = Village().EnterHomeSetInfo();
     co_await CreateMissingPeasants(std::ssize(workers) + idle, workers);
     co_await buildings;
+    ResumeWorks(response);
 
     if (const auto unlocked = cachedHomeInfoResponse->unlockbuild(); !unlocked.empty()) {
         Village().IsShowBuildCreateLight();
@@ -152,6 +153,20 @@ void HomeModule::RestoreWorks(const HomeInfoResponse& info)
         } else if (slot) {
             slot->Sex = SexOf(work.sex());
             slot->Status = work.worktime() > 0 ? HomeWorkStatus::Working : HomeWorkStatus::Deploing;
+        }
+    }
+}
+
+// After a new start nobody holds the works that the server remembers; each goes to an idle peasant of its sex. After
+// a reconnection the peasants are still at them.
+void HomeModule::ResumeWorks(const HomeInfoResponse& info)
+{
+    for (const HomeWork& work : info.mapwork()) {
+        const auto slot = info.farmernum() >= 1 && work.heroid() < 1 ? GetHomeWork(work.workid()) : nullptr;
+        if (slot && slot->IsTaken() && !Village().GetPeasantByWorkId(work.workid())) {
+            if (const Ref<PeasantEntity> peasant = Village().GetIdlePeasant(slot->Sex)) {
+                peasant->GotoWork(*slot->Cfg);
+            }
         }
     }
 }

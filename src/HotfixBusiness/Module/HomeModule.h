@@ -95,6 +95,7 @@ public:
 private:
     void CheckHomeWorkUnlock();
     void RestoreWorks(const HomeInfoResponse& info);
+    void ResumeWorks(const HomeInfoResponse& info);
     void RestorePayments(const HomeInfoResponse& info);
     Task<> SendPeasantTo(std::shared_ptr<const HomeWorkInfo> work);
     void ReleaseWork(const HomeWorkInfo& work);

@@ -200,6 +200,39 @@ const Condition kStocks("stocks as noted", "The lumberyard, the mill and the saw
                             return Verdict{now == noted, now + "\n  noted: " + noted};
                         });
 
+// The wood that can still be spent: in the bag, in the lumberyard and paid toward the levels that may be built. Only
+// bread, planks and finished levels take it away.
+std::string DescribeWood()
+{
+    const HomeModule& module = GetModule<HomeModule>();
+    int64_t paid = 0;
+    if (const auto info = module.GetEnterHomeInfos()) {
+        for (const int row : info->unlockbuild()) {
+            paid += module.getBuildThowItemNum(row, HomeScene::kWoodItemId);
+        }
+    }
+    const int carried = ToInt(Character().currentWoodCount);
+    const int stored = ToInt(StockOf("wood"));
+    return fmt::format("{} (carried {}, stored {}, paid {})", carried + stored + paid, carried, stored, paid);
+}
+
+std::filesystem::path NotedWood(const Run& run)
+{
+    return run.Options().folder / "noted-wood.txt";
+}
+
+const Step kNoteWood("note wood", "Remembers the wood in the bag, in the lumberyard and paid toward levels, together.",
+                     [](Run& run, Words&) { std::ofstream(NotedWood(run)) << DescribeWood(); });
+
+const Condition kWood("wood as noted", "The bag, the lumberyard and the payments hold as much wood as when noted.",
+                      [](Run& run, Words&) {
+                          std::string noted;
+                          std::getline(std::ifstream(NotedWood(run)), noted);
+                          const std::string now = DescribeWood();
+                          const auto total = [](const std::string& text) { return text.substr(0, text.find(' ')); };
+                          return Verdict{total(now) == total(noted), now + "\n  noted: " + noted};
+                      });
+
 const Condition kAgrees(
     "home agrees [ROW]",
     "The server's carried wood is the client's, and so is the wood paid toward that row of Home_Build. The server only "
