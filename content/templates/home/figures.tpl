@@ -33,7 +33,8 @@ for name,who in NPC1,man NPC2,woman
 entity Player/Frame01 | BoxCollider2D trigger
   Frame | SpriteRenderer sprite=Village/frame size=2,2 sortingLayer=SceneBottom order=2 | Animator clips=GuideFrame play=breathe
   ArrowTf | Animator clips=GuideArrow play=Anim_arrow
-    Arrow at=0,0.3 | SpriteRenderer sprite=Village/arrow sortingLayer=SceneTop order=5
+    # Under the count of wood of the character who stands on the spot.
+    Arrow at=0,0.3 | SpriteRenderer sprite=Village/arrow sortingLayer=SceneTop order=-1
 
 entity BagItem/BagItem_02 | SpriteRenderer sprite=Village/stacked_log
 for name,sprite in WoodFly,log Bread,big_loaf WoodPlank,plank
