@@ -55,7 +55,7 @@ void EntityComponent::ShowEntity(int entityId, EntityLogicType logicType, std::s
     if (!logicType.type) {
         throw InvalidArgumentError(fmt::format("The entity {} has no class of logic", entityId));
     }
-    if (HasEntity(entityId) || IsLoadingEntity(entityId)) {
+    if (const Entry* entry = m_ById.Find(entityId); entry && (entry->loading || entry->shown)) {
         throw DuplicateKeyError(fmt::format("There is already an entity {}", entityId));
     }
     const uint32_t serial = ++m_ShowCount;
@@ -89,12 +89,12 @@ void EntityComponent::ShowEntity(int entityId, EntityLogicType logicType, std::s
 
 void EntityComponent::HideEntity(int entityId, const UserData& userData)
 {
-    const auto found = m_ById.find(entityId);
-    if (found == m_ById.end()) {
+    const Entry* found = m_ById.Find(entityId);
+    if (!found) {
         return;
     }
-    const Ref<EntityLogic> shown = found->second.shown;
-    const bool wasLoading = EndEntry(found);
+    const Ref<EntityLogic> shown = found->shown;
+    const bool wasLoading = EndEntry(entityId, *found);
     if (wasLoading) {
         showCancelled(entityId);
     } else if (shown) {
@@ -119,11 +119,11 @@ void EntityComponent::HideAllLoadedEntities()
 void EntityComponent::HideAllLoadingEntities()
 {
     std::vector<int> loading;
-    for (const auto& [entityId, entry] : m_ById) {
+    m_ById.ForEach([&](int entityId, const Entry& entry) {
         if (entry.loading) {
             loading.push_back(entityId);
         }
-    }
+    });
     std::ranges::sort(loading);
     for (const int entityId : loading) {
         HideEntity(entityId);
@@ -132,24 +132,24 @@ void EntityComponent::HideAllLoadingEntities()
 
 Ref<EntityLogic> EntityComponent::GetEntity(int entityId) const
 {
-    const auto found = m_ById.find(entityId);
-    return found == m_ById.end() ? nullptr : found->second.shown;
+    const Entry* found = m_ById.Find(entityId);
+    return found ? found->shown : nullptr;
 }
 
 bool EntityComponent::IsLoadingEntity(int entityId) const
 {
-    const auto found = m_ById.find(entityId);
-    return found != m_ById.end() && found->second.loading;
+    const Entry* found = m_ById.Find(entityId);
+    return found && found->loading;
 }
 
 // Forgets the id; true if it was loading.
-bool EntityComponent::EndEntry(std::unordered_map<int, Entry>::iterator entry)
+bool EntityComponent::EndEntry(int entityId, const Entry& entry)
 {
-    const bool wasLoading = entry->second.loading != nullptr;
+    const bool wasLoading = entry.loading != nullptr;
     if (wasLoading) {
         --m_LoadingCount;
     }
-    m_ById.erase(entry);
+    m_ById.Erase(entityId);
     return wasLoading;
 }
 
@@ -194,36 +194,44 @@ void EntityComponent::DetachEntity(EntityLogic& child, const UserData& userData)
 
 void EntityComponent::OnUpdate(float elapseSeconds, float realElapseSeconds)
 {
-    std::erase(m_InOrder, nullptr);
-    // By index, as the list may grow; an entity shown in this pass waits for the next.
-    for (size_t i = 0, count = m_InOrder.size(); i < count; ++i) {
+    // By index, as the list may grow; an entity shown in this pass waits for the next. The hidden ones are dropped in
+    // the same pass, and those hidden during it in the next.
+    const size_t count = m_InOrder.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
         if (EntityLogic* entity = m_InOrder[i].Get()) {
+            if (kept != i) {
+                m_InOrder[kept] = m_InOrder[i];
+            }
+            ++kept;
             Guarded([&] { entity->OnUpdate(elapseSeconds, realElapseSeconds); });
         }
     }
+    m_InOrder.erase(m_InOrder.begin() + static_cast<ptrdiff_t>(kept),
+                    m_InOrder.begin() + static_cast<ptrdiff_t>(count));
 }
 
 void EntityComponent::OnShutdown()
 {
     HideAllLoadedEntities();
-    std::erase_if(m_ById, [](const auto& entry) { return entry.second.loading != nullptr; });
+    m_ById.EraseIf([](int, const Entry& entry) { return entry.loading != nullptr; });
     m_LoadingCount = 0;
 }
 
 // The id may have been hidden, and even asked for anew, since the request was made.
 bool EntityComponent::IsWanted(const Request& request) const
 {
-    const auto found = m_ById.find(request.entityId);
-    return found != m_ById.end() && found->second.loading.get() == &request;
+    const Entry* found = m_ById.Find(request.entityId);
+    return found && found->loading.get() == &request;
 }
 
 std::shared_ptr<EntityComponent::Request> EntityComponent::WantedRequest(int entityId, uint32_t serial) const
 {
-    const auto found = m_ById.find(entityId);
-    if (found == m_ById.end() || !found->second.loading || found->second.loading->serial != serial) {
+    const Entry* found = m_ById.Find(entityId);
+    if (!found || !found->loading || found->loading->serial != serial) {
         return nullptr;
     }
-    return found->second.loading;
+    return found->loading;
 }
 
 // Keeps a request that has ended for a later show, unless somebody holds it still.
@@ -261,7 +269,7 @@ void EntityComponent::Arrive(const Request& request, const std::shared_ptr<const
 void EntityComponent::Fail(const Request& request, const std::string& message)
 {
     if (IsWanted(request)) {
-        EndEntry(m_ById.find(request.entityId));
+        EndEntry(request.entityId, *m_ById.Find(request.entityId));
         Components::Get<EventComponent>().Fire(
             ShowEntityFailureEventArgs::Create(request.entityId, request.assetName, message, request.userData));
     }
@@ -288,7 +296,7 @@ EntityLogic& EntityComponent::TakeInstance(const Request& request, const Templat
     EntityLogic& made = *entity;
     made.m_AssetName = request.assetName;
     made.m_Group = group;
-    group->m_Instances.Add(std::move(key), made, &Node::Destroy);
+    group->m_Instances.Add(std::move(key), made, &Node::Destroy, made.m_PoolHandle);
     return made;
 }
 
@@ -298,7 +306,7 @@ void EntityComponent::Show(EntityLogic& entity, const Request& request)
     entity.ExpireReferences();
     const Ref<EntityLogic> showing = entity;
     // The id's entry turns from loading to shown.
-    m_ById.at(request.entityId) = {.shown = showing};
+    *m_ById.Find(request.entityId) = {.shown = showing};
     --m_LoadingCount;
     m_InOrder.push_back(showing);
     entity.m_Available = true;
@@ -332,7 +340,7 @@ void EntityComponent::Recycle(EntityLogic& entity)
     entity.ExpireReferences();
     Tweens::KillBelow(entity.GetNode());
     entity.ReturnToOriginalParent();
-    entity.Group().m_Instances.GiveBack(entity, [&entity] { entity.OnRecycle(); });
+    entity.Group().m_Instances.GiveBack(entity.m_PoolHandle, [&entity] { entity.OnRecycle(); });
 }
 
 } // namespace Vantor

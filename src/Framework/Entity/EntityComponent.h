@@ -2,11 +2,11 @@
 
 #include "Engine/Core/Signal.h"
 #include "Framework/Base/FrameworkComponent.h"
+#include "Framework/Base/IdMap.h"
 #include "Framework/Entity/EntityLogic.h"
 #include "Framework/Pool/InstancePool.h"
 
 #include <map>
-#include <unordered_map>
 
 namespace Vantor {
 
@@ -73,7 +73,7 @@ public:
 
     // In the order of their showing.
     std::vector<Ref<EntityLogic>> GetAllLoadedEntities() const;
-    size_t EntityCount() const { return m_ById.size() - m_LoadingCount; }
+    size_t EntityCount() const { return m_ById.Size() - m_LoadingCount; }
 
     // Puts `child` under `parentNode`, or under the parent's own node, keeping its local placement.
     void AttachEntity(EntityLogic& child, EntityLogic& parent, Ref<Node> parentNode = nullptr,
@@ -99,7 +99,7 @@ private:
     bool IsWanted(const Request& request) const;
     std::shared_ptr<Request> WantedRequest(int entityId, uint32_t serial) const;
     void Retire(std::shared_ptr<Request> request) const;
-    bool EndEntry(std::unordered_map<int, Entry>::iterator entry);
+    bool EndEntry(int entityId, const Entry& entry);
     void Arrive(const Request& request, const std::shared_ptr<const Template>& asset);
     void Fail(const Request& request, const std::string& message);
     EntityLogic& TakeInstance(const Request& request, const Template& asset);
@@ -110,10 +110,10 @@ private:
     std::map<std::string, std::unique_ptr<EntityGroup>, std::less<>> m_Groups;
     uint32_t m_ShowCount = 0;
     std::string m_PoolKey; // the last one looked for
-    // One entry an id, from the show to the hide, so that a round of use adds and removes one.
-    std::unordered_map<int, Entry> m_ById;
+    // One entry an id, from the show to the hide.
+    IdMap<Entry> m_ById;
     size_t m_LoadingCount = 0;
-    std::vector<Ref<EntityLogic>> m_InOrder; // the hidden ones are dropped before a pass
+    std::vector<Ref<EntityLogic>> m_InOrder; // the hidden ones are dropped by the next pass
 };
 
 } // namespace Vantor

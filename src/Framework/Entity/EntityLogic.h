@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Node.h"
 #include "Engine/Core/UserData.h"
+#include "Framework/Pool/InstancePool.h"
 
 namespace Vantor {
 
@@ -55,6 +56,7 @@ private:
     int m_Id = 0;
     std::string m_AssetName;
     Ref<EntityGroup> m_Group;
+    InstancePool::Handle m_PoolHandle;
     Ref<Node> m_OriginalParent;
     Ref<EntityLogic> m_AttachedTo;
     std::vector<Ref<EntityLogic>> m_Attached;

@@ -9,25 +9,43 @@ namespace Vantor {
 
 class InstancePool::Entry final : public ObjectBase {
 public:
-    Entry(InstancePool& owner, std::string key, Behaviour& instance, std::function<void(Node&)> release)
+    Entry(const InstancePool& owner, std::string key, Behaviour& instance, std::function<void(Node&)> release,
+          Handle& handle)
         : ObjectBase(std::move(key)),
-          m_Owner(Ref<InstancePool>::Lasting(&owner)),
-          m_Key(&instance),
+          m_Owner(&owner),
           m_Instance(Ref<Behaviour>::Lasting(&instance)),
           m_Release(std::move(release))
-    {}
-
-    ~Entry() override
     {
-        if (InstancePool* owner = m_Owner.Get()) {
-            owner->Forget(m_Key, this);
-        }
+        Bind(handle);
     }
+
+    ~Entry() override { Unbind(); }
 
     // Null if somebody else has destroyed it.
     Behaviour* Instance() const
     {
         return m_Instance && !m_Instance->GetNode().IsDestroyed() ? m_Instance.Get() : nullptr;
+    }
+
+    const InstancePool* Owner() const { return m_Owner; }
+
+    // The handle and the entry know each other, and each lets go of the other as it ends.
+    void Bind(Handle& handle)
+    {
+        if (handle.m_Entry) {
+            handle.m_Entry->Unbind();
+        }
+        Unbind();
+        handle.m_Entry = this;
+        m_Handle = &handle;
+    }
+
+    void Unbind()
+    {
+        if (m_Handle) {
+            m_Handle->m_Entry = nullptr;
+            m_Handle = nullptr;
+        }
     }
 
     // From its taking until it is given back.
@@ -41,11 +59,18 @@ private:
         }
     }
 
-    Ref<InstancePool> m_Owner;
-    const Behaviour* m_Key;
+    const InstancePool* m_Owner;
     Ref<Behaviour> m_Instance;
     std::function<void(Node&)> m_Release;
+    Handle* m_Handle = nullptr;
 };
+
+InstancePool::Handle::~Handle()
+{
+    if (m_Entry) {
+        m_Entry->Unbind();
+    }
+}
 
 InstancePool::InstancePool(std::string name, PoolSettings settings)
     : m_Pool(Components::Get<ObjectPoolComponent>().CreateObjectPool<ObjectBase>(std::move(name), SpawnMode::Single,
@@ -66,26 +91,16 @@ Ref<Behaviour> InstancePool::Take(const std::string& key)
     return nullptr;
 }
 
-void InstancePool::Add(std::string key, Behaviour& instance, std::function<void(Node&)> release)
+void InstancePool::Add(std::string key, Behaviour& instance, std::function<void(Node&)> release, Handle& handle)
 {
-    auto entry = std::make_unique<Entry>(*this, std::move(key), instance, std::move(release));
-    // A destroyed instance whose entry the pool has not dropped yet may have left its address to this one.
-    m_Entries[&instance] = entry.get();
-    m_Pool->Register(std::move(entry), true);
+    m_Pool->Register(std::make_unique<Entry>(*this, std::move(key), instance, std::move(release), handle), true);
 }
 
-void InstancePool::GiveBack(const Behaviour& instance, std::function<void()> recycle)
+void InstancePool::GiveBack(Handle& handle, std::function<void()> recycle)
 {
-    const auto found = m_Entries.find(&instance);
-    if (found != m_Entries.end() && std::exchange(found->second->inUse, false)) {
-        m_Returned.push_back({found->second, std::move(recycle)});
-    }
-}
-
-void InstancePool::Forget(const Behaviour* instance, const Entry* entry)
-{
-    if (const auto found = m_Entries.find(instance); found != m_Entries.end() && found->second == entry) {
-        m_Entries.erase(found);
+    Entry* entry = handle.m_Entry;
+    if (entry && entry->Owner() == this && std::exchange(entry->inUse, false)) {
+        m_Returned.push_back({entry, std::move(recycle)});
     }
 }
 

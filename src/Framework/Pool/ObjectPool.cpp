@@ -35,7 +35,7 @@ void ObjectPoolBase::UnspawnEntry(ObjectBase& entry)
         ++m_IdleCount;
     }
     if (m_Mode == SpawnMode::Single) {
-        m_Spawnable[entry.Name()].push_back(&entry);
+        entry.m_Peers->push_back(&entry);
     }
 }
 
@@ -45,7 +45,7 @@ void ObjectPoolBase::Discard(const void* target)
     if (entry.m_SpawnCount == 0) {
         --m_IdleCount;
     }
-    std::erase(m_Spawnable[entry.Name()], &entry);
+    std::erase(*entry.m_Peers, &entry);
     m_ByTarget.erase(target);
 }
 
@@ -62,8 +62,9 @@ ObjectBase& ObjectPoolBase::RegisterEntry(std::unique_ptr<ObjectBase> added, boo
     }
     MarkUsed(entry);
     ++(spawned ? entry.m_SpawnCount : m_IdleCount);
+    entry.m_Peers = &m_Spawnable[entry.Name()];
     if (!spawned || m_Mode == SpawnMode::Multi) {
-        m_Spawnable[entry.Name()].push_back(&entry);
+        entry.m_Peers->push_back(&entry);
     }
     return entry;
 }
@@ -139,7 +140,6 @@ void ObjectPoolBase::ReleaseIdle(int keep, double expiredAt)
     for (auto& [name, entries] : m_Spawnable) {
         std::erase_if(entries, [this](const ObjectBase* entry) { return !m_ByTarget.contains(entry->m_Target); });
     }
-    std::erase_if(m_Spawnable, [](const auto& named) { return named.second.empty(); });
     for (const auto& entry : dropped) {
         Guarded([&] { entry->Release(false); });
     }

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Vantor {
 
@@ -37,6 +38,7 @@ private:
 
     std::string m_Name;
     const void* m_Target;
+    std::vector<ObjectBase*>* m_Peers = nullptr; // the pool's spawnable entries of this name
     int m_SpawnCount = 0;
     double m_LastUseTime = 0;
     uint64_t m_LastUseOrder = 0;
@@ -83,6 +85,7 @@ private:
     SpawnMode m_Mode;
     PoolSettings m_Settings;
     std::unordered_map<const void*, std::unique_ptr<ObjectBase>> m_ByTarget;
+    // A name's list stays once made, so that an entry reaches it without a search.
     std::unordered_map<std::string, std::vector<ObjectBase*>> m_Spawnable;
     int m_IdleCount = 0;
     uint64_t m_UseCount = 0;

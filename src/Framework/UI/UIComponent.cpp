@@ -205,8 +205,9 @@ UIFormLogic& UIComponent::TakeInstance(const Request& request, const std::shared
         throw InvalidArgumentError("The root of the template carries no form");
     }
     if (!idle) {
-        m_Instances->Add(request.assetName, *form,
-                         [this, asset](Node& node) { m_FormHelper->ReleaseUIForm(asset, node); });
+        m_Instances->Add(
+            request.assetName, *form, [this, asset](Node& node) { m_FormHelper->ReleaseUIForm(asset, node); },
+            form->m_PoolHandle);
     }
     form->m_AssetName = request.assetName;
     form->m_Group = group;
@@ -231,7 +232,7 @@ void UIComponent::Recycle(UIFormLogic& form)
 {
     form.m_Available = false;
     form.SetActive(false);
-    m_Instances->GiveBack(form, [&form] { form.OnRecycle(); });
+    m_Instances->GiveBack(form.m_PoolHandle, [&form] { form.OnRecycle(); });
 }
 
 void UIComponent::OnDictionaryLoaded()

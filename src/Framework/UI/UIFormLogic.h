@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Node.h"
 #include "Engine/Core/UserData.h"
+#include "Framework/Pool/InstancePool.h"
 
 namespace Vantor {
 
@@ -59,6 +60,7 @@ private:
     int m_SerialId = 0;
     std::string m_AssetName;
     Ref<UIGroup> m_Group;
+    InstancePool::Handle m_PoolHandle;
     int m_DepthInUIGroup = 0;
     bool m_PauseCoveredUIForm = false;
     bool m_IsInitialized = false;
