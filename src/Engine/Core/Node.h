@@ -274,21 +274,22 @@ private:
     void SpreadActivity(std::vector<Behaviour*>& affected);
     void InvalidateWorld();
 
-    std::string m_Name;
-    std::string m_Tag;
+    // What showing, hiding and reparenting read comes first, so that it shares a cache line or two with the header.
     Node* m_Parent = nullptr;
     std::vector<std::unique_ptr<Node>> m_Children;
     std::vector<std::unique_ptr<Behaviour>> m_Behaviours;
+    int m_Layer = 0;
+    bool m_IsActive = true;
+    bool m_IsActiveInHierarchy = false;
+    bool m_IsDestroyed = false;
+    mutable bool m_IsWorldStale = true; // if set, it is set on every node below too
+    std::string m_Name;
+    std::string m_Tag;
     std::shared_ptr<const TemplateNode> m_Origin;
     Vec3 m_LocalPosition{0};
     Quat m_LocalRotation = glm::identity<Quat>();
     Vec3 m_LocalScale{1};
     mutable Mat4 m_LocalToWorld{1};
-    mutable bool m_IsWorldStale = true; // if set, it is set on every node below too
-    int m_Layer = 0;
-    bool m_IsActive = true;
-    bool m_IsActiveInHierarchy = false;
-    bool m_IsDestroyed = false;
 };
 
 template <typename T>

@@ -107,10 +107,13 @@ void ResourceComponent::RunDueJobs()
     if (!std::ranges::is_sorted(due, std::greater(), &Job::priority)) {
         std::ranges::stable_sort(due, std::greater(), &Job::priority);
     }
-    for (const Job& job : due) {
+    for (Job& job : due) {
         if (!job.hasOwner || job.owner) {
             Guarded([&] { job.run ? job.run() : Serve(job.load, job.startTime); });
         }
+        // Freed while it is at hand, not in a second pass over thousands.
+        job.run = nullptr;
+        job.load = {};
     }
     due.clear();
     m_Due = std::move(due);
