@@ -105,11 +105,27 @@ void ReleaseWork(Turn& turn, const ::HomeOffWorkRequest& request)
     return reply;
 }
 
+// Bread is baked of the carried wood, which the client does not report again. A batch of five loaves costs what one
+// tick of baking does, also when the mill has room for fewer; a batch whose report was lost comes with the next.
+void PayForBread(Turn& turn, int baked)
+{
+    constexpr int kLoavesPerBatch = 5;
+    const int batches = (baked + kLoavesPerBatch - 1) / kLoavesPerBatch;
+    const int64_t price =
+        int64_t{batches} * Total(turn, Attribute::BreadProduceSecond) * Total(turn, Attribute::NeedWoodEveryBread);
+    int& carried = turn.player.home.carriedWood;
+    carried = static_cast<int>(std::max<int64_t>(0, carried - price));
+}
+
 ::HomeSyncResponse ReportStocks(Turn& turn, const ::HomeSyncRequest& request)
 {
     for (const auto& stock : request.info().mapbuildresource()) {
         Require(stock.num() >= 0);
-        turn.player.home.stocks[stock.buildtype()] = std::min(stock.num(), ProductOf(turn, stock.buildtype()).limit);
+        const int now = std::min(stock.num(), ProductOf(turn, stock.buildtype()).limit);
+        const int before = std::exchange(turn.player.home.stocks[stock.buildtype()], now);
+        if (stock.buildtype() == kMill && now > before) {
+            PayForBread(turn, now - before);
+        }
     }
     ::HomeSyncResponse reply;
     AddStock(reply, turn.player.home, kMill);

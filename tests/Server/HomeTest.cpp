@@ -68,6 +68,20 @@ TEST_F(Village, TheLumberyardsStockIsEstimatedAndSentOnceALogin)
               "reply{info { mapBuildResource { buildType: 13 num: 5 } mapBuildResource { buildType: 14 } }}");
 }
 
+TEST_F(Village, BreadIsPaidForWithTheCarriedWoodInBatchesOfFive)
+{
+    Ask(MID::HomeWoodPutStorageReq, "carryingWood: 30");
+    // Five loaves cost five wood; a batch that the mill had room for in part costs as much.
+    for (const auto& [stock, carried] : {std::pair{5, "25"}, {12, "15"}, {12, "15"}, {10, "15"}, {11, "10"}}) {
+        Ask(MID::HomeSyncReq, fmt::format("info {{mapBuildResource {{buildType: 13 num: {}}}}}", stock));
+        EXPECT_EQ(Saved("/home/carriedWood"), carried) << "at a stock of " << stock;
+    }
+    Ask(MID::HomeSyncReq, "info {mapBuildResource {buildType: 14 num: 20}}");
+    EXPECT_EQ(Saved("/home/carriedWood"), "10");
+    Ask(MID::HomeSyncReq, "info {mapBuildResource {buildType: 13 num: 50}}");
+    EXPECT_EQ(Saved("/home/carriedWood"), "0");
+}
+
 TEST_F(Village, GoodsAreCollectedUpToWhatAStoreHolds)
 {
     EXPECT_EQ(Ask(MID::HomeBuildRewardReq, "buildType: 13 num: 1"), "+20009x1 @802 | reply{}");
