@@ -117,14 +117,23 @@ void PayForBread(Turn& turn, int baked)
     carried = static_cast<int>(std::max<int64_t>(0, carried - price));
 }
 
+// Planks are sawn of stored wood, and of carried wood, which the client reports as stored. Either way the lumberyard's
+// estimate holds it until the planks are reported.
+void PayForPlanks(Turn& turn, int sawn)
+{
+    const int64_t price = int64_t{sawn} * Total(turn, Attribute::NeedWoodEveryPlank);
+    int& stored = turn.player.home.stocks[kLumberyard];
+    stored = static_cast<int>(std::max<int64_t>(0, stored - price));
+}
+
 ::HomeSyncResponse ReportStocks(Turn& turn, const ::HomeSyncRequest& request)
 {
     for (const auto& stock : request.info().mapbuildresource()) {
         Require(stock.num() >= 0);
         const int now = std::min(stock.num(), ProductOf(turn, stock.buildtype()).limit);
         const int before = std::exchange(turn.player.home.stocks[stock.buildtype()], now);
-        if (stock.buildtype() == kMill && now > before) {
-            PayForBread(turn, now - before);
+        if (now > before) {
+            stock.buildtype() == kMill ? PayForBread(turn, now - before) : PayForPlanks(turn, now - before);
         }
     }
     ::HomeSyncResponse reply;

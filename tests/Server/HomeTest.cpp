@@ -76,10 +76,23 @@ TEST_F(Village, BreadIsPaidForWithTheCarriedWoodInBatchesOfFive)
         Ask(MID::HomeSyncReq, fmt::format("info {{mapBuildResource {{buildType: 13 num: {}}}}}", stock));
         EXPECT_EQ(Saved("/home/carriedWood"), carried) << "at a stock of " << stock;
     }
-    Ask(MID::HomeSyncReq, "info {mapBuildResource {buildType: 14 num: 20}}");
+    Ask(MID::HomeSyncReq, "info {mapBuildResource {buildType: 14 num: 5}}");
     EXPECT_EQ(Saved("/home/carriedWood"), "10");
     Ask(MID::HomeSyncReq, "info {mapBuildResource {buildType: 13 num: 50}}");
     EXPECT_EQ(Saved("/home/carriedWood"), "0");
+}
+
+TEST_F(Village, PlanksArePaidForWithTheStoredWood)
+{
+    Ask(MID::HomeWoodPutStorageReq, "carryingWood: 30");
+    Ask(MID::HomeWoodPutStorageReq, "num: 20 carryingWood: 10");
+    EXPECT_EQ(Saved("/home/stocks/11"), "20");
+    // Two wood a plank; collected planks cost nothing.
+    for (const auto& [planks, stored] : {std::pair{3, "14"}, {3, "14"}, {1, "14"}, {4, "8"}, {10, "0"}}) {
+        Ask(MID::HomeSyncReq, fmt::format("info {{mapBuildResource {{buildType: 14 num: {}}}}}", planks));
+        EXPECT_EQ(Saved("/home/stocks/11"), stored) << "at a stock of " << planks;
+    }
+    EXPECT_EQ(Saved("/home/carriedWood"), "10");
 }
 
 TEST_F(Village, GoodsAreCollectedUpToWhatAStoreHolds)
