@@ -65,6 +65,18 @@ TEST_F(EntityTest, AnInstanceIsReusedAndAReferenceNamesOneShowing)
     EXPECT_EQ(Trace::Take(), "hide 1, init 2, show 2, update 2, init 3, show 3, show 1");
 }
 
+TEST_F(EntityTest, HidingOneOfManyKillsOnlyItsTweens)
+{
+    std::vector<Tween> tweens;
+    for (int id = 1; id <= 40; ++id) {
+        tweens.push_back(Tweens::Move(ShowNow(id)->GetNode(), Vec3(id), 1h));
+    }
+    Step();
+    m_Entities.HideEntity(m_Entities.GetEntity(17));
+    for (int id = 1; id <= 40; ++id) {
+        EXPECT_EQ(tweens[id - 1].IsPlaying(), id != 17) << id;
+    }
+}
 TEST_F(EntityTest, HidingWhileLoadingCancelsOnlyThatRequest)
 {
     m_Entities.ShowEntity<Monster>(1, asset, "Roles");

@@ -4,6 +4,8 @@
 #include "Engine/Core/Time.h"
 
 #include <optional>
+#include <span>
+#include <unordered_map>
 #include <utility>
 
 namespace Vantor {
@@ -11,7 +13,9 @@ namespace Vantor {
 // One tween, or one sequence of them.
 struct Detail::TweenState {
     Ref<const Object> target;
-    Ref<const Node> node; // the target, or the node that it is on
+    Ref<const Node> node;             // the target, or the node that it is on
+    const Node* filedUnder = nullptr; // that node, as the runner's index knows it also when it is gone
+    uint64_t serial = 0;              // rises with each tween started
     std::vector<Ref<const Object>> owners;
     std::function<Tweens::Writer()> begin;
     Tweens::Writer write;
@@ -118,7 +122,7 @@ namespace {
 
 using Detail::TweenState;
 
-// Advances all tweens, oldest first.
+// Advances all tweens, oldest first. Those on a node are also filed by it, for kills that name nodes.
 class TweenRunner final : public Object {
 public:
     TweenRunner() { App().On(FramePhase::Tweens).Add(this, &TweenRunner::Update); }
@@ -130,7 +134,35 @@ public:
         }
     }
 
-    Tween Start(std::shared_ptr<TweenState> tween) { return Tween(m_Tweens.emplace_back(std::move(tween))); }
+    Tween Start(std::shared_ptr<TweenState> tween)
+    {
+        tween->serial = m_NextSerial++;
+        if (const Node* node = tween->node.Get()) {
+            tween->filedUnder = node;
+            m_ByNode[node].push_back(tween.get());
+        }
+        return Tween(m_Tweens.emplace_back(std::move(tween)));
+    }
+
+    // Kills the tweens on these nodes that match, oldest first.
+    void KillOn(std::span<const Node* const> nodes, const std::function<bool(const TweenState&)>& matches)
+    {
+        // A copy: the end of a waiting task may start another tween. Those found stay held until the next update.
+        std::vector<TweenState*> found;
+        for (const Node* node : nodes) {
+            if (const auto filed = m_ByNode.find(node); filed != m_ByNode.end()) {
+                for (TweenState* tween : filed->second) {
+                    if (tween->node.Get() == node && matches(*tween)) {
+                        found.push_back(tween);
+                    }
+                }
+            }
+        }
+        std::ranges::sort(found, {}, &TweenState::serial);
+        for (TweenState* tween : found) {
+            tween->Kill();
+        }
+    }
 
     void KillIf(const std::function<bool(const TweenState&)>& matches)
     {
@@ -142,6 +174,8 @@ public:
         }
     }
 
+    bool HasAnyOnNodes() const { return !m_ByNode.empty(); }
+
 private:
     void Update()
     {
@@ -152,15 +186,30 @@ private:
                 tween.Kill();
             }
         }
-        std::erase_if(m_Tweens, [](const auto& tween) {
+        std::erase_if(m_Tweens, [this](const auto& tween) {
             if (tween->HasEnded()) {
                 tween->DropCallbacks();
+                Unfile(*tween);
             }
             return tween->HasEnded();
         });
     }
 
-    std::vector<std::shared_ptr<TweenState>> m_Tweens;
+    void Unfile(TweenState& tween)
+    {
+        if (!tween.filedUnder) {
+            return;
+        }
+        const auto filed = m_ByNode.find(std::exchange(tween.filedUnder, nullptr));
+        std::erase(filed->second, &tween);
+        if (filed->second.empty()) {
+            m_ByNode.erase(filed);
+        }
+    }
+
+    std::vector<std::shared_ptr<TweenState>> m_Tweens; // oldest first
+    std::unordered_map<const Node*, std::vector<TweenState*>> m_ByNode;
+    uint64_t m_NextSerial = 0;
 };
 
 TweenRunner& Runner()
@@ -273,14 +322,32 @@ Tween Tweens::Join(std::vector<Tween> parts)
 
 void Tweens::Kill(Ref<const Object> target)
 {
-    if (target) {
-        Runner().KillIf([&](const TweenState& tween) { return tween.target == target; });
+    if (!target) {
+        return;
+    }
+    const auto matches = [&](const TweenState& tween) { return tween.target == target; };
+    const Object* object = &*target;
+    const auto* behaviour = dynamic_cast<const Behaviour*>(object);
+    if (const Node* node = behaviour ? &behaviour->GetNode() : dynamic_cast<const Node*>(object)) {
+        Runner().KillOn(std::span(&node, 1), matches);
+    } else {
+        Runner().KillIf(matches);
     }
 }
 
 void Tweens::KillBelow(const Node& root)
 {
-    Runner().KillIf([&](const TweenState& tween) { return tween.node && tween.node->IsBelow(root); });
+    TweenRunner& runner = Runner();
+    if (!runner.HasAnyOnNodes()) {
+        return;
+    }
+    std::vector<const Node*> nodes{&root};
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        for (const auto& child : nodes[i]->ChildList()) {
+            nodes.push_back(child.get());
+        }
+    }
+    runner.KillOn(nodes, [](const TweenState&) { return true; });
 }
 
 } // namespace Vantor

@@ -82,6 +82,45 @@ TEST_F(TweenTest, EveryKindOfKillStopsItWithoutCompleting)
     EXPECT_TRUE(bystander.IsPlaying());
 }
 
+TEST_F(TweenTest, AKillByNodeReachesThatNodeAndWhatIsBelowItNow)
+{
+    struct Marker final : Behaviour {};
+    // Many figures alike, each with tweens on its root, on its arm and on the arm's behaviour.
+    struct Figure {
+        Node* root;
+        Node* arm;
+        std::array<Tween, 3> tweens;
+    };
+    std::vector<Figure> figures;
+    for (int i = 0; i < 30; ++i) {
+        Node& root = Node::Create("figure");
+        Node& arm = Node::Create("arm", root);
+        const Tween onMarker = Tweens::Value(arm.Add<Marker>(), 0, 1, 1h, [](float) {});
+        figures.push_back({&root, &arm, {Tweens::Move(root, Vec3(1), 1h), Tweens::Scale(arm, Vec3(2), 1h), onMarker}});
+    }
+    const auto playing = [&](int figure) { return std::ranges::count_if(figures[figure].tweens, &Tween::IsPlaying); };
+    Step();
+    figures[3].arm->SetParent(*figures[4].root);
+    Tweens::KillBelow(*figures[4].root);
+    Tweens::KillBelow(*figures[7].root);
+    Tweens::Kill(*figures[8].arm);
+    EXPECT_EQ(playing(3), 1) << "the arm went to another figure";
+    EXPECT_EQ(playing(4), 0);
+    EXPECT_EQ(playing(7), 0);
+    EXPECT_FALSE(figures[8].tweens[1].IsPlaying());
+    EXPECT_EQ(playing(8), 2) << "its behaviour's tween goes on";
+    for (const int other : {0, 5, 6, 9, 29}) {
+        EXPECT_EQ(playing(other), 3) << other;
+    }
+
+    // A node that was cleared takes new tweens, which are found again.
+    Step();
+    const Tween again = Tweens::Move(*figures[7].root, Vec3(3), 1h);
+    Step();
+    Tweens::KillBelow(*figures[7].root);
+    EXPECT_FALSE(again.IsPlaying());
+}
+
 TEST_F(TweenTest, AFailingTweenEndsAloneAndACompletionMayStartAnother)
 {
     Tweens::Value(m_Node, 0, 1, 1s, [](float) { throw Error("broken"); });
