@@ -131,15 +131,17 @@ Mat4 Skeleton::BoneToRig(std::string_view name) const
     return Pose()[*m_Rig->FindBone(name)].toRig;
 }
 
-void Skeleton::DrawPose(DrawList& list, const Mat4& rigToWorld, Paint paint) const
+std::optional<Vec2> Skeleton::Reach() const
 {
     // How far a clip may carry a part, in sizes of the figure, before it is cut off at the edge of the screen.
     constexpr float kLongestSwing = 2;
-    if (!m_Rig) {
-        return;
-    }
-    const Vec2 reach(kLongestSwing * glm::length(m_Rig->restBox.Size()));
-    if (!list.IsVisible({-reach, reach}, rigToWorld)) {
+    return m_Rig ? std::optional(Vec2(kLongestSwing * glm::length(m_Rig->restBox.Size()))) : std::nullopt;
+}
+
+void Skeleton::DrawPose(DrawList& list, const Mat4& rigToWorld, Paint paint) const
+{
+    const std::optional<Vec2> reach = Reach();
+    if (!reach || !list.IsVisible({-*reach, *reach}, rigToWorld)) {
         return;
     }
     const Color tint = paint.tint;
@@ -176,6 +178,12 @@ void SkeletonRenderer::Draw(DrawList& list)
     Paint paint = PaintWith(nullptr);
     paint.tint = paint.tint * m_SkeletonColor;
     DrawPose(list, RigToWorld(), paint);
+}
+
+std::optional<Bounds> SkeletonRenderer::DrawnBounds() const
+{
+    const std::optional<Vec2> reach = Reach();
+    return reach ? Bounds::Around(-*reach, *reach, RigToWorld()) : Nothing();
 }
 
 void SkeletonGraphic::Load(const Fields& fields)

@@ -28,6 +28,8 @@ protected:
     // These take and give the rig's units. A bone that the rig lacks throws.
     Mat4 BoneToRig(std::string_view name) const;
     void DrawPose(DrawList& list, const Mat4& rigToWorld, Paint paint) const;
+    // How far the parts may go from the rig's origin: no part is drawn beyond it.
+    std::optional<Vec2> Reach() const;
 
 private:
     struct PosedBone {
@@ -50,6 +52,7 @@ class SkeletonRenderer final : public Renderer, public Skeleton {
 public:
     void Load(const Fields& fields) override;
     void Draw(DrawList& list) override;
+    std::optional<Bounds> DrawnBounds() const override;
 
     // Multiplied with the renderer's own colour.
     Color SkeletonColor() const { return m_SkeletonColor; }

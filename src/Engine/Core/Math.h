@@ -71,6 +71,15 @@ struct Bounds {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }
+
+    // The box around a rectangle in the X-Y plane of the space that the matrix places in the world.
+    static Bounds Around(Vec2 min, Vec2 max, const Mat4& toWorld)
+    {
+        const Vec3 center = toWorld * Vec4((min + max) / 2.0f, 0, 1);
+        const Vec3 extents =
+            (glm::abs(Vec3(toWorld[0]) * (max.x - min.x)) + glm::abs(Vec3(toWorld[1]) * (max.y - min.y))) / 2.0f;
+        return {center - extents, center + extents};
+    }
 };
 
 // Cuts the fraction off. NaN gives 0, and what does not fit gives the nearest limit.

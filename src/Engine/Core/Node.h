@@ -51,7 +51,13 @@ public:
     // Behaviours with a lower order get their per-frame steps earlier; equal ones in the order of their enabling.
     virtual int UpdateOrder() const { return 0; }
 
+    // A number that a kind of behaviour may give itself, so that a walk over the whole scene that looks for a few
+    // kinds needs no cast. 0 for most.
+    uint8_t WalkTag() const { return m_WalkTag; }
+
 protected:
+    explicit Behaviour(uint8_t walkTag = 0) : m_WalkTag(walkTag) {}
+
     // Once, inside the call that makes the behaviour, also on an inactive node. Children come before parents.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
@@ -82,6 +88,7 @@ private:
     Node* m_Node = nullptr;
     uint8_t m_UnusedSteps = 0; // one bit for each Scene::Step
     uint8_t m_ListedSteps = 0;
+    uint8_t m_WalkTag = 0;
     bool m_IsEnabled = true;
     bool m_IsCreated = false;
     bool m_IsRunning = false;

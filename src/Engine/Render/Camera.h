@@ -16,6 +16,9 @@ struct Ray {
 // In screen points (pixels) and viewport points (0 to 1) Y is up and z is the distance in front of the camera.
 class Camera final : public Behaviour {
 public:
+    static constexpr uint8_t kWalkTag = 2; // after the renderers'
+
+    Camera() : Behaviour(kWalkTag) {}
     void Load(const Fields& fields) override;
 
     bool IsOrthographic() const { return m_IsOrthographic; }

@@ -40,4 +40,18 @@ void LineRenderer::Draw(DrawList& list)
     list.Add(BuildRibbon(points, list.ViewRotation() * kForward, uv), Mat4(1), paint);
 }
 
+std::optional<Bounds> LineRenderer::DrawnBounds() const
+{
+    const float widest = std::max(m_Widths[0], m_Widths[1]);
+    if (m_Points.size() < 2 || !(widest > 0)) {
+        return Nothing();
+    }
+    // A bend widens the band to no more than twice its width.
+    Bounds bounds = Nothing();
+    for (const Vec3& point : m_Points) {
+        bounds.Encapsulate(point);
+    }
+    return Bounds{bounds.min - widest, bounds.max + widest};
+}
+
 } // namespace Vantor

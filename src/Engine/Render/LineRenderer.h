@@ -9,6 +9,7 @@ class LineRenderer final : public Renderer {
 public:
     void Load(const Fields& fields) override;
     void Draw(DrawList& list) override;
+    std::optional<Bounds> DrawnBounds() const override;
 
     const std::vector<Vec3>& Points() const { return m_Points; }
     void SetPoints(std::vector<Vec3> points) { m_Points = std::move(points); }

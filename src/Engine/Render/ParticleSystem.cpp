@@ -38,66 +38,142 @@ Vec3 Heading(float degrees)
     return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees)), 0};
 }
 
-// The way of one particle through its emitter's space.
-class Flight {
-public:
-    Flight(const Settings& settings, RandomSource& random) : m_Settings(settings)
-    {
-        const Vec3 outward =
-            settings.shape == EmitterShape::Sphere ? random.OnUnitSphere() : Heading(random.Range(0.0f, 360.0f));
-        if (settings.shape == EmitterShape::Box) {
-            const auto side = [&] { return random.Range(-0.5f, 0.5f); };
-            m_Start = settings.box * Vec3{side(), side(), side()};
-        } else {
-            const float reach = settings.shape == EmitterShape::Ring ? 1 : std::sqrt(random.Range(0.0f, 1.0f));
-            m_Start = outward * settings.radius * reach;
-        }
-        const Vec3 direction = settings.angle ? Heading(Pick(random, *settings.angle)) : outward;
-        m_Velocity = direction * Pick(random, settings.speed);
-        m_Orbit = Pick(random, settings.orbit);
-        m_SwayPhase = random.Range(0.0f, 2 * kPi);
-    }
+using Look = ParticleSystem::Look;
 
-    Vec3 At(float age) const
-    {
-        // Drag slows only the speed that it was born with.
-        const float drag = m_Settings.drag;
-        const float coasting = drag > 0 ? -std::expm1(-drag * age) / drag : age;
-        const Vec3 thrown = AngleAxis(m_Orbit * age, kForward) * (m_Start + m_Velocity * coasting);
-        const float sway = std::sin(m_SwayPhase + age * kSwayRadiansPerSecond) - std::sin(m_SwayPhase);
-        return thrown + m_Settings.gravity * (age * age / 2) + kRight * (sway * m_Settings.sway);
+// Draws what the seed decides, in the order in which it always has been drawn.
+Look LookFor(const Settings& settings, int seed)
+{
+    RandomSource random(seed);
+    Look look{};
+    look.sprite = settings.flipbook ? nullptr : Pick(random, settings.sprites).get();
+    if (!settings.startColors.empty()) {
+        look.startColor = Pick(random, settings.startColors);
     }
+    look.width = Pick(random, settings.size);
 
-private:
-    const Settings& m_Settings;
-    Vec3 m_Start;
-    Vec3 m_Velocity;
-    float m_Orbit;
-    float m_SwayPhase;
+    const Vec3 outward =
+        settings.shape == EmitterShape::Sphere ? random.OnUnitSphere() : Heading(random.Range(0.0f, 360.0f));
+    if (settings.shape == EmitterShape::Box) {
+        const auto side = [&] { return random.Range(-0.5f, 0.5f); };
+        look.start = settings.box * Vec3{side(), side(), side()};
+    } else {
+        const float reach = settings.shape == EmitterShape::Ring ? 1 : std::sqrt(random.Range(0.0f, 1.0f));
+        look.start = outward * settings.radius * reach;
+    }
+    const Vec3 direction = settings.angle ? Heading(Pick(random, *settings.angle)) : outward;
+    look.velocity = direction * Pick(random, settings.speed);
+    look.orbit = Pick(random, settings.orbit);
+    look.swayPhase = random.Range(0.0f, 2 * kPi);
+    look.swayStart = std::sin(look.swayPhase);
+
+    look.rotation = Pick(random, settings.rotation);
+    look.spin = Pick(random, settings.spin);
+    return look;
+}
+
+// Where a particle is in its emitter's space.
+Vec3 PathAt(const Settings& settings, const Look& look, float age)
+{
+    // Drag slows only the speed that it was born with.
+    const float drag = settings.drag;
+    const float coasting = drag > 0 ? -std::expm1(-drag * age) / drag : age;
+    Vec3 thrown = look.start + look.velocity * coasting;
+    if (look.orbit != 0) {
+        thrown = AngleAxis(look.orbit * age, kForward) * thrown;
+    }
+    Vec3 at = thrown + settings.gravity * (age * age / 2);
+    if (settings.sway != 0) {
+        const float sway = std::sin(look.swayPhase + age * kSwayRadiansPerSecond) - look.swayStart;
+        at += kRight * (sway * settings.sway);
+    }
+    return at;
+}
+
+// The sides of a particle's square in the world.
+struct Facing {
+    Vec3 right;
+    Vec3 up;
+    float scale;
+
+    Facing(const Settings& settings, const Mat4& toWorld, Quat view)
+        : right(settings.flat ? Normalized(Vec3(toWorld[0])) : view * kRight),
+          up(settings.flat ? Normalized(Vec3(toWorld[1])) : view * kUp),
+          scale(glm::length(toWorld[0]))
+    {}
 };
 
 // Takes the sprite's square, from 0 to 1 around its pivot, to where a particle is in the world.
-Mat4 Place(const Settings& settings, RandomSource& random, float age, Vec2 size, const Mat4& toWorld, Quat view)
+Mat4 Place(const Settings& settings, const Look& look, float age, Vec2 size, const Mat4& toWorld, const Facing& facing)
 {
-    const Flight flight(settings, random);
-    const Vec3 position = toWorld * Vec4(flight.At(age), 1);
-    const float scale = glm::length(toWorld[0]);
-    const Vec3 right = settings.flat ? Normalized(Vec3(toWorld[0])) : view * kRight;
-    const Vec3 up = settings.flat ? Normalized(Vec3(toWorld[1])) : view * kUp;
-    size *= scale;
+    const Vec3 position = toWorld * Vec4(PathAt(settings, look, age), 1);
+    const Vec3 right = facing.right;
+    const Vec3 up = facing.up;
+    size *= facing.scale;
 
-    float degrees = Pick(random, settings.rotation);
-    degrees += Pick(random, settings.spin) * age;
+    float degrees = look.rotation;
+    degrees += look.spin * age;
     if (settings.stretch) {
-        const Vec3 velocity = (Vec3(toWorld * Vec4(flight.At(age + kVelocitySample), 1)) - position) / kVelocitySample;
+        const Vec3 later = toWorld * Vec4(PathAt(settings, look, age + kVelocitySample), 1);
+        const Vec3 velocity = (later - position) / kVelocitySample;
         const Vec2 seen{glm::dot(velocity, right), glm::dot(velocity, up)};
         degrees += glm::degrees(std::atan2(seen.y, seen.x));
         size.x += glm::length(seen) * *settings.stretch;
     }
-    const Vec3 turn = Heading(degrees);
+    const Vec3 turn = degrees == 0 ? kRight : Heading(degrees);
     return {Vec4((right * turn.x + up * turn.y) * size.x, 0), Vec4((up * turn.x - right * turn.y) * size.y, 0), Vec4(0),
             Vec4(position, 1)};
 }
+
+float Largest(ParticleSystem::Range range)
+{
+    return std::max(std::abs(range[0]), std::abs(range[1]));
+}
+
+float Largest(const std::vector<float>& factors)
+{
+    float largest = factors.empty() ? 1 : 0;
+    for (const float factor : factors) {
+        largest = std::max(largest, std::abs(factor));
+    }
+    return largest;
+}
+
+// How far a matrix may carry a point from its origin, for each unit of the point's distance.
+float Stretching(const Mat4& toWorld)
+{
+    const auto square = [&](int axis) { return glm::dot(Vec3(toWorld[axis]), Vec3(toWorld[axis])); };
+    return std::sqrt(square(0) + square(1) + square(2));
+}
+
+// Bounds on PathAt and on Place, up to an age. `distance` is in the emitter's units; `speed` in them a
+// second.
+struct Reach {
+    float distance;
+    float speed;
+    float quad; // of the sprite's corners from the particle's centre, for a width of 1 without a stretch
+
+    Reach(const Settings& settings, float age)
+    {
+        const float start =
+            settings.shape == EmitterShape::Box ? glm::length(settings.box) / 2 : std::abs(settings.radius);
+        const float speed = Largest(settings.speed);
+        const float gravity = glm::length(settings.gravity);
+        const float sway = std::abs(settings.sway);
+        distance = start + speed * age + gravity * age * age / 2 + 2 * sway;
+        const float later = age + kVelocitySample;
+        this->speed = glm::radians(Largest(settings.orbit)) * (start + speed * later) + speed + gravity * later +
+                      kSwayRadiansPerSecond * sway;
+        quad = 0;
+        for (const SpritePtr& sprite : settings.sprites) {
+            if (sprite) {
+                const Vec2 corner = glm::max(glm::abs(sprite->pivot), glm::abs(1.0f - sprite->pivot));
+                quad = std::max(quad, corner.x + corner.y * std::abs(sprite->pixelSize.y / sprite->pixelSize.x));
+            }
+        }
+        // The sides of a flat particle follow the node's axes, which need not be square to each other.
+        quad *= std::numbers::sqrt2_v<float>;
+    }
+};
 
 } // namespace
 
@@ -189,6 +265,9 @@ void ParticleSystem::OnLateFrame()
     double from = m_Clock;
     m_Clock += settings.unscaled ? Time::UnscaledDelta() : Time::Delta();
     std::erase_if(m_Particles, [this](const Particle& particle) { return m_Clock - particle.birth >= particle.life; });
+    if (m_Particles.empty()) {
+        m_LongestLife = 0;
+    }
     if (!m_IsEmitting) {
         return;
     }
@@ -234,7 +313,35 @@ void ParticleSystem::Emit(double from, double to)
 void ParticleSystem::Spawn(double birth, const Mat4& origin)
 {
     const float life = Pick(m_Random, settings.life);
+    m_LongestLife = std::max(m_LongestLife, life);
     m_Particles.push_back({birth, life, m_Random.Range(0, std::numeric_limits<int>::max()), origin});
+}
+
+std::optional<Bounds> ParticleSystem::DrawnBounds() const
+{
+    const bool hasSprite =
+        std::ranges::any_of(settings.sprites, [](const SpritePtr& sprite) { return sprite != nullptr; });
+    if (m_Particles.empty() || !hasSprite) {
+        return Nothing();
+    }
+    const Reach reach(settings, m_LongestLife);
+    const float width = Largest(settings.size) * Largest(settings.sizes);
+    const auto around = [&](const Bounds& centres, float stretching) {
+        const float stretch = settings.stretch ? std::abs(*settings.stretch) * reach.speed * stretching : 0;
+        const float radius = reach.distance * stretching + reach.quad * (width * stretching + stretch);
+        return Bounds{centres.min - radius, centres.max + radius};
+    };
+    if (!settings.world) {
+        const Mat4& toWorld = GetNode().LocalToWorld();
+        return around({toWorld[3], toWorld[3]}, Stretching(toWorld));
+    }
+    Bounds origins = Nothing();
+    float stretching = 0;
+    for (const Particle& particle : m_Particles) {
+        origins.Encapsulate(particle.origin[3]);
+        stretching = std::max(stretching, Stretching(particle.origin));
+    }
+    return around(origins, stretching);
 }
 
 void ParticleSystem::Draw(DrawList& list)
@@ -242,15 +349,20 @@ void ParticleSystem::Draw(DrawList& list)
     if (settings.sprites.empty()) {
         return;
     }
-    for (const Particle& particle : m_Particles) {
+    const std::optional<Facing> shared =
+        settings.world ? std::nullopt : std::optional(Facing(settings, GetNode().LocalToWorld(), list.ViewRotation()));
+    for (Particle& particle : m_Particles) {
         const auto age = static_cast<float>(m_Clock - particle.birth);
         if (age >= particle.life) {
             continue;
         }
+        if (!particle.look) {
+            particle.look = LookFor(settings, particle.seed);
+        }
+        const Look& look = *particle.look;
         const float progress = Clamp01(age / particle.life);
-        RandomSource random(particle.seed);
         const size_t frame = std::min<size_t>(progress * settings.sprites.size(), settings.sprites.size() - 1);
-        const SpritePtr& sprite = settings.flipbook ? settings.sprites[frame] : Pick(random, settings.sprites);
+        const Sprite* sprite = settings.flipbook ? settings.sprites[frame].get() : look.sprite;
         if (!sprite) {
             continue;
         }
@@ -258,12 +370,17 @@ void ParticleSystem::Draw(DrawList& list)
         Paint paint = PaintWith(sprite->texture.get());
         paint.additive = settings.additive;
         paint.tint = paint.tint * SampleKeys(settings.lifeColors, progress, {});
-        if (!settings.startColors.empty()) {
-            paint.tint = paint.tint * Pick(random, settings.startColors);
+        if (look.startColor) {
+            paint.tint = paint.tint * *look.startColor;
         }
-        const float width = Pick(random, settings.size) * SampleKeys(settings.sizes, progress, 1.0f);
-        const Mat4 placement = Place(settings, random, age, sprite->pixelSize * (width / sprite->pixelSize.x),
-                                     settings.world ? particle.origin : GetNode().LocalToWorld(), list.ViewRotation());
+        if (!(paint.tint.a > 0)) {
+            continue;
+        }
+        const float width = look.width * SampleKeys(settings.sizes, progress, 1.0f);
+        const Mat4& toWorld = settings.world ? particle.origin : GetNode().LocalToWorld();
+        const Facing facing = shared ? *shared : Facing(settings, toWorld, list.ViewRotation());
+        const Mat4 placement =
+            Place(settings, look, age, sprite->pixelSize * (width / sprite->pixelSize.x), toWorld, facing);
         list.AddQuad({-sprite->pivot, 1.0f - sprite->pivot}, sprite->outerUv, placement, paint);
     }
 }

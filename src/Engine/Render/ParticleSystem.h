@@ -10,7 +10,8 @@ namespace Vantor {
 VANTOR_ENUM(EmitterShape, Disc, Ring, Sphere, Box);
 
 // Emits and draws short-lived sprites. Lengths are in its node's units, so it serves in the world and in forms alike.
-// A particle's whole path follows from its seed and age, so particles that are never drawn cost next to nothing.
+// A particle's whole path follows from its seed and age, so particles that are never drawn cost next to nothing; what
+// the seed decides is kept from the first time that it is drawn.
 class ParticleSystem final : public Renderer {
 public:
     // Each particle takes a value between the two ends; a template may give one number for both.
@@ -57,6 +58,7 @@ public:
 
     void Load(const Fields& fields) override;
     void Draw(DrawList& list) override;
+    std::optional<Bounds> DrawnBounds() const override;
 
     // These act on the active systems below the node too. Play leaves one that is emitting alone;
     // after Stop the particles live out their time.
@@ -71,12 +73,27 @@ public:
 
     Settings settings;
 
+    // What a particle's seed decides, worked out when it is first drawn.
+    struct Look {
+        Vec3 start;    // in the emitter's space
+        Vec3 velocity; // that it was born with
+        float orbit;
+        float swayPhase;
+        float swayStart;      // the sine of the phase
+        const Sprite* sprite; // none in a flipbook
+        std::optional<Color> startColor;
+        float width;
+        float rotation;
+        float spin;
+    };
+
 private:
     struct Particle {
         double birth;
         float life;
         int seed;
         Mat4 origin; // the node's placement at its birth
+        std::optional<Look> look;
     };
 
     void OnEnable() override;
@@ -88,6 +105,7 @@ private:
     void Spawn(double birth, const Mat4& origin);
 
     std::vector<Particle> m_Particles;
+    float m_LongestLife = 0; // of the particles since there were none
     RandomSource m_Random{0};
     double m_Clock = 0;
     double m_EmissionStart = 0;

@@ -6,6 +6,8 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/RequestOrder.h"
 
+#include <optional>
+
 namespace Vantor {
 
 // From back to front; a layer's id is its number. ParseEnum finds one by name.
@@ -15,10 +17,18 @@ VANTOR_ENUM(SortingLayer, Background = -3, Ground = -2, SceneBottom = -1, Defaul
 // order, then from far to near, and last in the order of the scene tree.
 class Renderer : public Behaviour {
 public:
+    // Those of the scene painter's walk: renderers, cameras and groups.
+    static constexpr uint8_t kWalkTag = 1;
+
+    Renderer() : Behaviour(kWalkTag) {}
     void Load(const Fields& fields) override;
 
     // Adds its triangles. It is called only for frames that are drawn, so it must change nothing that the game sees.
     virtual void Draw(DrawList& list) = 0;
+    // A box in the world around all that Draw would add, so that what no camera sees is not even prepared. Without
+    // one the renderer is always drawn; an empty box (see Nothing) means that it has nothing to draw.
+    virtual std::optional<Bounds> DrawnBounds() const { return std::nullopt; }
+    static Bounds Nothing() { return {Vec3(INFINITY), Vec3(-INFINITY)}; }
 
     SortingLayer GetSortingLayer() const { return m_SortingLayer; }
     void SetSortingLayer(SortingLayer layer) { m_SortingLayer = layer; }

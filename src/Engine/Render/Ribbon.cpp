@@ -14,9 +14,13 @@ Mesh BuildRibbon(std::span<const RibbonPoint> points, Vec3 viewDirection, const 
         return Normalized(glm::cross(viewDirection, points[to].position - points[from].position));
     };
     Mesh mesh;
+    mesh.vertices.reserve(2 * points.size());
+    mesh.indices.reserve(6 * points.size());
+    Vec3 after{};
     for (size_t i = 0; i < points.size(); ++i) {
-        const Vec3 before = sideOf(i > 0 ? i - 1 : i, i);
-        const Vec3 after = sideOf(i, std::min(i + 1, points.size() - 1));
+        // The side before a point is the one after the point before it.
+        const Vec3 before = i > 0 ? after : sideOf(i, i);
+        after = sideOf(i, std::min(i + 1, points.size() - 1));
         const Vec3 side = Normalized(before + after);
         const float narrowing = std::max({glm::dot(side, before), glm::dot(side, after), 1 / kMiterLimit});
 

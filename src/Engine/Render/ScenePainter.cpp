@@ -10,6 +10,32 @@
 
 namespace Vantor {
 
+namespace {
+
+// Whether any of the box may show: no corner lies inside the view where all of them lie beyond one of its sides.
+bool IsInView(const Bounds& bounds, const Mat4& worldToClip)
+{
+    if (!(bounds.min.x <= bounds.max.x && bounds.min.y <= bounds.max.y && bounds.min.z <= bounds.max.z)) {
+        return false;
+    }
+    // One bit for each side: -x, +x, -y, +y, near, far.
+    unsigned beyondAll = 0b111111;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec4 clip = worldToClip * Vec4(point, 1);
+        unsigned beyond = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            beyond |= (clip[axis] < -clip.w ? 1u : 0u) << (2 * axis);
+            beyond |= (clip[axis] > clip.w ? 1u : 0u) << (2 * axis + 1);
+        }
+        beyondAll &= beyond;
+    }
+    return beyondAll == 0;
+}
+
+} // namespace
+
 VANTOR_CLASS(YSortGroup);
 
 DrawList& ScenePainter::PaintFrame()
@@ -34,21 +60,25 @@ void ScenePainter::Collect(const Node& node, int parentLayer, Group group)
         return;
     }
     const int layer = node.Layer() == kDefaultLayer ? parentLayer : node.Layer();
-    const auto isGroup = [](const std::unique_ptr<Behaviour>& behaviour) {
-        const Behaviour& any = *behaviour;
-        return typeid(any) == typeid(YSortGroup);
-    };
-    if (!group.node && std::ranges::any_of(node.BehaviourList(), isGroup)) {
-        group = {&node, m_Renderers.size()};
-    }
+    // A group takes in the renderers of its own node too, whichever comes first.
+    const size_t first = m_Renderers.size();
+    bool isGroup = false;
     for (const auto& behaviour : node.BehaviourList()) {
-        if (!behaviour->IsRunning()) {
+        const uint8_t tag = behaviour->WalkTag();
+        if (tag == YSortGroup::kWalkTag) {
+            isGroup = true;
+        } else if (!behaviour->IsRunning()) {
             continue;
+        } else if (tag == Renderer::kWalkTag) {
+            m_Renderers.push_back({static_cast<Renderer*>(behaviour.get()), LayerMask(layer), group});
+        } else if (tag == Camera::kWalkTag) {
+            m_Cameras.push_back(static_cast<const Camera*>(behaviour.get()));
         }
-        if (auto* renderer = dynamic_cast<Renderer*>(behaviour.get())) {
-            m_Renderers.push_back({renderer, LayerMask(layer), group});
-        } else if (const auto* camera = dynamic_cast<const Camera*>(behaviour.get())) {
-            m_Cameras.push_back(camera);
+    }
+    if (isGroup && !group.node) {
+        group = {&node, first};
+        for (Found& found : std::span(m_Renderers).subspan(first)) {
+            found.group = group;
         }
     }
     for (const auto& child : node.ChildList()) {
@@ -59,10 +89,15 @@ void ScenePainter::Collect(const Node& node, int parentLayer, Group group)
 void ScenePainter::PaintView(const Camera& camera)
 {
     const Vec3 forward = camera.GetNode().Forward();
+    const Mat4 worldToClip = camera.WorldToClip();
     m_Queue.clear();
     for (size_t i = 0; i < m_Renderers.size(); ++i) {
         const auto [renderer, layerMask, group] = m_Renderers[i];
         if (layerMask & camera.CullingMask()) {
+            if (const std::optional<Bounds> bounds = renderer->DrawnBounds();
+                bounds && !IsInView(*bounds, worldToClip)) {
+                continue;
+            }
             const float distance =
                 group.node ? group.node->Position().y : glm::dot(renderer->GetNode().Position(), forward);
             // NaN has no place in an order, and sorting by it is undefined.
@@ -80,7 +115,7 @@ void ScenePainter::PaintView(const Camera& camera)
     if (camera.ClearColor()) {
         m_List.Clear(*camera.ClearColor());
     }
-    m_List.SetView(camera.WorldToClip(), camera.GetNode().Rotation());
+    m_List.SetView(worldToClip, camera.GetNode().Rotation());
     for (const DrawOrder& entry : m_Queue) {
         if (!Guarded([&] { m_Renderers[entry.index].renderer->Draw(m_List); })) {
             m_List.EndClipsAndMasks();

@@ -38,11 +38,8 @@ Vec2 SpriteRenderer::Size() const
 
 Bounds SpriteRenderer::WorldBounds() const
 {
-    const Mat4 toWorld = FlippedToWorld();
     const Rect rect = LocalRect();
-    const Vec3 center = toWorld * Vec4(rect.Center(), 0, 1);
-    const Vec3 extents = (glm::abs(toWorld[0] * rect.Width()) + glm::abs(toWorld[1] * rect.Height())) / 2.0f;
-    return {center - extents, center + extents};
+    return Bounds::Around(rect.min, rect.max, FlippedToWorld());
 }
 
 Rect SpriteRenderer::LocalRect() const

@@ -28,6 +28,7 @@ public:
     void SetSize(Vec2 size) { m_Size = size; }
 
     Bounds WorldBounds() const;
+    std::optional<Bounds> DrawnBounds() const override { return m_Sprite ? WorldBounds() : Nothing(); }
 
     RequestOrder spriteRequests;
 

@@ -42,6 +42,7 @@ void TrailRenderer::Draw(DrawList& list)
     }
     const float width = m_Width * glm::length(GetNode().LocalToWorld()[0]);
     std::vector<RibbonPoint> points;
+    points.reserve(m_Marks.size());
     for (const Mark& mark : m_Marks) {
         const float age = Clamp01(static_cast<float>(Time::Now() - mark.time) / m_Life);
         points.push_back({mark.position, width * SampleKeys(m_Sizes, age, 1.0f), age, SampleKeys(m_Colors, age, {})});
@@ -50,6 +51,24 @@ void TrailRenderer::Draw(DrawList& list)
     paint.additive = m_IsAdditive;
     const Rect uv = m_Sprite ? m_Sprite->outerUv : Rect{{0, 0}, {1, 1}};
     list.Add(BuildRibbon(points, list.ViewRotation() * kForward, uv), Mat4(1), paint);
+}
+
+std::optional<Bounds> TrailRenderer::DrawnBounds() const
+{
+    if (m_Marks.size() < 2 || !(m_Life > 0)) {
+        return Nothing();
+    }
+    // A bend widens the band to no more than twice its width.
+    float largest = m_Sizes.empty() ? 1 : 0;
+    for (const float size : m_Sizes) {
+        largest = std::max(largest, std::abs(size));
+    }
+    const float widest = m_Width * glm::length(GetNode().LocalToWorld()[0]) * largest;
+    Bounds bounds = Nothing();
+    for (const Mark& mark : m_Marks) {
+        bounds.Encapsulate(mark.position);
+    }
+    return Bounds{bounds.min - widest, bounds.max + widest};
 }
 
 } // namespace Vantor

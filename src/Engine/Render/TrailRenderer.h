@@ -12,6 +12,7 @@ class TrailRenderer final : public Renderer {
 public:
     void Load(const Fields& fields) override;
     void Draw(DrawList& list) override;
+    std::optional<Bounds> DrawnBounds() const override;
 
     bool IsEmitting() const { return m_IsEmitting; }
     void SetEmitting(bool emitting) { m_IsEmitting = emitting; }

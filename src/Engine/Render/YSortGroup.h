@@ -6,6 +6,11 @@ namespace Vantor {
 
 // Makes the renderers from its node down one upright thing that stands on a map in the X-Y plane. Within a sorting
 // layer the group whose node is lower is drawn in front, and the renderers' orders count only inside their group.
-class YSortGroup final : public Behaviour {};
+class YSortGroup final : public Behaviour {
+public:
+    static constexpr uint8_t kWalkTag = 3; // after the cameras'
+
+    YSortGroup() : Behaviour(kWalkTag) {}
+};
 
 } // namespace Vantor

@@ -70,6 +70,29 @@ TEST_F(EffectsTest, ParticlesFlyFromWhereTheEffectWasPlacedAndStartAfreshWhenReu
     EXPECT_EQ(Random::Range(0, 1 << 30), RandomSource(1).Range(0, 1 << 30)) << "effects leave the game's chance alone";
 }
 
+TEST_F(EffectsTest, EffectsThatReachOntoTheScreenFromOffItAreDrawn)
+{
+    const SpritePtr red = SpriteOf({1, 1, {kRedPixel}}, 1);
+    // Thrown in from the left; left behind by a world system whose node has gone far away; a trail whose head has
+    // passed the left edge.
+    ParticleSystem& thrown = AddAt<ParticleSystem>({-30, 20, 0});
+    thrown.settings = {.burst = 1, .life{9}, .speed{200}, .angle{Vec2(0)}, .sprites{red}, .size{4}};
+    ParticleSystem& leftBehind = AddAt<ParticleSystem>({70, 70, 0});
+    leftBehind.settings = {.burst = 1, .world = true, .life{9}, .sprites{red}, .size{4}};
+    Node& trail = AddAt<TrailRenderer>({50, 50, 0}).GetNode();
+    trail.SetLocalScale(Vec3(100));
+    Step();
+    leftBehind.GetNode().SetPosition({500, 70, 0});
+    for (int x = 45; x >= -20; x -= 5) {
+        trail.SetPosition({x, 50, 0});
+        Step();
+    }
+    Shoot();
+    // 15 steps of 20 ms have carried the thrown particle 60 units.
+    EXPECT_THAT((std::array{At(30, 20), At(70, 70)}), ElementsAre(kRedPixel, kRedPixel));
+    EXPECT_GT(At(5, 50).r, 0);
+}
+
 TEST_F(EffectsTest, ALineFollowsItsPointsAndScrollsItsPattern)
 {
     auto dashes = std::make_shared<Material>();

@@ -69,6 +69,60 @@ TEST_F(RenderTest, CamerasDrawByDepthAndSeeInheritedLayers)
                 ElementsAre(kRedPixel, kBluePixel, kGreenPixel, kBluePixel));
 }
 
+// A renderer that says how far it reaches, and counts the times that it is asked to draw.
+class Reaching final : public Renderer {
+public:
+    void Draw(DrawList&) override { ++draws; }
+    std::optional<Bounds> DrawnBounds() const override { return bounds; }
+
+    std::optional<Bounds> bounds;
+    int draws = 0;
+};
+
+TEST_F(RenderTest, PreparesOnlyWhatTheCameraMaySee)
+{
+    struct Case {
+        const char* name;
+        std::optional<Bounds> bounds;
+        bool isDrawn;
+    };
+    // The view runs from 0 to 100 across and up, and from just before the camera at z -10 onward.
+    const std::vector<Case> cases{
+        {"inside", Bounds{{40, 40, 0}, {60, 60, 0}}, true},
+        {"across the left edge", Bounds{{-20, 40, 0}, {5, 60, 0}}, true},
+        {"across a corner", Bounds{{95, 95, -50}, {105, 105, 50}}, true},
+        {"around the whole view", Bounds{{-500, -500, -500}, {500, 500, 500}}, true},
+        {"unknown", std::nullopt, true},
+        {"left of it", Bounds{{-30, 40, 0}, {-1, 60, 0}}, false},
+        {"above it", Bounds{{40, 101, 0}, {60, 130, 0}}, false},
+        {"behind the camera", Bounds{{40, 40, -30}, {60, 60, -20}}, false},
+        {"nothing to draw", Renderer::Nothing(), false},
+    };
+    std::vector<Reaching*> renderers;
+    for (const Case& test : cases) {
+        renderers.push_back(&AddAt<Reaching>({}));
+        renderers.back()->bounds = test.bounds;
+    }
+    Shoot();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(renderers[i]->draws, cases[i].isDrawn ? 1 : 0) << cases[i].name;
+    }
+
+    // Seen in perspective from the middle: far off in front is in view, off to the side at the same depth is not.
+    m_Camera.SetOrthographic(false);
+    renderers[0]->bounds = Bounds{{40, 40, 900}, {60, 60, 950}};
+    renderers[1]->bounds = Bounds{{-900, 40, 20}, {-800, 60, 30}};
+    Shoot();
+    EXPECT_EQ(renderers[0]->draws, 2);
+    EXPECT_EQ(renderers[1]->draws, 1);
+
+    // A sprite that is partly on the screen shows that part.
+    m_Camera.SetOrthographic(true);
+    AddSquare({1, 50, 0}, kGreenPixel);
+    Shoot();
+    EXPECT_EQ(At(2, 50), kGreenPixel);
+}
+
 TEST_F(RenderTest, ConversionsAgreeWithWhatIsDrawn)
 {
     m_Camera.SetOrthographic(false);
