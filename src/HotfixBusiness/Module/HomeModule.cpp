@@ -171,10 +171,11 @@ void HomeModule::ResumeWorks(const HomeInfoResponse& info)
     }
 }
 
-// The server lists a part payment with the level that stands; it counts for the next.
+// The server lists a part payment with the level that stands; it counts for the next. After a lost connection the wood
+// thrown meanwhile has left the bag, and the server hears of it again; a full payment has been sent already.
 void HomeModule::RestorePayments(const HomeInfoResponse& info)
 {
-    dicBuildThrowItemNum.clear();
+    const auto before = std::exchange(dicBuildThrowItemNum, {});
     for (const HomeBuild& building : info.mapbuild()) {
         const auto row = GetHomeBuildCfg(building.id());
         const auto next = std::ranges::find_if(info.unlockbuild(), [&row](int id) {
@@ -184,6 +185,20 @@ void HomeModule::RestorePayments(const HomeInfoResponse& info)
         if (next != info.unlockbuild().end()) {
             for (const HomeItem& item : building.mapitem()) {
                 AddItem(*next, item.id(), item.num());
+            }
+        }
+    }
+    for (const auto& [buildId, items] : before) {
+        if (std::ranges::count(info.unlockbuild(), buildId) == 0) {
+            continue;
+        }
+        for (const auto& [itemId, num] : items) {
+            int& paid = dicBuildThrowItemNum[buildId][itemId];
+            if (num > paid) {
+                paid = num;
+                if (num < getBuildNeedItemNum(buildId, itemId)) {
+                    HomeBuildUpLevelReq(buildId, itemId, num);
+                }
             }
         }
     }
@@ -483,9 +498,10 @@ void HomeModule::HomeBuildUpLevelRes(const HomeBuildUpLevelResponse& response)
 {
     const int buildId = response.buildid();
     if (!response.mapitem().empty()) {
-        std::map<int, int>& paid = dicBuildThrowItemNum[buildId] = {};
+        // What has been thrown since the request was sent counts as well.
+        std::map<int, int>& paid = dicBuildThrowItemNum[buildId];
         for (const HomeItem& item : response.mapitem()) {
-            paid[item.id()] = item.num();
+            paid[item.id()] = std::max(paid[item.id()], item.num());
         }
         return;
     }
