@@ -72,6 +72,9 @@ void Run::StartClient()
     Launch({.dataFolder = m_Options.folder / "client"});
     GameEntryMain::Localization()->keyMissed.Add(
         nullptr, [](std::string_view key) { Log::Error("There is no text \"{}\"", key); });
+    if (onClientStart) {
+        onClientStart();
+    }
 }
 
 void Run::StopClient()

@@ -41,6 +41,8 @@ public:
     bool hasNetwork = true;
     // Harmless when it runs.
     void StartClient();
+    // Called once the client has started, before its first frame.
+    std::function<void()> onClientStart;
     bool IsClientRunning() const { return m_Client.has_value(); }
     // As closing the window does. A process starts its client only once.
     void StopClient();

@@ -1,6 +1,8 @@
 #include "HotfixBusiness/UI/Login/UILoginForm.h"
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/ClassRegistry.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/InputField.h"
@@ -75,6 +77,13 @@ void UILoginForm::InitAccount()
     }
     m_Input_Account->SetText(account);
     m_Rect_Account->SetActive(true);
+    // Said once the frame that shows the button has been drawn: start-up is measured to here, and from here on a
+    // click on the button logs in.
+    const auto listener = std::make_shared<ListenerId>();
+    *listener = App().On(FramePhase::EndOfFrame).Add(this, [listener] {
+        App().On(FramePhase::EndOfFrame).Remove(*listener);
+        Log::Info("The login form is shown");
+    });
 }
 
 std::string UILoginForm::GenerateRandomGuestID()

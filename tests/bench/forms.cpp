@@ -1,0 +1,171 @@
+// The main thread's work for opening a form: the frame in which it opens and the one after, each above the cost of the
+// frames before it, with the draw list made every frame as the window does. Every scenario is played, so each form is
+// opened by the game's own controls and with real data; a scenario ends here at its first restart.
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Error.h"
+#include "Engine/Render/ScenePainter.h"
+#include "Framework/UI/UIComponent.h"
+#include "Framework/UI/UIFormLogic.h"
+#include "Main.Runtime/GameEntryMain.h"
+#include "runner/Vocabulary.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <deque>
+#include <map>
+#include <set>
+
+using namespace Vantor;
+
+namespace {
+
+constexpr size_t kCalmFrames = 15;
+
+double ThreadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Watches the frames of one client.
+class Meter final : public Object {
+public:
+    explicit Meter(std::map<std::string, double>& worst) : m_Worst(worst)
+    {
+        App().On(FramePhase::Input).Add(this, [this] { m_FrameStart = ThreadMs(); });
+        App().On(FramePhase::Draw).Add(this, [this] { m_Painter.PaintFrame(); });
+        App().On(FramePhase::EndOfFrame).Add(this, &Meter::OnEndOfFrame);
+    }
+
+private:
+    void OnEndOfFrame()
+    {
+        const double cost = ThreadMs() - m_FrameStart;
+        std::set<int> open;
+        std::vector<std::string> opened;
+        for (const Ref<UIFormLogic>& form : GameEntryMain::UI()->GetAllLoadedUIForms()) {
+            open.insert(form->SerialId());
+            if (!m_Open.contains(form->SerialId())) {
+                const UIFormLogic& logic = *form;
+                opened.push_back(TypeName(typeid(logic)));
+            }
+        }
+        m_Open = std::move(open);
+
+        const double excess = std::max(0.0, cost - Calm());
+        for (const std::string& name : m_Following) {
+            Record(name, m_FollowingExcess + excess);
+        }
+        if (opened.empty() && m_Following.empty()) {
+            m_Calm.push_back(cost);
+            if (m_Calm.size() > kCalmFrames) {
+                m_Calm.pop_front();
+            }
+        }
+        m_Following = std::move(opened);
+        m_FollowingExcess = excess;
+    }
+
+    double Calm() const
+    {
+        if (m_Calm.empty()) {
+            return 0;
+        }
+        std::vector<double> sorted(m_Calm.begin(), m_Calm.end());
+        std::ranges::nth_element(sorted, sorted.begin() + ToInt(sorted.size() / 2));
+        return sorted[sorted.size() / 2];
+    }
+
+    void Record(const std::string& name, double ms) { m_Worst[name] = std::max(m_Worst[name], ms); }
+
+    std::map<std::string, double>& m_Worst;
+    ScenePainter m_Painter;
+    double m_FrameStart = 0;
+    std::set<int> m_Open;
+    std::vector<std::string> m_Following;
+    double m_FollowingExcess = 0;
+    std::deque<double> m_Calm;
+};
+
+// Plays one scenario and prints the worst opening of each form, a line each.
+void Play(const std::filesystem::path& script, const std::filesystem::path& folder)
+{
+    std::map<std::string, double> worst;
+    {
+        Scenario::Run run({.folder = folder});
+        std::optional<Meter> meter;
+        run.onClientStart = [&] { meter.emplace(worst); };
+        for (const Scenario::Line& line : Scenario::ReadScript(script)) {
+            if (line.text.starts_with("restart")) {
+                break;
+            }
+            Perform(run, Scenario::Words(line.text));
+            run.CheckLog();
+        }
+        meter.reset();
+        run.StopClient();
+    }
+    for (const auto& [name, ms] : worst) {
+        fmt::print("{} {:.3f}\n", name, ms);
+    }
+}
+
+// Each scenario in a process of its own, since a process starts its client only once.
+void Measure(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> scripts;
+    for (const auto& entry : std::filesystem::directory_iterator(VANTOR_SOURCE_DIR "/tests/scenarios")) {
+        if (entry.path().extension() == ".scenario") {
+            scripts.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(scripts);
+    std::map<std::string, std::pair<double, std::string>> worst;
+    for (const auto& script : scripts) {
+        const std::string command = fmt::format("'{}' '{}' '{}'", std::filesystem::read_symlink("/proc/self/exe").string(),
+                                                script.string(), (folder / script.stem()).string());
+        std::FILE* said = popen(command.c_str(), "r");
+        char name[256];
+        double ms = 0;
+        while (std::fscanf(said, "%255s %lf", name, &ms) == 2) {
+            auto& [most, where] = worst[name];
+            if (ms >= most) {
+                most = ms;
+                where = script.stem().string();
+            }
+        }
+        if (pclose(said) != 0) {
+            throw Error("the scenario " + script.stem().string() + " failed");
+        }
+    }
+
+    std::vector<std::pair<std::string, std::pair<double, std::string>>> ranked(worst.begin(), worst.end());
+    std::ranges::sort(ranked, std::ranges::greater(), [](const auto& entry) { return entry.second.first; });
+    std::string slowest;
+    for (size_t i = 0; i < std::min<size_t>(5, ranked.size()); ++i) {
+        slowest += fmt::format("{}\"{}\": {:.2f}", i ? ", " : "", ranked[i].first, ranked[i].second.first);
+    }
+    for (const auto& [name, opening] : ranked) {
+        fmt::print(stderr, "{:40} {:8.2f} ms  in {}\n", name, opening.first, opening.second);
+    }
+    fmt::print("{{\"name\": \"forms\", \"open_ms_max\": {:.2f}, \"forms\": {}, \"slowest\": {{{}}}}}\n",
+               ranked.empty() ? 0.0 : ranked.front().second.first, ranked.size(), slowest);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3) {
+        std::filesystem::create_directories(argv[2]);
+        return Guarded([&] { Play(argv[1], argv[2]); }) ? 0 : 1;
+    }
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("vantor-bench-forms-{}", getpid());
+    const bool isDone = Guarded([&] { Measure(folder); });
+    std::filesystem::remove_all(folder);
+    return isDone ? 0 : 1;
+}
