@@ -324,6 +324,8 @@ void Measure(const std::filesystem::path& folder)
     site.AwaitRequest(kHomeEnter);
     client.Await("time_offset");
     std::this_thread::sleep_for(3s);
+    // The peak is counted from here.
+    std::ofstream(fmt::format("/proc/{}/clear_refs", client.Process())) << "5";
     display.Click(client.Process(), kBattleButton);
     site.AwaitRequest(kMonsterKilled);
     std::this_thread::sleep_for(kBattleTime);
