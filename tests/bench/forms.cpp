@@ -1,10 +1,14 @@
 // The main thread's work for opening a form: the frame in which it opens and the one after, each above the cost of the
-// frames before it, with the draw list made every frame as the window does. Every scenario is played, so each form is
+// frames before it. Every frame's draw list is made and handed to a device on a hidden surface, as the window does,
+// so that new pictures are decoded and stored on the main thread as they are there; the device's own drawing, which
+// runs on its threads, is left out. Every scenario is played, so each form is
 // opened by the game's own controls and with real data; a scenario ends here at its first restart.
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Error.h"
+#include "Engine/Render/Device.h"
 #include "Engine/Render/ScenePainter.h"
+#include "Engine/Window/Surface.h"
 #include "Framework/UI/UIComponent.h"
 #include "Framework/UI/UIFormLogic.h"
 #include "Main.Runtime/GameEntryMain.h"
@@ -37,7 +41,11 @@ public:
     explicit Meter(std::map<std::string, double>& worst) : m_Worst(worst)
     {
         App().On(FramePhase::Input).Add(this, [this] { m_FrameStart = ThreadMs(); });
-        App().On(FramePhase::Draw).Add(this, [this] { m_Painter.PaintFrame(); });
+        App().On(FramePhase::Draw).Add(this, [this] {
+            const DrawList& list = m_Painter.PaintFrame();
+            m_Surface.MakeCurrent();
+            m_Device.Upload(list);
+        });
         App().On(FramePhase::EndOfFrame).Add(this, &Meter::OnEndOfFrame);
     }
 
@@ -83,6 +91,8 @@ private:
     void Record(const std::string& name, double ms) { m_Worst[name] = std::max(m_Worst[name], ms); }
 
     std::map<std::string, double>& m_Worst;
+    Surface m_Surface;
+    class Device m_Device;
     ScenePainter m_Painter;
     double m_FrameStart = 0;
     std::set<int> m_Open;
@@ -91,14 +101,16 @@ private:
     std::deque<double> m_Calm;
 };
 
-// Plays one scenario and prints the worst opening of each form, a line each.
-void Play(const std::filesystem::path& script, const std::filesystem::path& folder)
+// Plays one scenario and prints the worst opening of each form, a line each, also when a step fails. The process ends
+// without closing the client, which is no part of the measure.
+[[noreturn]] void Play(const std::filesystem::path& script, const std::filesystem::path& folder)
 {
     std::map<std::string, double> worst;
-    {
-        Scenario::Run run({.folder = folder});
-        std::optional<Meter> meter;
-        run.onClientStart = [&] { meter.emplace(worst); };
+    Scenario::Run run({.folder = folder});
+    std::optional<Meter> meter;
+    run.onClientStart = [&] { meter.emplace(worst); };
+    bool isDone = true;
+    try {
         for (const Scenario::Line& line : Scenario::ReadScript(script)) {
             if (line.text.starts_with("restart")) {
                 break;
@@ -106,12 +118,15 @@ void Play(const std::filesystem::path& script, const std::filesystem::path& fold
             Perform(run, Scenario::Words(line.text));
             run.CheckLog();
         }
-        meter.reset();
-        run.StopClient();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", script.stem().string(), error.what());
+        isDone = false;
     }
     for (const auto& [name, ms] : worst) {
         fmt::print("{} {:.3f}\n", name, ms);
     }
+    std::fflush(stdout);
+    std::_Exit(isDone ? 0 : 1);
 }
 
 // Each scenario in a process of its own, since a process starts its client only once.
@@ -125,9 +140,11 @@ void Measure(const std::filesystem::path& folder)
     }
     std::ranges::sort(scripts);
     std::map<std::string, std::pair<double, std::string>> worst;
+    std::string failed;
     for (const auto& script : scripts) {
-        const std::string command = fmt::format("'{}' '{}' '{}'", std::filesystem::read_symlink("/proc/self/exe").string(),
-                                                script.string(), (folder / script.stem()).string());
+        const std::string command =
+            fmt::format("'{}' '{}' '{}'", std::filesystem::read_symlink("/proc/self/exe").string(), script.string(),
+                        (folder / script.stem()).string());
         std::FILE* said = popen(command.c_str(), "r");
         char name[256];
         double ms = 0;
@@ -139,7 +156,7 @@ void Measure(const std::filesystem::path& folder)
             }
         }
         if (pclose(said) != 0) {
-            throw Error("the scenario " + script.stem().string() + " failed");
+            failed += (failed.empty() ? "\"" : ", \"") + script.stem().string() + "\"";
         }
     }
 
@@ -152,17 +169,19 @@ void Measure(const std::filesystem::path& folder)
     for (const auto& [name, opening] : ranked) {
         fmt::print(stderr, "{:40} {:8.2f} ms  in {}\n", name, opening.first, opening.second);
     }
-    fmt::print("{{\"name\": \"forms\", \"open_ms_max\": {:.2f}, \"forms\": {}, \"slowest\": {{{}}}}}\n",
-               ranked.empty() ? 0.0 : ranked.front().second.first, ranked.size(), slowest);
+    fmt::print("{{\"name\": \"forms\", \"open_ms_max\": {:.2f}, \"forms\": {}, \"slowest\": {{{}}}, "
+               "\"failed_scenarios\": [{}]}}\n",
+               ranked.empty() ? 0.0 : ranked.front().second.first, ranked.size(), slowest, failed);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     if (argc == 3) {
         std::filesystem::create_directories(argv[2]);
-        return Guarded([&] { Play(argv[1], argv[2]); }) ? 0 : 1;
+        Play(argv[1], argv[2]);
     }
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("vantor-bench-forms-{}", getpid());
     const bool isDone = Guarded([&] { Measure(folder); });

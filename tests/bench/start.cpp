@@ -205,10 +205,10 @@ public:
     explicit Site(const std::filesystem::path& folder) : m_Folder(folder), m_Server(folder / "server")
     {
         const std::string url = fmt::format("http://127.0.0.1:{}", m_Server.HttpPort());
-        std::ofstream(folder / "settings.json") << fmt::format(
-            R"({{"FrameworkGlobalSettings": {{"InnerServerUrl": "{}/ServerList.json", )"
-            R"("ResourcesArea": {{"InnerResourceSourceUrl": "{}"}}}}}})",
-            url, url);
+        std::ofstream(folder / "settings.json")
+            << fmt::format(R"({{"FrameworkGlobalSettings": {{"InnerServerUrl": "{}/ServerList.json", )"
+                           R"("ResourcesArea": {{"InnerResourceSourceUrl": "{}"}}}}}})",
+                           url, url);
     }
 
     ServerProcess& Server() { return m_Server; }
@@ -249,8 +249,7 @@ public:
         : m_Server({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1080x1920x24", "-nolisten", "tcp"}, {},
                    STDOUT_FILENO),
           m_Name(":" + m_Server.ReadLine())
-    {
-    }
+    {}
 
     ~Display() { m_Server.End(SIGTERM); }
 
