@@ -27,6 +27,15 @@ bool CanEquipmentHave(std::string_view attributeName)
     });
 }
 
+// The form offers as many equipment schemes as there are line-up schemes, each locked by its own level.
+std::vector<int> EquipmentUnlockLevels()
+{
+    const cfg::TbConst_Type& constants = GameEntry::Tables().TbConst_Type();
+    std::vector<int> levels = constants.S1038;
+    levels.resize(std::min(levels.size(), constants.S1008.size()));
+    return levels;
+}
+
 std::string Emphasized(std::string_view text)
 {
     return Format("<color=red>{0} </color>", text);
@@ -46,7 +55,7 @@ class UIEquipScheme_TweaksForm final : public UIEquipScheme_TweaksFormBindings<U
         m_Slots.Init(GetNode());
         m_HGridV_EquipItemsList->Init(0, std::bind_front(&Form::OnGetItem, this));
         m_DropDown.Init({m_Btn_Suit, m_Img_Arrow, m_VListV_Condition, m_Btn_BgClose0},
-                        {.unlockLevels = GameEntry::Tables().TbConst_Type().S1038,
+                        {.unlockLevels = EquipmentUnlockLevels(),
                          .nameOf = SchemeNames::OfEquipment,
                          .selected = [] { return GetModule<SchemeModule>().temp_EquipIndex; },
                          .onPick = std::bind_front(&Form::IsShowViewItem, this)});
