@@ -34,12 +34,18 @@ void UIPartner_LineupItemCell::OnInit()
     }
     GetBindComponents(GetNode());
     uIPartnerUnfold_StarCellBigs = StarCellsBelow(GetNode());
-    m_Btn_Close->onClick.Add(this,
-                             [this] { UIExtension::OpenUIForm(UIFormId::UIPartner_ReplacementForm, SlotHero()); });
+    // The place may have been emptied since it was drawn, by a reply or a new login.
+    m_Btn_Close->onClick.Add(this, [this] {
+        if (const int hero = SlotHero(); hero != 0) {
+            UIExtension::OpenUIForm(UIFormId::UIPartner_ReplacementForm, hero);
+        }
+    });
     m_Btn_Lock->onClick.Add(
         this, [this] { UIHelper::Toast(GetModule<UnlockModule>().GetFuncLockStr(SlotFunction(lockID))); });
     m_Btn_HeroInfo->onClick.Add(this, [this] {
-        UIExtension::OpenUIForm(UIFormId::UIPartner_InfoForm, GetModule<PartnerModule>().GetHeroIds(SlotHero()));
+        if (const int hero = SlotHero(); hero != 0) {
+            UIExtension::OpenUIForm(UIFormId::UIPartner_InfoForm, GetModule<PartnerModule>().GetHeroIds(hero));
+        }
     });
 }
 
