@@ -22,6 +22,7 @@ struct RunOptions {
     std::string language = "English";
     std::pair<int, int> screen{540, 960};
     bool isVerbose = false;
+    std::optional<int64_t> monkeyActions; // in place of those that the script gives each monkey
 };
 
 // The real client and the real server on one simulated clock, which waits for whatever is in flight between them.

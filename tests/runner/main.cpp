@@ -109,6 +109,8 @@ int main(int argc, char** argv)
         ->check(CLI::IsMember({"English", "ChineseSimplified", "ChineseTraditional"}));
     app.add_option("--screen", options.screen, "In pixels (540x960)")->delimiter('x')->option_text("WxH");
     app.add_flag("-v,--verbose", options.isVerbose, "Prints the steps and the log");
+    app.add_option("--monkey", options.monkeyActions, "The actions of each monkey step, in place of the script's")
+        ->option_text("N");
     // How a script goes on after "restart".
     app.add_option("--folder", options.folder)->group("");
     app.add_option("--first-step", first)->group("");
