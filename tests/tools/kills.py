@@ -52,17 +52,26 @@ def server_of(client):
     return found[0] if found else None
 
 
+def acknowledged(folder):
+    """The count that the replies had granted when the kill came, or None before the first request."""
+    try:
+        lines = (folder / "acknowledged.txt").read_text().split()
+    except OSError:
+        return None
+    return int(lines[-1]) if lines else None
+
+
 def play_round(program, victim, moment, folder):
-    """Empty when all held; otherwise what went wrong."""
+    """Whether the kill came amid the requests, and what went wrong, if anything."""
     log = open(folder / "load.log", "w")
     client = subprocess.Popen([program, SCENARIOS / "load.scenario", "--folder", folder], stdout=log,
                               stderr=subprocess.STDOUT)
     server = server_of(client)
     if server is None:
-        return "the client ended before it started a server: see load.log"
+        return False, "the client ended before it started a server: see load.log"
     time.sleep(moment)
     if client.poll() is not None:
-        return f"the run ended by itself with status {client.returncode}: see load.log"
+        return False, f"the run ended by itself with status {client.returncode}: see load.log"
     if victim == "server":
         os.kill(server, signal.SIGKILL)
         # The client fails once it finds the server gone; it is not the one under test here.
@@ -77,12 +86,14 @@ def play_round(program, victim, moment, folder):
         # Without its client the server reads the end of its commands and ends; what it had saved must stay.
         if not wait_until(lambda: not is_alive(server), 30):
             os.kill(server, signal.SIGKILL)
-            return "the server did not end with its client"
+            return False, "the server did not end with its client"
     log.close()
+    # The verifying run removes the folder when all holds.
+    streaming = acknowledged(folder) is not None
     with open(folder / "verify.log", "w") as log:
         status = subprocess.run([program, SCENARIOS / "verify.scenario", "--folder", folder], stdout=log,
                                 stderr=subprocess.STDOUT, timeout=300).returncode
-    return "" if status == 0 else "after the kill: see verify.log"
+    return streaming, "" if status == 0 else "after the kill: see verify.log"
 
 
 def main():
@@ -102,18 +113,21 @@ def main():
         index, (victim, moment) = entry
         folder = Path(tempfile.mkdtemp(prefix="vantor-kills-"))
         try:
-            problem = play_round(arguments.program, victim, moment, folder)
+            streaming, problem = play_round(arguments.program, victim, moment, folder)
         except Exception as error:  # a timeout, above all
-            problem = str(error)
+            streaming, problem = False, str(error)
         if problem:
-            return f"round {index}: the {victim} killed after {moment:.2f}s: {problem} in {folder}"
+            return streaming, f"round {index}: the {victim} killed after {moment:.2f}s: {problem} in {folder}"
         shutil.rmtree(folder, ignore_errors=True)
-        return ""
+        return streaming, ""
 
     started = time.monotonic()
     with ThreadPoolExecutor(arguments.jobs) as pool:
-        problems = [problem for problem in pool.map(play, enumerate(plan)) if problem]
-    print(f"{len(plan)} kills in {time.monotonic() - started:.0f}s, {len(problems)} failed")
+        results = list(pool.map(play, enumerate(plan)))
+    problems = [problem for _, problem in results if problem]
+    streaming = sum(1 for is_streaming, _ in results if is_streaming)
+    print(f"{len(plan)} kills in {time.monotonic() - started:.0f}s, {streaming} of them amid the requests, "
+          f"{len(problems)} failed")
     for problem in problems:
         print(problem)
     return 1 if problems else 0
