@@ -6,6 +6,7 @@
 #include "HotfixBusiness/Event/ItemEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Guide/GuideManager.h"
+#include "HotfixBusiness/Module/EquipInfoModule.h"
 #include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/UnlockModule.h"
 #include "HotfixBusiness/Module/UserInfoModule.h"
@@ -90,6 +91,7 @@ void FurnaceBox::OnOpen()
     events.Subscribe<FurnaceUpLevelSuccessEventArgs>(this, &FurnaceBox::RefreshLevel);
     events.Subscribe<EquipListRefreshSuccessEventArgs>(this, &FurnaceBox::OnEquipListRefresh);
     events.Subscribe<FurnaceBuyORUpLevelEventArgs>(this, &FurnaceBox::RefreshRed);
+    events.Subscribe(this, &FurnaceBox::OnSellEquipInfoList);
     if (m_Btn_EquipIcon->GetNode().IsActive()) {
         PlayAni("idle1", true);
     } else {
@@ -334,6 +336,14 @@ void FurnaceBox::OnEquipSellSuccess()
     if (!Furnace().EuqipNullZiDong) {
         ShowSaleEffect();
         PlayAni("guanbi", false);
+    }
+}
+
+// A piece of a kind that is worn already goes for sale.
+void FurnaceBox::OnSellEquipInfoList(const FurnaceSellEquipInfoListEventArgs& e)
+{
+    if (EquipInfoModule::GetOldEquip(std::make_shared<EquipInfo>(e.EquipInfos))) {
+        Furnace().EquipSellRequest(e.EquipInfos.uid());
     }
 }
 

@@ -6,6 +6,7 @@
 
 namespace Vantor {
 
+struct FurnaceSellEquipInfoListEventArgs;
 struct FurnaceStartZiDongEventArgs;
 
 // The furnace in the middle of the main screen: a tap opens a chest, and what comes out is kept or sold by the
@@ -41,6 +42,7 @@ private:
     Task<> NextCycle();
     void OnEquipWearSuccess();
     void OnEquipSellSuccess();
+    void OnSellEquipInfoList(const FurnaceSellEquipInfoListEventArgs& e);
     void OnEquipListRefresh();
     void Btn_UpFurEvent();
 
