@@ -149,6 +149,7 @@ void BattleModule::SetOfflineRed()
     GameEntry::Timer().CancelTimer(std::exchange(m_OfflineRedTimer, kNoTimer));
     if (!IsUnlocked(EFunctionUnlockID::OfflineReward)) {
         OfflineRed = false;
+        RedPointSystem::Instance().SetRedPointCount(RedPointConst::OfflineGet, 0);
         return;
     }
     const auto wait = TimeLeft(NIT_BattleMainRewardTime, OFFLINE_RED_TIME);
@@ -164,6 +165,7 @@ void BattleModule::SetOfflineRedAd()
     GameEntry::Timer().CancelTimer(std::exchange(m_OfflineRedAdTimer, kNoTimer));
     if (!IsUnlocked(EFunctionUnlockID::OfflineReward)) {
         OfflineAdState = kAdNoneLeft;
+        RedPointSystem::Instance().SetRedPointCount(RedPointConst::OfflineGetAd, 0);
         return;
     }
     const cfg::Const_Type& constants = GameEntry::Tables().TbConst_Type();

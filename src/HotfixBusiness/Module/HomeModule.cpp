@@ -114,6 +114,8 @@ Task<> HomeModule::HomeInfoRes(HomeInfoResponse response)
     // All data is taken before the first wait, so that the end of this cannot undo a later reply.
     User().UpdateUserNumInfo(NumberInfoType::NIT_FarmerNum, response.farmernum());
     homeLevel = response.homelevel();
+    // The push names every building that stands. Rows of an earlier push stay out, or a level reached while the
+    // connection was gone would count twice towards the work slots' building conditions.
     currentBuildSet.clear();
     for (const HomeBuild& building : response.mapbuild()) {
         currentBuildSet.insert(building.id());
