@@ -94,6 +94,20 @@ TEST_F(LauncherTest, APackageWithoutResourcesEndsInTheDialog)
     EXPECT_THAT(texts, testing::Contains(LocalLanguageSettings::GetLocalLanguage(BuiltInText::kCannotLoad)));
 }
 
+// The launcher's own texts speak the languages of the dictionaries, and English to any other.
+TEST_F(LauncherTest, BuiltInTextsFollowTheDevicesLanguage)
+{
+    const std::string deviceLanguage = Device().language;
+    for (const auto& [language, text] : {std::pair{"English", "OK"},
+                                         {"ChineseSimplified", "确定"},
+                                         {"ChineseTraditional", "確定"},
+                                         {"French", "OK"}}) {
+        Device().language = language;
+        EXPECT_EQ(LocalLanguageSettings::GetLocalLanguage(BuiltInText::kDialogConfirm), text) << language;
+    }
+    Device().language = deviceLanguage;
+}
+
 TEST_F(LauncherTest, TheReviewSwitchMovesLaterAddresses)
 {
     VantorSettingsUtils::Override(R"({"FrameworkGlobalSettings": {"ResourcesArea":

@@ -3,7 +3,7 @@
 import json
 from pathlib import Path
 
-from . import outline
+from . import outline, texts
 from .project import ContentError, asset_path
 from .values import material_path
 
@@ -46,7 +46,17 @@ def _copy_json(project, path):
         value = json.loads(project.read(path))
     except json.JSONDecodeError as error:
         raise ContentError(f"{project.name_of(path)}:{error.lineno}", error.msg) from None
-    project.write_json(path.relative_to(project.content / "data").with_suffix("").as_posix(), value)
+    name = path.relative_to(project.content / "data").with_suffix("").as_posix()
+    if name == "Settings/LocalLanguageSettings":
+        _add_traditional(project, value["Data"]["Items"])
+    project.write_json(name, value)
+
+
+def _add_traditional(project, items):
+    """The launcher's built-in texts in traditional Chinese, converted as the dictionaries are."""
+    converted = texts.to_traditional(project, {str(item["Id"]): item["Chinese"] for item in items})
+    for item in items:
+        item.setdefault("ChineseTraditional", converted[str(item["Id"])])
 
 
 def _copy_font(project, name, source):

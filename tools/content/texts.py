@@ -25,7 +25,7 @@ def _entry(line, palette):
     return cells[0], finish(cells[1]), finish(cells[2])
 
 
-def _to_traditional(project, dictionary):
+def to_traditional(project, dictionary):
     source = json.dumps(list(dictionary.values()), ensure_ascii=False, indent=0)
     command = ["opencc", "-c", "s2twp.json"]
     converted = project.cached([*command, source], lambda: run_tool("content/texts", command, source.encode()))
@@ -41,6 +41,6 @@ def build(project, palette):
                     key, english[key], chinese[key] = _entry(line, palette)
                     project.define("text", key, line.place)
 
-    languages = {"English": english, "ChineseSimplified": chinese, "ChineseTraditional": _to_traditional(project, chinese)}
+    languages = {"English": english, "ChineseSimplified": chinese, "ChineseTraditional": to_traditional(project, chinese)}
     for language, dictionary in languages.items():
         project.write_json(asset_path(f"Localization/{language}/Dictionaries/Default.json"), dictionary)

@@ -22,7 +22,7 @@ piece DetailLine desc=false
 form UIEquipDetailInfoForm
   bind Rect_Bg TxtM_Name TxtM_Quatity Rect_JiChu Rect_GaoJi Rect_Fen
   ModelBg: Dim
-  Rect_Bg top at=0,-400 size=600,502 | Image sprite=Common/panel
+  Rect_Bg top at=0,-400 size=600,514 | Image sprite=Common/panel
     Head top size=*,130
       Cell: EquipCell top-left at=30,-26 size=104
       TxtM_Quatity top-left at=150,-34 size=*-180,34 | Heading color=white align=Left text="[Legendary]"

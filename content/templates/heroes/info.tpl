@@ -49,7 +49,7 @@ form UIPartner_InfoForm
             for i in 1..5
               Skill$i: SkillCell
         Lines: Panel look=inset top at=0,-160 size=*,196
-          VGridV_AttributeItemsList fill=12,10 | RecyclingGrid columns=1 spacing=0,8
+          VGridV_AttributeItemsList fill=12,10 | RecyclingGrid columns=1 spacing=0,8 align=Top
             EquipmentPreset_Item: AttributeLine cell size=600,52
         UIPartnerSetUpButton_Item: SetUpButton bottom at=0,0 size=320,112
         Img_LevelRed: Badge bottom at=150,100 inactive
@@ -68,7 +68,7 @@ form UIPartner_InfoForm
             TxtM_PossessOld top-left at=16,-66 size=180,36 | Heading align=Left text=12.00%
             Arrow top-left at=200,-68 size=30 | Icon sprite=Common/icon_next
             TxtM_PossessNew top-left at=240,-66 size=200,36 | Heading align=Left color=good text=14.40%
-            VGridV_PartnerAttribute fill=12,106,12,6 | RecyclingGrid columns=1 spacing=0,4
+            VGridV_PartnerAttribute fill=12,106,12,6 | RecyclingGrid columns=1 spacing=0,4 align=Top
               UIPartner_AttributeItem: AttributeItem cell size=600,44
           Btn_HeroShardsQua bottom-left at=18,8 size=96 | Image sprite=CommonFrame/icon_pzk_std_5 | UIButtonSuper
             Img_HeroShards fill=8 | Icon sprite=UIGoods/item_icon_56005
@@ -82,6 +82,6 @@ form UIPartner_InfoForm
             TxtM_MaxPossess top-left at=16,-8 size=*-32,58 | Paragraph size=22 color=muted.dark \
                 text="Owned bonus: Health Bonus, Attack Bonus, Defence Bonus"
             TxtM_MaxPossessNum top-left at=16,-66 size=300,36 | Heading align=Left color=good text=24.00%
-            VGridV_MaxAttribute fill=12,106,12,6 | RecyclingGrid columns=1 spacing=0,4
+            VGridV_MaxAttribute fill=12,106,12,6 | RecyclingGrid columns=1 spacing=0,4 align=Top
               UIPartner_AttributeItem: AttributeItem cell size=600,44
     Btn_Back: RoundButton bottom-left at=-6,-6 size=84 color=red glyph=back

@@ -14,6 +14,7 @@ void LocalLanguageItem::Load(const Fields& fields)
     fields.Read("Id", Id);
     fields.Read("Chinese", Chinese);
     fields.Read("English", English);
+    fields.Read("ChineseTraditional", ChineseTraditional);
 }
 
 void LanguageData::Load(const Fields& fields)
@@ -35,7 +36,10 @@ std::string LocalLanguageSettings::GetLocalLanguage(int id)
         return fmt::format("NotFind:{}", id);
     }
     // A language chosen in the settings has replaced the device's at the start.
-    return Device().language == "ChineseSimplified" ? item->Chinese : item->English;
+    if (Device().language == "ChineseTraditional" && !item->ChineseTraditional.empty()) {
+        return item->ChineseTraditional;
+    }
+    return Device().language.starts_with("Chinese") ? item->Chinese : item->English;
 }
 
 } // namespace Vantor

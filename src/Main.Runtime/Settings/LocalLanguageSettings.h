@@ -28,6 +28,8 @@ struct LocalLanguageItem {
     int Id = 0;
     std::string Chinese;
     std::string English;
+    // Converted from Chinese when the content is built.
+    std::string ChineseTraditional;
 };
 
 struct LanguageData {
@@ -40,7 +42,7 @@ struct LanguageData {
 struct LocalLanguageSettings {
     void Load(const Fields& fields);
 
-    // Chinese for simplified Chinese, and English for every other language.
+    // In the device's language if it is English or Chinese, else in English.
     static std::string GetLocalLanguage(int id);
 
     LanguageData Data;

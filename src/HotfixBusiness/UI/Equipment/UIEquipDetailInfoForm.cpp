@@ -9,7 +9,8 @@ namespace {
 
 constexpr int kItemQualities = 1;
 
-// The form's size and the place of its divider and advanced lines, by the number of advanced and base lines.
+// The form's size and the place of its divider and advanced lines, by the number of advanced and base lines. The
+// lowest line keeps 40 clear of the frame's lower edge.
 struct DetailLayout {
     int advanced, base;
     std::optional<float> height, dividerY, advancedY;
@@ -17,9 +18,9 @@ struct DetailLayout {
 };
 
 constexpr std::array kLayouts = {
-    DetailLayout{2, 4, 502, -77, 0, true},  DetailLayout{2, 3, 450, -30, 50, true},
-    DetailLayout{1, 4, 434, -77, 0, true},  DetailLayout{1, 3, 380, -30, 50, true},
-    DetailLayout{0, 4, 320, {}, {}, false}, DetailLayout{0, 3, 292, {}, {}, false},
+    DetailLayout{2, 4, 514, -77, 0, true},  DetailLayout{2, 3, 464, -30, 50, true},
+    DetailLayout{1, 4, 446, -77, 0, true},  DetailLayout{1, 3, 396, -30, 50, true},
+    DetailLayout{0, 4, 348, {}, {}, false}, DetailLayout{0, 3, 304, {}, {}, false},
 };
 
 // Fills the first lines with the attributes and hides the rest; with more attributes than lines, fills them all.
