@@ -35,6 +35,9 @@ constexpr float kAdaptiveDefaultY = 261;
 constexpr float kAdaptiveDefaultShipY = 826;
 constexpr float kAdaptiveDefaultHeroY = 808;
 constexpr Milliseconds kAdaptiveSlides = 200ms;
+// Above a page the offline rewards stand beside the automatic furnace, clear of the battle's speed button.
+constexpr Vec2 kOfflineInColumn{0, -46};
+constexpr Vec2 kOfflineInRow{-104, -162};
 constexpr float kFadeInSeconds = 0.5f;
 
 bool IsUnlocked(EFunctionUnlockID function, bool showPrompt)
@@ -289,6 +292,9 @@ void UIMainForm::ResetAdapterPos(float posy)
 {
     Tweens::Kill(m_Rect_Adaptive);
     Tweens::AnchorMove(m_Rect_Adaptive, Coordinate::Y, posy, kAdaptiveSlides);
+    const Ref<RectNode> offline = OfflineBtn();
+    Tweens::Kill(offline);
+    Tweens::AnchorMove(offline, posy == kAdaptiveDefaultY ? kOfflineInColumn : kOfflineInRow, kAdaptiveSlides);
 }
 
 } // namespace Vantor

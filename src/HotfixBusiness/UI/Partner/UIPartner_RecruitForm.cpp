@@ -33,6 +33,7 @@ public:
         m_TxtM_Name->SetText(Localize(row.Name));
         SetSpriteExtensions::SetSpriteByName(m_Img_Quality, "Partner",
                                              ToText(GameEntry::Tables().TbHero().Get(row.Param).Quality));
+        SetSpriteExtensions::SetSpriteByName(m_Img_Icon, "UIGoods", row.Icon);
     }
 
 private:
