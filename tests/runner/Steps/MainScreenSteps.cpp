@@ -5,6 +5,7 @@
 #include "HotfixBusiness/Module/InputModule.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
+#include "runner/Targets.h"
 #include "runner/Vocabulary.h"
 
 namespace Vantor::Scenario {
@@ -30,6 +31,24 @@ const Step kOpenForm("open form ID [NUMBER]",
                          const int form = words.Int();
                          UIExtension::OpenUIForm(form, words.IsEmpty() ? UserData() : UserData(words.Int()));
                      });
+
+// A piece from the furnace, decided as a player decides it: it goes on when it fills an empty slot or raises the power,
+// and what is not worn is sold. A piece taken off for it is decided in turn.
+const Step kDecidePiece("decide piece", "Puts on a piece from the furnace that is better, and sells the rest, if one is shown.",
+                        [](Run& run, Words&) {
+                            constexpr int kMostTaps = 4;
+                            const auto isOpen = [] { return !!FindTarget("UIFurnaceReplaceForm#Btn_Equip"); };
+                            for (int taps = 0; isOpen(); ++taps) {
+                                if (taps == kMostTaps) {
+                                    throw Error("the piece is never decided");
+                                }
+                                const bool isBetter = !FindTarget("UIFurnaceReplaceForm#Btn_Sell") ||
+                                                      Test(run, Words("sprite UIFurnaceReplaceForm#New/Img_Is jt2")).holds;
+                                TapAt(run, AwaitTouchable(run, isBetter ? "UIFurnaceReplaceForm#Btn_Equip"
+                                                                        : "UIFurnaceReplaceForm#Btn_Sell"));
+                                run.Advance(1s);
+                            }
+                        });
 
 } // namespace
 } // namespace Vantor::Scenario
