@@ -50,6 +50,26 @@ const Step kTapAt("tap at X Y", "Taps a point given in fractions of the screen, 
     TapAt(run, Vec2{words.Number(), words.Number()} * Screen::Size());
 });
 
+// Cards that come one after another, as the supply boxes give them.
+const Step kClear("clear FORM", "Taps at the foot of the screen while the form is shown, until it has stayed away 3s.",
+                  [](Run& run, Words& words) {
+                      constexpr Seconds kAway = 3s;
+                      constexpr int kMostTaps = 40;
+                      const std::string form = words.Text();
+                      const auto isShown = [&] { return Test(run, Words("form " + form)).holds; };
+                      for (int taps = 0;; ++taps) {
+                          if (!run.AdvanceUntil(isShown, kAway)) {
+                              return;
+                          }
+                          if (taps == kMostTaps) {
+                              throw Error(form + " is shown after every tap");
+                          }
+                          run.Advance(500ms);
+                          TapAt(run, Vec2{0.5f, 0.1f} * Screen::Size());
+                          run.Advance(500ms);
+                      }
+                  });
+
 const Step kHold("hold TARGET TIME", "Keeps a finger on it.", [](Run& run, Words& words) {
     const Vec2 point = AwaitTouchable(run, words.Text());
     GetInput().PointerDown(0, point);
