@@ -46,9 +46,9 @@ form UIDungeon_DailySubView
           Img_Ad top-left at=-12,12 size=46 inactive | Icon sprite=Common/icon_advert
           TxtM_Gray fill=8,4,8,14 inactive | Action size=24 key=Show_Text_10148
           Img_Red top-right at=8,8 size=36 | Image sprite=Common/badge touch=false
-        Img_Lock bottom-right at=-16,40 size=200,80 inactive | Image sprite=Common/panel_dark touch=false
+        Img_Lock bottom-right at=-16,26 size=200,112 inactive | Image sprite=Common/panel_dark touch=false
           Padlock left at=8,0 size=38,44 | Icon sprite=Common/suo_2
-          TxtM_Lock fill=50,4,8,4 | Outlined size=22 wrap text="Unlocks at level 20"
+          TxtM_Lock fill=48,4,6,4 | Outlined size=20 minSize=14 wrap text="Unlocks at level 20"
         Img_Wait fill inactive | Image sprite=UIDungeon/card_wait touch=false
           Words bottom at=0,24 size=*-40,44 | Outlined size=28 key=UIDungeon_More
 
