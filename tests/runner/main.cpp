@@ -77,7 +77,9 @@ bool Play(const std::vector<Line>& lines, size_t first, const RunOptions& option
         try {
             for (; index < lines.size(); ++index) {
                 if (options.isVerbose) {
-                    fmt::print("{}\n", lines[index].text);
+                    // The game time before each step, in minutes and seconds since the script began.
+                    const int64_t seconds = run.UnixTime() - RunOptions().clock;
+                    fmt::print("[{:3}:{:02}] {}\n", seconds / 60, seconds % 60, lines[index].text);
                 }
                 Perform(run, Words(lines[index].text));
                 run.CheckLog();

@@ -117,6 +117,11 @@ const Condition kProcedure("procedure NAME", "The current procedure.", [](Run&, 
 const Condition kQuit("quitting", "The client has asked to end.",
                       [](Run&, Words&) { return Verdict{App().IsQuitRequested(), "-"}; });
 
+const Condition kGameTime("game time [OP] N", "Seconds on the clock since the script began, restarts included.",
+                          [](Run& run, Words& words) {
+                              return Verdict::Of(static_cast<double>(run.UnixTime() - RunOptions().clock), words);
+                          });
+
 const Condition kSaved("saved POINTER [OP] N", "A number of the server's player, such as /items/10002; none is 0.",
                        [](Run& run, Words& words) {
                            return Verdict::Of(TryParse<double>(run.Server("get " + words.Text())).value_or(0), words);
