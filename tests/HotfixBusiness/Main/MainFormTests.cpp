@@ -103,6 +103,8 @@ TEST_F(MainFormTest, TheFingerPointsToAFinishedTaskAfterItsDelayAndToAnOpenOneWh
     Open(UIFormId::UIMain_MoreForm); // in place of the scene's own form
     EXPECT_FALSE(pointsAfter(9s));
     EXPECT_TRUE(pointsAfter(2s));
+    m_Events.Fire(MainTaskRefreshEventArgs::Create());
+    EXPECT_TRUE(pointsAfter(1s)) << "a kill that counts towards the task leaves the idle finger on";
     Open(UIFormId::UIGMForm);
     EXPECT_FALSE(pointsAfter(11s));
 }

@@ -59,6 +59,7 @@ void MainTaskItem::OnClose(bool isShutdown, const UserData& userData)
     UISubView::OnClose(isShutdown, userData);
     m_TokenSource.Cancel();
     GameEntry::Timer().CancelTimer(m_FingerTimer);
+    m_IsIdleFinger = false;
 }
 
 void MainTaskItem::OnRegisterEvent()
@@ -93,7 +94,8 @@ void MainTaskItem::RefreshProgress()
 
     const bool wantsFinger = progress.Finish && m_CurMainTask->CompleteFinger == 1;
     const Milliseconds delay(m_CurMainTask->FingerDelayTime);
-    SetFinger(wantsFinger && delay <= 0ms);
+    const bool keepsIdleFinger = !progress.Finish && m_IsIdleFinger && GetModule<MainTaskModule>().IsShowClickTip();
+    SetFinger((wantsFinger && delay <= 0ms) || keepsIdleFinger);
     if (wantsFinger && delay > 0ms) {
         m_FingerTimer = GameEntry::Timer().AddOnceTimer(this, delay, [this] { SetFinger(true); });
     }
@@ -116,6 +118,7 @@ void MainTaskItem::OnMainTaskRefreshEventArgs(const MainTaskRefreshEventArgs& e)
 
 void MainTaskItem::OnShowMainTaskFormFingerEventArgs(const ShowMainTaskFormFingerEventArgs& e)
 {
+    m_IsIdleFinger = e.Val;
     SetFinger(e.Val);
 }
 

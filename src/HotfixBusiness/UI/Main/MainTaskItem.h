@@ -35,6 +35,8 @@ private:
     CancellationSource m_TokenSource;
     int m_RewardID = -1; // the item whose icon is shown
     int m_FingerTimer = -1;
+    // The idle player has been shown the way to an open task; the kills that count towards it leave the finger on.
+    bool m_IsIdleFinger = false;
 };
 
 } // namespace Vantor
