@@ -68,6 +68,9 @@ private:
 // Template fields: alpha (1), interactable (true), blocksTouches (true; false lets touches through).
 class CanvasGroup final : public Behaviour {
 public:
+    static constexpr uint8_t kWalkTag = 5; // after the graphics'
+
+    CanvasGroup() : Behaviour(kWalkTag) {}
     void Load(const Fields& fields) override;
 
     float Alpha() const { return m_Alpha; }
@@ -84,12 +87,20 @@ private:
 };
 
 // Shows what is below its node, and lets it be touched, only inside the node's rectangle.
-class RectMask final : public UIBehaviour {};
+class RectMask final : public UIBehaviour {
+public:
+    static constexpr uint8_t kWalkTag = 6; // after the canvas groups'
+
+    RectMask() : UIBehaviour(kWalkTag) {}
+};
 
 // Shows what is below its node only where the node's graphic is opaque. Touches go by the rectangle.
 // Template fields: show (true: the graphic itself is drawn too).
 class Mask final : public UIBehaviour {
 public:
+    static constexpr uint8_t kWalkTag = 7; // after the rectangle masks'
+
+    Mask() : UIBehaviour(kWalkTag) {}
     void Load(const Fields& fields) override;
 
     bool ShowsGraphic() const { return m_ShowsGraphic; }

@@ -15,6 +15,9 @@ class DrawList;
 // Template fields: color (white), material, touch (true, but false for labels; a transparent graphic is touched too).
 class Graphic : public UIBehaviour {
 public:
+    static constexpr uint8_t kWalkTag = 4; // after the y-sort groups'
+
+    Graphic() : UIBehaviour(kWalkTag) {}
     void Load(const Fields& fields) override;
 
     Color GetColor() const { return m_Color; }

@@ -90,6 +90,8 @@ public:
 protected:
     friend class RectNode;
 
+    explicit UIBehaviour(uint8_t walkTag = 0) : Behaviour(walkTag) {}
+
     // Both may come at any moment, also before OnCreate and in the middle of a layout: only take note.
     // The size or the pivot has changed.
     virtual void OnRectChanged() {}
