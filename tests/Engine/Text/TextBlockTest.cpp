@@ -108,6 +108,28 @@ TEST_F(TextBlockTest, MeasuresShrinksAndReportsWhatDoesNotFit)
     EXPECT_TRUE(m_Block.LacksGlyphs());
 }
 
+// The layouts are kept between frames: the same text keeps its layout, and every change that moves letters lays the
+// text out again.
+TEST_F(TextBlockTest, LaysOutAgainAfterEachChangeThatMovesLetters)
+{
+    const std::vector<std::pair<const char*, std::function<void(TextBlock&)>>> changes{
+        {"text", [](TextBlock& block) { block.SetText("<b>Sky</b> harbour docks"); }},
+        {"tags off", [](TextBlock& block) { block.style.rich = false; }},
+        {"bold", [](TextBlock& block) { block.style.bold = true; }},
+        {"size", [](TextBlock& block) { block.style.size *= 1.5f; }},
+    };
+    m_Block.SetText("<b>Sky</b> harbour");
+    for (const auto& [name, change] : changes) {
+        const Vec2 before = m_Block.PreferredSize();
+        EXPECT_FALSE(m_Block.Overflows(before)) << name;
+        m_Block.SetText(std::string(m_Block.Text()));
+        EXPECT_EQ(m_Block.PreferredSize(), before) << name;
+        change(m_Block);
+        EXPECT_GT(m_Block.PreferredSize().x, before.x) << name;
+        EXPECT_TRUE(m_Block.Overflows(before)) << name;
+    }
+}
+
 TEST_F(TextBlockTest, DrawsAlignedOutlinedAndInPart)
 {
     m_Block.SetText("H<color=red>国</color>");
