@@ -2,6 +2,7 @@
 
 #include "HotfixBusiness/Event/ItemEvents.h"
 #include "HotfixBusiness/Event/PartnerEvents.h"
+#include "HotfixBusiness/Event/ProgressEvents.h"
 #include "HotfixBusiness/Module/FurnaceModule.h"
 #include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/ModuleTools.h"
@@ -103,18 +104,34 @@ void ExchangeTraining(HeroInfo& one, HeroInfo& other)
 
 void PartnerModule::OnInit()
 {
-    GameEntry::Event().Subscribe<ItemChangeEventArgs>(this, &PartnerModule::HeroRedUpdate);
+    // Which heroes can level up or break through depends on the line-up and the player's level as well.
+    GameEntry::Event().Subscribe<ItemChangeEventArgs, HeroBattleRefreshSuccessEventArgs, PlayerUpLevelSuccessEventArgs>(
+        this, &PartnerModule::HeroRedUpdate);
 }
 
 // ---- The heroes owned
 
 void PartnerModule::HeroListRes(const talvenor::HeroListResponse& response)
 {
-    heroInfos.clear();
-    // A hero that the list names twice is kept once, as it was named last.
+    const auto contents = [this] {
+        std::vector<std::string> records;
+        for (const HeroInfoPtr& hero : heroInfos) {
+            records.push_back(hero->SerializeAsString());
+        }
+        return records;
+    };
+    const std::vector<std::string> heroesBefore = contents();
+    const std::map<int, int> lineUpBefore = dic_HeroInfo;
+
+    // The records of heroes still owned stay the same objects, so that a screen holding one shows the new values.
+    std::vector<HeroInfoPtr> previous = std::exchange(heroInfos, {});
     for (const HeroInfo& hero : response.maphero()) {
+        // A hero that the list names twice is kept once, as it was named last.
         if (const HeroInfoPtr held = Find(hero.id())) {
             *held = hero;
+        } else if (const auto kept = std::ranges::find(previous, hero.id(), &HeroInfo::id); kept != previous.end()) {
+            **kept = hero;
+            heroInfos.push_back(*kept);
         } else {
             heroInfos.push_back(std::make_shared<HeroInfo>(hero));
         }
@@ -124,6 +141,11 @@ void PartnerModule::HeroListRes(const talvenor::HeroListResponse& response)
     dic_HeroInfo = SchemeModule::HeroSlots(GetModule<FurnaceModule>().GetSavedScheme());
     GetModule<SchemeModule>().dic_HeroUseDict.insert(dic_HeroInfo.begin(), dic_HeroInfo.end());
     SetHeroData();
+
+    // The battle, the badges and the open partner screens follow the line-up and heroes the server sent.
+    if (dic_HeroInfo != lineUpBefore || contents() != heroesBefore) {
+        Fire<HeroBattleRefreshSuccessEventArgs>(0, 0, 0);
+    }
 }
 
 void PartnerModule::AddNewHero(int id)

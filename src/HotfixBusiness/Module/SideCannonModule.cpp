@@ -40,6 +40,7 @@ void SideCannonModule::SideCannonRes(const SideCannonResponse& response)
     CompendiumDict = LevelsByGroup(response.mapcompendium());
 
     // A slot that the scheme does not name keeps its cannon.
+    const std::map<int, int> slotsBefore = m_sideCannonDict;
     m_sideCannonDict.merge(SchemeModule::CannonSlots(nullptr));
     if (const SchemeData* scheme = GetModule<FurnaceModule>().GetSavedScheme()) {
         for (const SchemeSideCannon& entry : scheme->mapcannon()) {
@@ -47,6 +48,12 @@ void SideCannonModule::SideCannonRes(const SideCannonResponse& response)
         }
     }
     GetModule<SchemeModule>().dic_SideCannonUseDict.insert(m_sideCannonDict.begin(), m_sideCannonDict.end());
+    // A running battle mounts what the slots now hold.
+    for (const auto& [slot, cannon] : m_sideCannonDict) {
+        if (ValueOrEmpty(slotsBefore, slot) != cannon) {
+            Fire<SideCannonUseEventArgs>(slot, cannon);
+        }
+    }
     Fire<SideCannonUpgradeEventArgs>();
 }
 

@@ -4,6 +4,8 @@
 #include "HotfixBusiness/Combat/CombatTest.h"
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/Event/PartnerEvents.h"
+#include "HotfixBusiness/Module/FurnaceModule.h"
+#include "HotfixBusiness/Module/PartnerModule.h"
 #include "HotfixBusiness/Module/SideCannonModule.h"
 
 namespace Vantor {
@@ -137,6 +139,39 @@ TEST_F(RoleTest, TheShipFollowsThePlayersCannonsAndLineUp)
     EXPECT_THAT(places, testing::ElementsAre(1, 2, 3, 4, 5));
     EXPECT_FALSE(ship->GetSkillMgr()->GetSkillByHeroId(7));
     EXPECT_TRUE(ship->GetSkillMgr()->GetSkillByHeroId(kShipHeroId));
+}
+
+// The lists that the server sends again, as after a reconnect, put the stored scheme's heroes and cannons aboard.
+TEST_F(RoleTest, TheShipTakesTheLineUpAndCannonsOfListsSentAgain)
+{
+    constexpr int kSlot = 1001;
+    constexpr int kCannon = 10800;
+    constexpr int kHero = 6005;
+    const auto ship = Ship();
+    SchemeData& scheme = GetModule<FurnaceModule>().m_schemeDataDict[1];
+    scheme.set_index(1);
+    SchemeHero& place = *scheme.add_maphero();
+    place.set_pos(1);
+    place.set_heroid(kHero);
+    SchemeSideCannon& mount = *scheme.add_mapcannon();
+    mount.set_slotid(kSlot);
+    mount.set_cannonid(kCannon);
+
+    talvenor::HeroListResponse heroes;
+    HeroInfo& hero = *heroes.add_maphero();
+    hero.set_id(kHero);
+    hero.set_level(1);
+    hero.set_breakthrough(1);
+    GetModule<PartnerModule>().HeroListRes(heroes);
+    SideCannonResponse cannons;
+    SideCannon& cannon = *cannons.add_mapsidecannon();
+    cannon.set_id(kCannon);
+    cannon.set_level(1);
+    GetModule<SideCannonModule>().SideCannonRes(cannons);
+    Step(3);
+
+    EXPECT_EQ(ship->GetTurret(kSlot)->DataTurret().TurretCfg->ID, kCannon);
+    EXPECT_TRUE(ship->GetSkillMgr()->GetSkillByHeroId(kHero));
 }
 
 TEST_F(RoleTest, ASunkShipTakesItsTurretsAlongAndComesBackWhole)
