@@ -9,6 +9,7 @@
 #include "HotfixBusiness/UI/Partner/PartnerWidgets.h"
 #include "HotfixBusiness/UI/Partner/UIPartner_OverviewForm.h"
 #include "HotfixBusiness/UI/Partner/UIPartner_RecruitForm.h"
+#include "HotfixBusiness/UI/RedPoint/RedPointSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,26 @@ TEST_F(HeroFormTest, AStarUpShowsTheStarItWasMadeFromAndTheTopStarShowsMax)
 }
 
 // After a merge the list holds every hero again, also when it was the shorter list of replacement mode.
+// Only heroes of the line-up count for levelling, so the badge follows the line-up without any item changing.
+TEST_F(HeroFormTest, TheLevelBadgeFollowsTheLineUp)
+{
+    RedPointSystem::Instance().InitRedPointTreeNode();
+    const auto badge = [] {
+        return RedPointSystem::Instance().GetLastNode(RedPointConst::MainPartnerOverviewCellUpLevel)->PointNum();
+    };
+    Hold({{ItemIds::kBread, 100}});
+    Step();
+    EXPECT_EQ(badge(), 0);
+
+    talvenor::HeroBattleRequest placed;
+    placed.set_pos(1);
+    placed.set_id(kMarlow);
+    placed.set_schemeid(1);
+    GetModule<PartnerModule>().HeroBattleRes(placed);
+    Step();
+    EXPECT_EQ(badge(), 1);
+}
+
 TEST_F(HeroFormTest, TheOverviewShowsTheWholeListAfterARebuildInReplacementMode)
 {
     Own({{kMarlow, 1, 0}, {kAurel, 1, 0}});

@@ -340,6 +340,8 @@ void UIPartner_InfoForm::OnLineUpRefresh()
     ShowLevelTexts();
     m_UIPartnerSetUpButton_Item->SetPartnerInfoShow(heroInfo);
     m_Btn_Rebirth->SetActive(heroInfo->level() > 1);
+    // Only heroes of the line-up count for levelling and breakthrough.
+    SetLevelRed();
     m_VGridV_AttributeItemsList->Refresh();
 }
 
