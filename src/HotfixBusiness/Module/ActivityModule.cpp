@@ -52,6 +52,10 @@ void ActivityModule::ActivitySignResponse(const ::ActivitySignResponse& response
 {
     if (const auto found = m_ActivityDict.find(request.id()); found != m_ActivityDict.end()) {
         found->second->mutable_rewardpoint()->MergeFrom(response.rewardday());
+        // The seventh claim ends the sign-in, and the main screen leaves its button out from its next opening.
+        if (request.id() == kSevenDaysId && found->second->rewardpoint_size() >= kDayCount) {
+            IsSevenDays = false;
+        }
     }
     AnnounceChange();
 }

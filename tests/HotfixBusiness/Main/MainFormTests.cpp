@@ -184,6 +184,14 @@ TEST_F(MainFormTest, AnActivityIsReplacedByItsNextPushAndStopsAtTheSeventhDay)
     EXPECT_TRUE(OpenMain().m_Btn_SevenDays->IsActive());
 
     UIMainForm::Find()->Close();
+    ActivitySignRequest claim;
+    claim.set_id(ActivityModule::kSevenDaysId);
+    ActivitySignResponse claimed;
+    claimed.add_rewardday(7);
+    activities.ActivitySignResponse(claimed, claim);
+    EXPECT_FALSE(activities.IsSevenDays) << "the seventh claim ends the sign-in";
+
+    activities.IsSevenDays = true;
     push(7, 7);
     EXPECT_FALSE(OpenMain().m_Btn_SevenDays->IsActive());
 }
