@@ -8,6 +8,8 @@
 #include "HotfixBusiness/UI/RedPoint/RedPointSystem.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
 
+#include <algorithm>
+
 namespace Vantor {
 namespace {
 
@@ -33,9 +35,25 @@ void SideCannonModule::OnInit()
 void SideCannonModule::SideCannonRes(const SideCannonResponse& response)
 {
     GetModule<ItemModule>().OnCannonListReplaced();
-    dic_SideCannon.clear();
+    // The records of cannons still owned stay the same objects, so that a screen holding one shows the new values; a
+    // running battle raises the turrets of those whose level changed.
+    std::map<int, SideCannonPtr> previous = std::exchange(dic_SideCannon, {});
+    std::vector<int> raised;
     for (const SideCannon& cannon : response.mapsidecannon()) {
-        dic_SideCannon[cannon.id()] = std::make_shared<SideCannon>(cannon);
+        SideCannonPtr& record = dic_SideCannon[cannon.id()];
+        if (!record) {
+            if (const auto kept = previous.find(cannon.id()); kept != previous.end()) {
+                record = kept->second;
+            }
+        }
+        if (record) {
+            if (record->level() != cannon.level() && std::ranges::find(raised, cannon.id()) == raised.end()) {
+                raised.push_back(cannon.id());
+            }
+            *record = cannon;
+        } else {
+            record = std::make_shared<SideCannon>(cannon);
+        }
     }
     CompendiumDict = LevelsByGroup(response.mapcompendium());
 
@@ -53,6 +71,9 @@ void SideCannonModule::SideCannonRes(const SideCannonResponse& response)
         if (ValueOrEmpty(slotsBefore, slot) != cannon) {
             Fire<SideCannonUseEventArgs>(slot, cannon);
         }
+    }
+    for (const int id : raised) {
+        Fire<SideCannonUpLevelEventArgs>(id);
     }
     Fire<SideCannonUpgradeEventArgs>();
 }

@@ -174,6 +174,34 @@ TEST_F(RoleTest, TheShipTakesTheLineUpAndCannonsOfListsSentAgain)
     EXPECT_TRUE(ship->GetSkillMgr()->GetSkillByHeroId(kHero));
 }
 
+// A list sent again keeps the records that screens hold and raises a mounted turret whose cannon it raised.
+TEST_F(RoleTest, ACannonListSentAgainRaisesTheMountedTurretAndKeepsItsRecord)
+{
+    constexpr int kSlot = 1001;
+    constexpr int kCannon = 10800;
+    const auto ship = Ship();
+    auto& cannons = GetModule<SideCannonModule>();
+    const auto send = [&](int level) {
+        SideCannonResponse list;
+        SideCannon& cannon = *list.add_mapsidecannon();
+        cannon.set_id(kCannon);
+        cannon.set_level(level);
+        cannons.SideCannonRes(list);
+    };
+    send(1);
+    cannons.m_sideCannonDict[kSlot] = kCannon;
+    GameEntry::Event().FireNow(SideCannonUseEventArgs::Create(kSlot, kCannon));
+    Step(3);
+    const SideCannonPtr held = cannons.GetSideCannonIds(kCannon);
+
+    send(3);
+    Step(3);
+
+    EXPECT_EQ(cannons.GetSideCannonIds(kCannon), held);
+    EXPECT_EQ(held->level(), 3);
+    EXPECT_EQ(ship->GetTurret(kSlot)->DataTurret().TurretLevelCfg->ID, 100 * kCannon + 3);
+}
+
 TEST_F(RoleTest, ASunkShipTakesItsTurretsAlongAndComesBackWhole)
 {
     const auto ship = Ship();
