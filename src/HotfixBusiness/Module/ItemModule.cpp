@@ -316,7 +316,10 @@ Task<> ItemModule::ShowSignHeroList(std::vector<int> HeroSignLists, Task<> earli
     for (const int hero : HeroSignLists) {
         if (!GetModule<PartnerModule>().IsGetHeroInfo(hero)) {
             MapRwaItemCompanionFullCard(hero, kWithCard);
-            co_await WaitUntil([this] { return ShowNewHeroForm(); });
+            // A card that could not be opened or loaded never closes, so its turn ends when it is gone.
+            co_await WaitUntil([this] {
+                return ShowNewHeroForm() || !UIExtension::HasOrLoadingUIForm(UIFormId::UIPartner_NewTotalForm);
+            });
             NewHeroFlag = false;
         }
     }

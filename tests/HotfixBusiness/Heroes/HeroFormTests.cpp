@@ -11,6 +11,7 @@
 #include "HotfixBusiness/UI/Partner/UIPartner_RecruitForm.h"
 #include "HotfixBusiness/UI/RedPoint/RedPointSystem.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace Vantor {
@@ -172,6 +173,29 @@ TEST_F(HeroFormTest, ADrawShowsANewHeroByNameAndItsSecondCardAsShards)
     EXPECT_FALSE(showsShards(0));
     EXPECT_TRUE(showsShards(1));
     EXPECT_TRUE(showsShards(2));
+}
+
+// The sign-in's cards come one after another; one that fails to load must not hold back those after it.
+TEST_F(HeroFormTest, ASignInCardThatFailsToLoadLetsTheNextCardsCome)
+{
+    const auto grant = [](int card) {
+        AddItemResponse response;
+        response.set_reason(ChangeItemReason::Activity);
+        ItemData& item = *response.add_maprwaitem();
+        item.set_id(card);
+        item.set_num(1);
+        GetModule<ItemModule>().AddItemRes(response);
+    };
+    const std::string form = WriteAsset(AssetUtility::UI::GetUIFormAsset("UIPartner_NewTotalForm"), "{broken");
+    grant(47006);
+    Advance(1s);
+    EXPECT_FALSE(TakeErrors().empty());
+    std::filesystem::remove(m_Temp.Path() / "assets" / form);
+
+    grant(45003);
+    Advance(1s);
+    EXPECT_TRUE(UIExtension::HasUIForm(UIFormId::UIPartner_NewTotalForm));
+    EXPECT_TRUE(GetModule<PartnerModule>().IsGetHeroInfo(7006) && GetModule<PartnerModule>().IsGetHeroInfo(5003));
 }
 
 // A set is covered until one of its members meets its star, and ready once all do.
