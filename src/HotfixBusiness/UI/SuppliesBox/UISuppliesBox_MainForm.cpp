@@ -103,8 +103,8 @@ void UISuppliesBox_MainForm::OnOpen(const UserData& userData)
 void UISuppliesBox_MainForm::OnRegisterEvent()
 {
     EventComponent& events = GameEntry::Event();
-    events.Subscribe<UnlockFunctionEventArgs, OpenBattleBoxResEventArgs, AddBattleBoxItemEventArgs>(
-        this, &UISuppliesBox_MainForm::RefreshShowData);
+    events.Subscribe<UnlockFunctionEventArgs, OpenBattleBoxResEventArgs>(this,
+                                                                         &UISuppliesBox_MainForm::RefreshShowData);
     events.Subscribe<OpenBattleBoxResEventArgs>(this, &UISuppliesBox_MainForm::RefreshShowLevelExp);
 }
 
