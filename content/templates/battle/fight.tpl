@@ -39,7 +39,8 @@ form UIFightForm | Canvas
           Rect_DungeonWave left at=3,0 size=255,34
             for i in 1..4
               Mark$i left size=6,30 at=${i*63},0 | Image sprite=Common/rounded color=ink/80 borderScale=0.1 touch=false
-        Rect_BattleBoss bottom at=0,-4 size=320,88 inactive | Animator clips=BossButton play=beckon
+        # Under the level's name, which stays in view.
+        Rect_BattleBoss bottom at=0,-30 size=300,76 inactive | Animator clips=BossButton play=beckon
           Btn_BattleBoss: Button fill color=red key=UIFight_ChallengeBoss icon=UIFight/boss_skull
       BossInfo_Item top at=0,-130 size=470,104 inactive | Image sprite=UIFight/boss_plate touch=false | BossInfo
         bind TxtM_Name Img_HpFade:UIImageSuper=Hp/Fade Img_HpProgress:UIImageSuper=Hp/Fill TxtM_HpProgress

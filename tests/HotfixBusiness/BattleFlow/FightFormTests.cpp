@@ -54,6 +54,19 @@ TEST_F(FightFormTest, TheBossPanelShowsWholePercentsAndTrailsOnlyLosses)
     EXPECT_EQ(fills(), "50% 50 0") << "a heal leaves the trailing bar behind";
 }
 
+TEST_F(FightFormTest, TheLevelsNameStaysInViewAboveTheBossButton)
+{
+    StartMainLine(2);
+    SetProgress(m_Battle->BattleMainCfg->MonsNumber);
+    Show();
+    UIFightForm& form = OpenFight();
+    ASSERT_TRUE(Part("Rect_BattleBoss").IsActive());
+    EXPECT_TRUE(Part("TxtM_Level").IsActive());
+    const Rect name = Part("TxtM_Level").RectIn(form.GetNode());
+    const Rect button = Part("Rect_BattleBoss").RectIn(form.GetNode());
+    EXPECT_FALSE(name.Overlaps(button)) << "the button must not hide the level's name";
+}
+
 TEST_F(FightFormTest, AShipButtonForgetsTheSkillsOfASunkShipAndFindsTheNextShips)
 {
     StartMainLine(1);
