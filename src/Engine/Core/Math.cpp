@@ -89,12 +89,6 @@ int64_t Divide(int64_t dividend, int64_t divisor)
     return dividend / divisor;
 }
 
-int64_t Remainder(int64_t dividend, int64_t divisor)
-{
-    CheckDivision(dividend, divisor);
-    return dividend % divisor;
-}
-
 Color Lerp(const Color& from, const Color& to, float t)
 {
     return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};

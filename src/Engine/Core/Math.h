@@ -103,7 +103,6 @@ int CeilToInt(double value);
 
 // Integer division and remainder for divisors that come from data: a zero throws.
 int64_t Divide(int64_t dividend, int64_t divisor);
-int64_t Remainder(int64_t dividend, int64_t divisor);
 
 // NaN gives 0.
 inline float Clamp01(float value)

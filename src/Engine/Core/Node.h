@@ -119,7 +119,6 @@ public:
     // The names from the root down, joined by "/".
     std::string Path() const;
     const std::string& Tag() const { return m_Tag; }
-    void SetTag(std::string tag) { m_Tag = std::move(tag); }
     int Layer() const { return m_Layer; }
     // From 0 to 31.
     void SetLayer(int layer);

@@ -20,19 +20,6 @@ Ref<Node> Scene::Find(std::string_view path) const
     return nullptr;
 }
 
-Ref<Node> Scene::FindByTag(std::string_view tag) const
-{
-    const auto all = FindAllByTag(tag);
-    return all.empty() ? nullptr : all.front();
-}
-
-std::vector<Ref<Node>> Scene::FindAllByTag(std::string_view tag) const
-{
-    auto nodes = FindAll<Node>();
-    std::erase_if(nodes, [tag](const Ref<Node>& node) { return node->Tag() != tag; });
-    return nodes;
-}
-
 // ---- Per-frame steps
 
 void Scene::Enlist(Behaviour& behaviour)

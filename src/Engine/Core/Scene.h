@@ -17,8 +17,6 @@ public:
 
     // The first active node with that name, at any depth; "a/b" goes on from such a node through its children.
     Ref<Node> Find(std::string_view path) const;
-    Ref<Node> FindByTag(std::string_view tag) const;
-    std::vector<Ref<Node>> FindAllByTag(std::string_view tag) const;
 
     // The behaviours or nodes of a class, depth first.
     template <typename T>

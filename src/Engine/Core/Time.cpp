@@ -53,11 +53,6 @@ float UnscaledDelta()
     return App().Timer().unscaledDelta;
 }
 
-float FixedStepFraction()
-{
-    return std::min(static_cast<float>(App().Timer().fixedBacklog / kFixedDelta), 1.0f);
-}
-
 float Scale()
 {
     return App().Timer().scale;

@@ -16,9 +16,6 @@ float Delta();
 double UnscaledNow();
 float UnscaledDelta();
 
-// How far this frame lies between the last fixed step and the next, from 0 to 1.
-float FixedStepFraction();
-
 float Scale();
 void SetScale(float scale);
 

@@ -70,7 +70,6 @@ public:
 
     // True during the frame in which the key went down.
     bool WasKeyPressed(Key key) const { return m_PressedKeys.contains(key); }
-    bool IsKeyHeld(Key key) const { return m_HeldKeys.contains(key); }
     // Any key, button or touch, whatever the UI made of it. A tap shorter than a frame counts for that frame.
     bool IsAnythingHeld() const { return m_WasAnythingPressed || !m_HeldKeys.empty() || !m_HeldPointers.empty(); }
     // Where a pointer was last seen.

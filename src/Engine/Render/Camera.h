@@ -21,7 +21,6 @@ public:
     Camera() : Behaviour(kWalkTag) {}
     void Load(const Fields& fields) override;
 
-    bool IsOrthographic() const { return m_IsOrthographic; }
     void SetOrthographic(bool orthographic) { m_IsOrthographic = orthographic; }
     // Half of the height that an orthographic camera sees.
     float OrthographicSize() const { return m_OrthographicSize; }

@@ -18,7 +18,6 @@ public:
     void SetWidth(float start, float end) { m_Widths = {start, end}; }
 
     // In repeats of the texture; it belongs to this line alone. A falling x moves the pattern toward the end.
-    Vec2 TextureOffset() const { return m_TextureOffset; }
     void SetTextureOffset(Vec2 offset) { m_TextureOffset = offset; }
 
 private:

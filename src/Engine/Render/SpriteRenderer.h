@@ -20,7 +20,6 @@ public:
 
     bool FlipX() const { return m_FlipX; }
     void SetFlipX(bool flip) { m_FlipX = flip; }
-    bool FlipY() const { return m_FlipY; }
     void SetFlipY(bool flip) { m_FlipY = flip; }
 
     // In local units: the sprite's own until one is set, to which the sprite is then stretched inside its border.

@@ -56,35 +56,11 @@ void Image::SetSprite(SpritePtr sprite)
     }
 }
 
-void Image::SetOverrideSprite(SpritePtr sprite)
-{
-    m_OverrideSprite = std::move(sprite);
-    InvalidateLayout();
-}
-
 void Image::SetNativeSize()
 {
     if (ShownSprite()) {
         GiveSize(GetRect(), ShownSprite()->NativeSize());
     }
-}
-
-void Image::SetKind(ImageKind kind)
-{
-    m_Kind = kind;
-    InvalidateMesh();
-}
-
-void Image::SetKeepAspect(bool keep)
-{
-    m_KeepsAspect = keep;
-    InvalidateMesh();
-}
-
-void Image::SetFillCenter(bool fills)
-{
-    m_FillsCenter = fills;
-    InvalidateMesh();
 }
 
 float Image::UnitsPerPixel() const
@@ -189,12 +165,6 @@ void RawImage::SetTexture(TexturePtr texture)
 {
     textureRequests.Begin();
     m_Texture = std::move(texture);
-    InvalidateMesh();
-}
-
-void RawImage::SetUv(const Rect& uv)
-{
-    m_Uv = uv;
     InvalidateMesh();
 }
 

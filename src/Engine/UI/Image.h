@@ -23,17 +23,12 @@ public:
 
     const SpritePtr& GetSprite() const { return m_Sprite; }
     void SetSprite(SpritePtr sprite);
-    // Shown in place of the sprite while it is set.
-    void SetOverrideSprite(SpritePtr sprite);
-    const SpritePtr& ShownSprite() const { return m_OverrideSprite ? m_OverrideSprite : m_Sprite; }
+    const SpritePtr& ShownSprite() const { return m_Sprite; }
     // Gives the node the sprite's size, around one anchor point.
     void SetNativeSize();
 
     ImageKind Kind() const { return m_Kind; }
-    void SetKind(ImageKind kind);
-    void SetKeepAspect(bool keep);
     bool FillsCenter() const { return m_FillsCenter; }
-    void SetFillCenter(bool fills);
     // The canvas units that one pixel of the sprite's border covers.
     float UnitsPerPixel() const;
 
@@ -57,7 +52,6 @@ private:
     void BuildRadialFill(Mesh& mesh, const Rect& rect, const Rect& uv) const;
 
     SpritePtr m_Sprite;
-    SpritePtr m_OverrideSprite;
     ImageKind m_Kind = ImageKind::Sliced;
     FillMethod m_FillMethod = FillMethod::Horizontal;
     float m_FillAmount = 1;
@@ -75,7 +69,6 @@ public:
 
     const TexturePtr& GetTexture() const { return m_Texture; }
     void SetTexture(TexturePtr texture);
-    void SetUv(const Rect& uv);
     void SetNativeSize();
 
     const Texture* MainTexture() const override { return m_Texture.get(); }

@@ -81,12 +81,6 @@ void InputField::SetText(std::string_view text)
     Replace(0, m_Characters.size(), text);
 }
 
-void InputField::SetCharacterLimit(int limit)
-{
-    m_Limit = limit;
-    SetText(m_Text);
-}
-
 void InputField::Replace(size_t from, size_t to, std::string_view text)
 {
     std::u32string added = Utf8::Decode(text);
@@ -141,12 +135,6 @@ void InputField::Show()
 }
 
 // ---- Input
-
-void InputField::TakeFocus()
-{
-    GetEventSystem().SetFocus(GetNode());
-    MoveCaret(m_Characters.size());
-}
 
 void InputField::HandleFocus(bool hasFocus)
 {

@@ -19,9 +19,7 @@ public:
     const std::string& Text() const { return m_Text; }
     // Drops control characters and what exceeds the limit. Notifies of a real change.
     void SetText(std::string_view text);
-    void SetCharacterLimit(int limit);
     bool HasFocus() const { return m_HasFocus; }
-    void TakeFocus();
 
     void HandlePointerDown(const PointerEvent& event) override;
     void HandlePointerClick(const PointerEvent& event) override;

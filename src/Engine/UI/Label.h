@@ -27,15 +27,12 @@ public:
     const std::string& Text() const { return m_Block.Text(); }
     // Ends the following of a key.
     void SetText(std::string text);
-    const std::string& TextKey() const { return m_Key; }
     void SetTextKey(std::string key);
 
     const TextStyle& Style() const { return m_Block.style; }
     // For a change made at once: label->EditStyle().underline = true;
     TextStyle& EditStyle();
     void SetMaterial(MaterialPtr material) override;
-    // Only so many characters are drawn, each where it lies in the whole text.
-    void SetMaxVisibleCharacters(int count) { m_Block.maxVisibleCharacters = count; }
 
     // Right as soon as the text is set. The height is that at the present width.
     float PreferredWidth() const;

@@ -181,12 +181,6 @@ void LayoutElement::SetIgnoreLayout(bool ignore)
     Layout::Invalidate(GetRect());
 }
 
-void LayoutElement::SetPreferredSize(RectAxis axis, std::optional<float> size)
-{
-    m_PreferredSize[axis] = size;
-    Layout::Invalidate(GetRect());
-}
-
 void LayoutElement::OnEnable()
 {
     Layout::Invalidate(GetRect());
@@ -214,12 +208,6 @@ void SizeFitter::Load(const Fields& fields)
     LayoutController::Load(fields);
     fields.Read("width", m_Fits[kHorizontal]);
     fields.Read("height", m_Fits[kVertical]);
-}
-
-void SizeFitter::SetFits(RectAxis axis, bool fits)
-{
-    m_Fits[axis] = fits;
-    Invalidate();
 }
 
 void SizeFitter::Arrange(RectAxis axis)

@@ -79,7 +79,6 @@ public:
     bool IgnoresLayout() const { return m_IgnoresLayout; }
     void SetIgnoreLayout(bool ignore);
     std::optional<float> PreferredSize(RectAxis axis) const { return m_PreferredSize[axis]; }
-    void SetPreferredSize(RectAxis axis, std::optional<float> size);
     float Flexible(RectAxis axis) const { return m_Flexible[axis]; }
 
 private:
@@ -107,7 +106,6 @@ public:
     void Load(const Fields& fields) override;
 
     bool Fits(RectAxis axis) const { return m_Fits[axis]; }
-    void SetFits(RectAxis axis, bool fits);
     // Sets the size at once, even if the node is inactive.
     void FitNow() { Layout::Rebuild(GetRect()); }
     void Arrange(RectAxis axis) override;

@@ -24,12 +24,6 @@ void LayoutGroup::SetPadding(const Padding& padding)
     Invalidate();
 }
 
-void LayoutGroup::SetAlignment(Alignment alignment)
-{
-    m_Alignment = alignment;
-    Invalidate();
-}
-
 std::vector<RectNode*> LayoutGroup::Members() const
 {
     std::vector<RectNode*> members;
@@ -64,12 +58,6 @@ void LinearLayoutGroup::Load(const Fields& fields)
     fields.Read("fitHeight", m_Fits[kVertical]);
     fields.Read("expandWidth", m_Expands[kHorizontal]);
     fields.Read("expandHeight", m_Expands[kVertical]);
-}
-
-void LinearLayoutGroup::SetSpacing(float spacing)
-{
-    m_Spacing = spacing;
-    Invalidate();
 }
 
 // A child that takes a share of the room must not start from its last size, which holds the last share.
@@ -154,14 +142,6 @@ void GridLayoutGroup::Load(const Fields& fields)
     fields.Read("cellSize", m_CellSize);
     fields.Read("spacing", m_Spacing);
     fields.Read("columns", m_Columns);
-}
-
-void GridLayoutGroup::SetCells(Vec2 cellSize, Vec2 spacing, int columns)
-{
-    m_CellSize = cellSize;
-    m_Spacing = spacing;
-    m_Columns = columns;
-    Invalidate();
 }
 
 int GridLayoutGroup::ColumnsFor(int count) const

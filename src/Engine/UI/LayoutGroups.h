@@ -11,7 +11,6 @@ public:
 
     const Padding& GetPadding() const { return m_Padding; }
     void SetPadding(const Padding& padding);
-    void SetAlignment(Alignment alignment);
 
 protected:
     void OnChildrenChanged() override { Invalidate(); }
@@ -33,7 +32,6 @@ public:
     void Load(const Fields& fields) override;
 
     float Spacing() const { return m_Spacing; }
-    void SetSpacing(float spacing);
 
     std::optional<float> PreferredSize(RectAxis axis) const override;
     void Arrange(RectAxis axis) override;
@@ -71,8 +69,6 @@ public:
 class GridLayoutGroup final : public LayoutGroup {
 public:
     void Load(const Fields& fields) override;
-
-    void SetCells(Vec2 cellSize, Vec2 spacing, int columns);
 
     std::optional<float> PreferredSize(RectAxis axis) const override;
     void Arrange(RectAxis axis) override;

@@ -91,17 +91,6 @@ Rect RectNode::RectIn(const Node& space) const
     return {bounds.min, bounds.max};
 }
 
-Bounds RectNode::BoundsIn(const Node& space) const
-{
-    Bounds bounds = CornersIn(*this, space);
-    for (const Ref<RectNode>& part : GetAllInChildren<RectNode>()) {
-        const Bounds corners = CornersIn(*part, space);
-        bounds.Encapsulate(corners.min);
-        bounds.Encapsulate(corners.max);
-    }
-    return bounds;
-}
-
 void RectNode::SetSize(RectAxis axis, float size)
 {
     m_SizeDelta[axis] = size - ParentRect().Size()[axis] * (m_AnchorMax - m_AnchorMin)[axis];

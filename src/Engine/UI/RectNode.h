@@ -39,8 +39,6 @@ public:
     Rect LocalRect() const;
     // The box around the rectangle in another node's space.
     Rect RectIn(const Node& space) const;
-    // The box around this rectangle and the active ones below it.
-    Bounds BoundsIn(const Node& space) const;
 
     // These keep the anchors.
     void SetSize(RectAxis axis, float size);

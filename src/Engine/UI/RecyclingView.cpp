@@ -395,20 +395,9 @@ void RecyclingGrid::Load(const Fields& fields)
     Direction() == kVertical ? fields.Read("columns", m_CellsPerLine) : fields.Read("rows", m_CellsPerLine);
 }
 
-void RecyclingGrid::SetCellSize(Vec2 size)
-{
-    m_CellSize = size;
-    Invalidate();
-}
-
 int RecyclingGrid::RowOf(int index) const
 {
     return Direction() == kVertical ? index / CellsPerLine() : index % CellsPerLine();
-}
-
-int RecyclingGrid::ColumnOf(int index) const
-{
-    return Direction() == kVertical ? index % CellsPerLine() : index / CellsPerLine();
 }
 
 Vec2 RecyclingGrid::Pitch() const

@@ -32,7 +32,6 @@ class RecyclingCell final : public UIBehaviour {
 public:
     // -1 while it is not shown.
     int Index() const { return m_Index; }
-    const std::string& TemplateName() const { return m_TemplateName; }
     // True from its making until it is first recycled or refreshed.
     bool IsFirstUse() const { return m_IsFirstUse; }
 
@@ -170,10 +169,8 @@ public:
     void Load(const Fields& fields) override;
 
     Vec2 CellSize() const { return m_CellSize; }
-    void SetCellSize(Vec2 size);
     Vec2 Spacing() const { return m_Spacing; }
     int RowOf(int index) const;
-    int ColumnOf(int index) const;
 
 private:
     float ItemsLength() const override;

@@ -26,7 +26,6 @@ public:
     // Switching an axis off returns it to its start.
     void SetScrolls(RectAxis axis, bool scrolls);
     void SetVertical(bool scrolls) { SetScrolls(kVertical, scrolls); }
-    void SetHorizontal(bool scrolls) { SetScrolls(kHorizontal, scrolls); }
 
     // How far the view has moved from the content's left and top edges, and how far it can.
     Vec2 Offset() const;

@@ -63,7 +63,6 @@ class Scrollbar final : public TrackControl {
 public:
     void Load(const Fields& fields) override;
 
-    float HandleSize() const { return m_HandleSize; }
     void SetHandleSize(float fraction);
 
     void HandlePointerDown(const PointerEvent& event) override;

@@ -47,7 +47,6 @@ public:
     void Load(const Fields& fields) override;
 
     bool AllowsSwitchOff() const { return m_AllowsSwitchOff; }
-    void SetAllowSwitchOff(bool allow) { m_AllowsSwitchOff = allow; }
     // The toggle that is on, or none.
     Ref<Toggle> ActiveToggle() const;
 
