@@ -34,23 +34,28 @@ const Step kOpenForm("open form ID [NUMBER]",
 
 // A piece from the furnace, decided as a player decides it: it goes on when it fills an empty slot or raises the power,
 // and what is not worn is sold. A piece taken off for it is decided in turn.
-const Step kDecidePiece("decide piece",
-                        "Puts on a piece from the furnace that is better, and sells the rest, if one is shown.",
-                        [](Run& run, Words&) {
-                            constexpr int kMostTaps = 4;
-                            const auto isOpen = [] { return !!FindTarget("UIFurnaceReplaceForm#Btn_Equip"); };
-                            for (int taps = 0; isOpen(); ++taps) {
-                                if (taps == kMostTaps) {
-                                    throw Error("the piece is never decided");
-                                }
-                                const bool isBetter =
-                                    !FindTarget("UIFurnaceReplaceForm#Btn_Sell") ||
-                                    Test(run, Words("sprite UIFurnaceReplaceForm#New/Img_Is jt2")).holds;
-                                TapAt(run, AwaitTouchable(run, isBetter ? "UIFurnaceReplaceForm#Btn_Equip"
-                                                                        : "UIFurnaceReplaceForm#Btn_Sell"));
-                                run.Advance(1s);
-                            }
-                        });
+const Step kDecidePiece(
+    "decide piece",
+    "Puts on a piece from the furnace that is better, and sells the rest, if one is shown, confirming a sale.",
+    [](Run& run, Words&) {
+        constexpr int kMostTaps = 4;
+        const auto isOpen = [] { return !!FindTarget("UIFurnaceReplaceForm#Btn_Equip"); };
+        for (int taps = 0; isOpen(); ++taps) {
+            if (taps == kMostTaps) {
+                throw Error("the piece is never decided");
+            }
+            const bool isBetter = !FindTarget("UIFurnaceReplaceForm#Btn_Sell") ||
+                                  Test(run, Words("sprite UIFurnaceReplaceForm#New/Img_Is jt2")).holds;
+            TapAt(run,
+                  AwaitTouchable(run, isBetter ? "UIFurnaceReplaceForm#Btn_Equip" : "UIFurnaceReplaceForm#Btn_Sell"));
+            run.Advance(1s);
+            // A piece with some better lines is sold only when the sale is confirmed.
+            if (!isBetter && FindTarget("UICommon_PromptForm#Btn_Sure")) {
+                TapAt(run, AwaitTouchable(run, "UICommon_PromptForm#Btn_Sure"));
+                run.Advance(1s);
+            }
+        }
+    });
 
 } // namespace
 } // namespace Vantor::Scenario
