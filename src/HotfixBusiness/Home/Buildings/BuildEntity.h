@@ -31,7 +31,9 @@ public:
     // ---- The store
 
     // Whether it has room.
-    bool BuildStoreItemNum() const { return WoodStorageLimit != 0 && WoodStorageLimit > curStoreNum; }
+    bool BuildStoreItemNum() const { return WoodStorageLimit != 0 && WoodStorageLimit > StoredAmount(); }
+    // What the store holds: the lumberyard counts its wood apart.
+    virtual double StoredAmount() const { return curStoreNum; }
     // Takes all or nothing.
     void BuildStoreItem(int itemId, double num);
     // The capacity.

@@ -16,6 +16,7 @@ public:
     int GetCampWoodNum() const { return storedWoodCount; }
     int GetCampStoreWoodCount() const { return storedWoodCount; }
     void InheritStock(const BuildEntity& replaced) override;
+    double StoredAmount() const override { return storedWoodCount; }
     void DesLumberland() { Retire(); }
 
     int addCount = 0; // the throws that it has received

@@ -87,7 +87,8 @@ Routine PlayerEntity::StayBuildStore(Vec3 targetPos)
     }
     const auto fill = static_cast<float>(currentWoodCount / CarryingWoodLimit);
     const Seconds interval(Lerp(kStoringLittle, kStoringFullBag, fill) / std::max(currentWoodCount, 1.0));
-    while (m_CurrentThrowNum < store->WoodStorageLimit && CarriedWood() > 0) {
+    // Wood that the store has no room for stays in the bag.
+    while (m_CurrentThrowNum < store->WoodStorageLimit && CarriedWood() > 0 && store->BuildStoreItemNum()) {
         m_ThrowSound.Play();
         if (isBagHaveObj()) {
             ThrowWoodAt(targetPos);
