@@ -511,11 +511,11 @@ void HomeModule::HomeBuildUpLevelRes(const HomeBuildUpLevelResponse& response)
         auto& unlocked = *cachedHomeInfoResponse->mutable_unlockbuild();
         unlocked.erase(std::remove(unlocked.begin(), unlocked.end(), buildId), unlocked.end());
     }
+    Village().BuildUpLevel(buildId);
     // The levels of a building have consecutive ids.
     currentBuildSet.erase(static_cast<int>(int64_t{buildId} - 1));
     currentBuildSet.insert(buildId);
     CheckHomeWorkUnlock();
-    Village().BuildUpLevel(buildId);
 }
 
 void HomeModule::HomeBuildUnlockRes(const HomeBuildUnlockResponse& response)
