@@ -409,6 +409,14 @@ void HomeManager::CreateAllTree()
     }
 }
 
+Task<> HomeManager::GetTreeResIdByInfos(int id, int point, int spawnId)
+{
+    if (const auto shape = GameEntry::Tables().TbResource_Shape().GetOrDefault(id);
+        shape && !shape->AssetName.empty()) {
+        co_await CreateTreeByIdPoint(id, point, spawnId);
+    }
+}
+
 Task<> HomeManager::CreateTreeByIdPoint(int shapeId, int point, int spawnId)
 {
     const std::string asset =

@@ -102,7 +102,8 @@ public:
     // ---- Trees
 
     void CreateAllTree();
-    Task<> GetTreeResIdByInfos(int id, int point, int spawnId) { return CreateTreeByIdPoint(id, point, spawnId); }
+    // A shape without a picture grows no tree.
+    Task<> GetTreeResIdByInfos(int id, int point, int spawnId);
     Task<> CreateTreeByIdPoint(int shapeId, int point, int spawnId);
     bool hasTreeObj() const { return !treeEntityList.empty(); }
 
