@@ -236,6 +236,7 @@ void FurnaceModule::LockAutoFurnace()
 Task<> FurnaceModule::StopAutoFurnaceIfRefused(Task<PacketNetBase> reply)
 {
     const bool isAutomatic = EuqipNullZiDong;
+    const UnderWay due(m_RepliesDue);
     try {
         co_await std::move(reply);
     } catch (const RequestRefusedError&) {

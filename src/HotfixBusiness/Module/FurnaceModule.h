@@ -19,6 +19,15 @@ struct SchemeDataInfo {
 // The pieces of equipment, worn and waiting, the furnace's requests, and the schemes as the server listed them.
 class FurnaceModule final : public BaseModule {
 public:
+    // Counts a wait of the automatic furnace as under way for as long as it lives.
+    struct UnderWay {
+        explicit UnderWay(int& count) : count(count) { ++count; }
+        UnderWay(const UnderWay&) = delete;
+        UnderWay& operator=(const UnderWay&) = delete;
+        ~UnderWay() { --count; }
+        int& count;
+    };
+
     void OnInit() override;
 
     void WearEquipRequest(int id, int schemeId);
@@ -43,6 +52,8 @@ public:
 
     // The button of the automatic furnace: opens its form, or stops it.
     void LockAutoFurnace();
+    // A chest or sale request is under way, whose reply carries the automatic furnace on.
+    bool IsAwaitingReply() const { return m_RepliesDue > 0; }
 
     bool FurnaceBuyRedUpdate() const;
     bool FurnaceUpLevelRedUpdate() const;
@@ -80,6 +91,8 @@ private:
     // A refused request of the automatic furnace stops it.
     Task<> StopAutoFurnaceIfRefused(Task<PacketNetBase> reply);
     void ContinueAutoFurnace() const;
+
+    int m_RepliesDue = 0;
 };
 
 } // namespace Vantor

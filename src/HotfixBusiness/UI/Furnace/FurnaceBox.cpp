@@ -97,6 +97,7 @@ void FurnaceBox::OnOpen()
     } else {
         PlayAni("idle", true);
     }
+    ResumeAutoFurnace();
 }
 
 void FurnaceBox::OnClose()
@@ -222,6 +223,10 @@ void FurnaceBox::OnFurnaceClick()
 
 Task<> FurnaceBox::OpenRequestEquip(bool flag)
 {
+    std::optional<FurnaceModule::UnderWay> due;
+    if (flag) {
+        due.emplace(m_CyclesDue);
+    }
     co_await DelayUnscaled(kOpenDelay);
     IsClick = true;
     if (flag) {
@@ -315,6 +320,7 @@ void FurnaceBox::OnStartSuccess(const FurnaceStartZiDongEventArgs& e)
 
 Task<> FurnaceBox::NextCycle()
 {
+    const FurnaceModule::UnderWay due(m_CyclesDue);
     ShowSaleEffect();
     co_await DelayUnscaled(kCloseAfterSale);
     if (!Furnace().EuqipNullZiDong) {
@@ -344,6 +350,24 @@ void FurnaceBox::OnSellEquipInfoList(const FurnaceSellEquipInfoListEventArgs& e)
 {
     if (EquipInfoModule::GetOldEquip(std::make_shared<EquipInfo>(e.EquipInfos))) {
         Furnace().EquipSellRequest(e.EquipInfos.uid());
+    }
+}
+
+// The automatic furnace stays on while the main screen is closed, as between scenes, but a reply or a sale that came
+// meanwhile found no one to carry it on.
+void FurnaceBox::ResumeAutoFurnace()
+{
+    m_IsFurnaceStart = Furnace().EuqipNullZiDong;
+    if (!Furnace().EuqipNullZiDong || m_CyclesDue > 0 || Furnace().IsAwaitingReply() ||
+        UIExtension::HasOrLoadingUIForm(UIFormId::UIFurnaceReplaceForm) ||
+        UIExtension::HasOrLoadingUIForm(UIFormId::UIFurnaceEquipWareForm)) {
+        return;
+    }
+    if (Furnace().equipInfoList.empty()) {
+        PlayAni("kaiqi", false);
+        OpenRequestEquip(true);
+    } else {
+        FurnaceOpenReplaceEquip();
     }
 }
 

@@ -40,6 +40,7 @@ private:
     static void SellEquip(const std::vector<EquipInfoPtr>& list);
     void OnStartSuccess(const FurnaceStartZiDongEventArgs& e);
     Task<> NextCycle();
+    void ResumeAutoFurnace();
     void OnEquipWearSuccess();
     void OnEquipSellSuccess();
     void OnSellEquipInfoList(const FurnaceSellEquipInfoListEventArgs& e);
@@ -58,6 +59,7 @@ private:
     bool IsClick = true;
     bool m_IsFurnaceStart = false; // of the last FurnaceStartZiDongEventArgs
     int m_Count = 0;
+    int m_CyclesDue = 0; // waits of the automatic furnace before its next opening
     std::vector<int> list_Eitity;
 };
 
