@@ -27,7 +27,7 @@ namespace {
 constexpr std::string_view kWaysOut[] = {
     "Btn_Close",   "Btn_CloseBg", "Btn_CloseThis", "Btn_CloseEmpty", "Btn_BgClose",    "Btn_BgClose0", "Btn_ModelBg",
     "Btn_PhotoBg", "Btn_Back",    "Btn_Return",    "Btn_Select",     "Btn_EmptyClose", "Btn_Sure",     "Btn_Cancel",
-    "Btn_No",      "Btn_Next",    "Btn_Model",     "Btn_Confirm",    "Btn_Equip"};
+    "Btn_No",      "Btn_Next",    "Btn_Model",     "Btn_Confirm",    "Btn_Equip",      "ModelBg"};
 
 bool IsWayOut(const Node& node)
 {
