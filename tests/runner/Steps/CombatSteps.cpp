@@ -6,6 +6,7 @@
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/PartnerModule.h"
 #include "HotfixBusiness/Module/SideCannonModule.h"
+#include "HotfixBusiness/Module/UserInfoModule.h"
 #include "HotfixFramework.Runtime/Assets/AssetUtility.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
 #include "runner/Vocabulary.h"
@@ -32,8 +33,14 @@ const Step kFieldHero("field hero ID PLACE", "Asks the server to put it there.",
     heroes.HeroBattleRequest(place, hero, /*swapsTraining*/ heroes.DicGetHeroInfo(place) != 0);
 });
 
-const Step kSummonBoss("summon boss", "Calls the level's boss, whatever the progress.",
-                       [](Run&, Words&) { GameEntry::Event().Fire(BattleMainChallengeBossEventArgs::Create()); });
+// The server passes a level only for a boss beaten with a full bar, so the bar is filled there first.
+const Step kSummonBoss("summon boss", "Fills the level's progress and calls its boss, which can then be beaten.",
+                       [](Run& run, Words&) {
+                           const int full = GameEntryBusiness::Battle2().NormalBattle()->BattleMainCfg->MonsNumber;
+                           run.Server(fmt::format("number {} {}",
+                                                  static_cast<int>(NumberInfoType::NIT_BattleMainProgress), full));
+                           GameEntry::Event().Fire(BattleMainChallengeBossEventArgs::Create());
+                       });
 
 const Step kToughenShip("toughen ship", "Gives it more hit points than it can lose.", [](Run&, Words&) {
     const auto ship = GameEntryBusiness::Battle2().GetEnterMgr()->GetModule<RoleCtrl>()->GetPlayerShipEntity();
