@@ -90,6 +90,33 @@ void StoreCoverage(const Texture& texture)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
+// The next mip-map: each pixel is the mean of the two by two that it covers. Of an odd side, the last row or column
+// is left out.
+Bitmap HalveSize(const Bitmap& image)
+{
+    Bitmap half{std::max(1, image.width / 2), std::max(1, image.height / 2), {}};
+    half.pixels.resize(static_cast<size_t>(half.width) * half.height);
+    const auto row = [&image](int y) {
+        return &image.pixels[static_cast<size_t>(std::min(y, image.height - 1)) * image.width];
+    };
+    Pixel* to = half.pixels.data();
+    for (int y = 0; y < half.height; ++y) {
+        const Pixel* top = row(2 * y);
+        const Pixel* bottom = row(2 * y + 1);
+        for (int x = 0; x < half.width; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, image.width - 1);
+            const auto mean = [&](uint8_t Pixel::* channel) {
+                return static_cast<uint8_t>(
+                    (top[left].*channel + top[right].*channel + bottom[left].*channel + bottom[right].*channel + 2) /
+                    4);
+            };
+            *to++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
 void StoreColors(const Texture& texture)
 {
     // A picture that cannot be decoded is reported once, and stays clear.
@@ -104,10 +131,18 @@ void StoreColors(const Texture& texture)
             }
         }
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipLevel);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    // The mip-maps are made here: a software renderer would build a drawing pipeline of its own to make them, which
+    // costs more than all else that the first frame does.
+    int level = 0;
+    for (;; image = HalveSize(image)) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+        if (level == kSmallestMipLevel || (image.width == 1 && image.height == 1)) {
+            break;
+        }
+        ++level;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 

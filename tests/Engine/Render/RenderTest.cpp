@@ -175,8 +175,14 @@ TEST_F(RenderTest, ShrunkArtIsAveraged)
         stripes.pixels.push_back(i % 4 == 0 ? kWhitePixel : kBlackPixel);
     }
     AddAt<SpriteRenderer>({50, 50, 0}).SetSprite(SpriteOf(stripes, 0.125f));
+    // Sides that do not halve evenly still make a whole chain of smaller pictures.
+    const Pixel gray{200, 200, 200, 255};
+    AddAt<SpriteRenderer>({20, 20, 0}).SetSprite(SpriteOf({37, 23, std::vector(37 * 23, gray)}, 0.125f));
+    AddAt<SpriteRenderer>({80, 20, 0}).SetSprite(SpriteOf({3, 9, std::vector(27, gray)}, 0.5f));
     Shoot();
     EXPECT_THAT(At(50, 50), LooksLike(Pixel{64, 64, 64}));
+    EXPECT_THAT(At(20, 20), LooksLike(gray));
+    EXPECT_THAT(At(80, 20), LooksLike(gray));
 }
 
 TEST_F(RenderTest, AtlasSpritesKeepTheirPlacePivotAndBorder)
