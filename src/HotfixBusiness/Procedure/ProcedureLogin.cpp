@@ -24,6 +24,10 @@ void ProcedureLogin::OnEnter(ProcedureFsm& fsm)
     GameEntryBusiness::Module().InitModule();
     RedPointSystem::Instance().InitRedPointTreeNode();
     GameEntry::Camera().LoadConfig();
+    // The login form covers the screen: the home that the modules build behind it is drawn, and its pictures
+    // decoded, only once it is entered.
+    GameEntry::Camera().ActiveBattleCamera(false);
+    GameEntry::Camera().ActiveHomeCamera(false);
     GuideManager::Instance().Init();
     UIExtension::OpenUIForm(UIFormId::UILoginForm, Ref(this));
     UIExtension::OpenUIForm(UIFormId::UIFlyForm, Ref(this));

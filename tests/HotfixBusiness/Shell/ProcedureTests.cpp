@@ -7,6 +7,7 @@
 #include "HotfixBusiness/Procedure/ProcedureLogin.h"
 #include "HotfixBusiness/Procedure/ProcedurePreload.h"
 #include "HotfixCommon/Constant/Constant.h"
+#include "HotfixFramework.Runtime/Camera/CameraComponent.h"
 #include "Main.Runtime/UI/UIInitRootForm.h"
 
 namespace Vantor {
@@ -44,6 +45,9 @@ TEST_F(ProcedureTest, ALastBattleThatIsNotOpenYetLeadsHomeWhichWaitsForTheLogin)
     Start();
     ASSERT_TRUE(Reaches<ProcedureLogin>());
     EXPECT_EQ(GameEntry::Localization().GetLanguage(), Language::English);
+    // Nothing of the world is drawn behind the login form.
+    EXPECT_FALSE(GameEntry::Camera().MainCamera->IsEnabled());
+    EXPECT_FALSE(GameEntry::Camera().HomeCameraObj->IsActive());
 
     GetModule<MainModule>().SetLastScene(ProcedureEnum::ProcedureBattle);
     EXPECT_EQ(GameEntry::Setting().GetInt("0Setting.LastScene"), 2);
