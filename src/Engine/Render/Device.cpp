@@ -4,8 +4,13 @@
 
 #include <GLES3/gl3.h>
 
+#include <atomic>
+#include <utility>
+
 namespace Vantor {
 namespace {
+
+std::atomic<int> g_ReleaseRequests = 0;
 
 // Smaller mip-maps would blend an atlas's sprites with their neighbours.
 constexpr int kSmallestMipLevel = 3;
@@ -163,7 +168,9 @@ void ApplyMasking(DrawList::Pass pass, int depth)
 
 } // namespace
 
-Device::Device() : m_White(Texture::FromBitmap({1, 1, {{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX}}}))
+Device::Device()
+    : m_White(Texture::FromBitmap({1, 1, {{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX}}})),
+      m_ReleasesSeen(g_ReleaseRequests)
 {
     std::ranges::transform(kFragmentEnds, m_Programs.begin(), Link);
     m_DarkTintLocation = glGetUniformLocation(m_Programs[kRecolor], "darkTint");
@@ -181,10 +188,25 @@ Device::Device() : m_White(Texture::FromBitmap({1, 1, {{UINT8_MAX, UINT8_MAX, UI
     Store(m_White);
 }
 
+void Device::ReleaseUndrawn()
+{
+    ++g_ReleaseRequests;
+}
+
 void Device::Upload(const DrawList& list)
 {
-    std::erase_if(m_Textures, [](const auto& entry) {
-        const bool isGone = entry.first.expired();
+    const int requests = g_ReleaseRequests;
+    std::vector<const Texture*> kept;
+    if (std::exchange(m_ReleasesSeen, requests) != requests) {
+        kept.push_back(m_White.get());
+        for (const DrawList::Batch& batch : list.Batches()) {
+            kept.push_back(batch.texture.get());
+        }
+        std::ranges::sort(kept);
+    }
+    std::erase_if(m_Textures, [&kept](const auto& entry) {
+        const bool isGone =
+            entry.first.expired() || (!kept.empty() && !std::ranges::binary_search(kept, entry.first.lock().get()));
         if (isGone) {
             glDeleteTextures(1, &entry.second.handle);
         }

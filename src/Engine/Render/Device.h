@@ -23,6 +23,10 @@ public:
     // Waits until all is drawn.
     void Finish() const;
 
+    // Has every device forget, once it has uploaded its next frame, the textures that this frame does not draw, so that
+    // a scene that is left keeps none of its pictures in memory. Such a texture is stored again when it is next drawn.
+    static void ReleaseUndrawn();
+
 private:
     using Handle = unsigned;
 
@@ -44,6 +48,7 @@ private:
     std::shared_ptr<const Texture> m_White;
     std::map<std::weak_ptr<const Texture>, StoredTexture, std::owner_less<>> m_Textures;
     std::vector<uint32_t> m_Indices;
+    int m_ReleasesSeen = 0;
 };
 
 } // namespace Vantor

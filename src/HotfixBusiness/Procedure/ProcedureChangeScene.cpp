@@ -2,6 +2,7 @@
 
 #include "Engine/Core/ClassRegistry.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Render/Device.h"
 #include "Framework/Pool/ObjectPoolComponent.h"
 #include "Framework/Resource/ResourceComponent.h"
 #include "Framework/Scene/SceneComponent.h"
@@ -61,6 +62,8 @@ void ClearLastScene()
     GameEntry::Resource().UnloadUnusedAssets();
     GameEntry::Camera().ActiveBattleCamera(false);
     GameEntry::Camera().ActiveHomeCamera(false);
+    // The pictures of the scene that is left are decoded again if the next one shows them.
+    Device::ReleaseUndrawn();
 }
 
 void UnloadAllScene()

@@ -1,5 +1,6 @@
 #include "DrawingTest.h"
 #include "Engine/Core/Layers.h"
+#include "Engine/Render/Device.h"
 #include "Engine/Render/ScenePainter.h"
 #include "Engine/Render/YSortGroup.h"
 
@@ -183,6 +184,34 @@ TEST_F(RenderTest, ShrunkArtIsAveraged)
     EXPECT_THAT(At(50, 50), LooksLike(Pixel{64, 64, 64}));
     EXPECT_THAT(At(20, 20), LooksLike(gray));
     EXPECT_THAT(At(80, 20), LooksLike(gray));
+}
+
+TEST_F(RenderTest, PicturesUndrawnWhenReleasedAreDecodedAgainWhenShownAgain)
+{
+    m_Temp.Write("art.png", Bitmap{1, 1, {kRedPixel}}.EncodePng());
+    Assets::SetLocator(Assets::FolderLocator(m_Temp.Path()));
+    auto sprite = std::make_shared<Sprite>(*Sprite::Whole(Assets::Load<Texture>("art.png")));
+    sprite->pixelsPerUnit = 0.1f;
+    SpriteRenderer& art = AddAt<SpriteRenderer>({50, 50, 0});
+    art.SetSprite(sprite);
+    AddAt<Sketch>({}, [](DrawList& list) { list.AddQuad({{0, 0}, {10, 10}}, {}, Mat4(1), {.tint = {0, 0, 1}}); });
+    const auto shoot = [&](bool isShown) {
+        art.GetNode().SetActive(isShown);
+        Shoot();
+        return std::pair(At(50, 50), At(5, 5));
+    };
+    const std::pair red(kRedPixel, kBluePixel), green(kGreenPixel, kBluePixel);
+    EXPECT_EQ(shoot(true), red);
+    // The device keeps what it has decoded, also while it is not drawn.
+    m_Temp.Write("art.png", Bitmap{1, 1, {kGreenPixel}}.EncodePng());
+    EXPECT_EQ(shoot(false).second, kBluePixel);
+    EXPECT_EQ(shoot(true), red);
+    // Until a release comes with a frame that does not draw it. What that frame draws stays, and so does plain white.
+    Device::ReleaseUndrawn();
+    EXPECT_EQ(shoot(true), red);
+    Device::ReleaseUndrawn();
+    EXPECT_EQ(shoot(false).second, kBluePixel);
+    EXPECT_EQ(shoot(true), green);
 }
 
 TEST_F(RenderTest, AtlasSpritesKeepTheirPlacePivotAndBorder)
