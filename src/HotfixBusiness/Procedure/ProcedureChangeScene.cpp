@@ -2,6 +2,7 @@
 
 #include "Engine/Core/ClassRegistry.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/Memory.h"
 #include "Engine/Render/Device.h"
 #include "Framework/Pool/ObjectPoolComponent.h"
 #include "Framework/Resource/ResourceComponent.h"
@@ -134,6 +135,8 @@ void ProcedureChangeScene::OnUpdate(ProcedureFsm& fsm, float elapseSeconds, floa
         ChangeLoadingState(ELoadingState::RES);
     }
     if (m_LoadingState == ELoadingState::RES && IsMapReady()) {
+        // The last scene is gone by now, and what it held need not stay resident.
+        Memory::ReturnFreePages();
         ChangeLoadingState(ELoadingState::FINISH);
     }
 }
