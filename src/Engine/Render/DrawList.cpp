@@ -50,6 +50,16 @@ private:
     bool m_ReachesBehind = false;
 };
 
+Color TintOf(const Paint& paint)
+{
+    return paint.material ? paint.tint * paint.material->color : paint.tint;
+}
+
+bool IsAdditive(const Paint& paint)
+{
+    return paint.additive || (paint.material && paint.material->additive);
+}
+
 uint8_t ToByte(float channel)
 {
     return static_cast<uint8_t>(Clamp01(channel) * UINT8_MAX + 0.5f);
@@ -60,6 +70,14 @@ Pixel Premultiplied(const Color& color, bool additive)
 {
     const float alpha = Clamp01(color.a);
     return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(additive ? 0 : alpha)};
+}
+
+// The product of two matrices, in the same steps as glm's own so that every vertex comes out the same to the bit.
+// Written here, it is inlined where glm's is a call.
+Mat4 Times(const Mat4& a, const Mat4& b)
+{
+    const auto column = [&](int i) { return a[0] * b[i][0] + a[1] * b[i][1] + a[2] * b[i][2] + a[3] * b[i][3]; };
+    return {column(0), column(1), column(2), column(3)};
 }
 
 } // namespace
@@ -109,9 +127,40 @@ void DrawList::Add(const Mesh& mesh, const Mat4& localToWorld, const Paint& pain
     Add(mesh.vertices, mesh.indices, localToWorld, paint);
 }
 
+// The most common mesh by far, for sprites, particles and glyphs. It comes out as Add would make it, with less work:
+// its corners share their products, and all of them take the tinted white.
 void DrawList::AddQuad(const Rect& rect, const Rect& uv, const Mat4& localToWorld, const Paint& paint)
 {
-    Add(QuadCorners(rect, uv), kQuadIndices, localToWorld, paint);
+    if (!(paint.tint.a > 0)) {
+        return;
+    }
+    // Each corner is toClip * (x, y, 0, 1), summed as glm sums it: (x part + y part) + (z part + w part).
+    const Mat4 toClip = Times(m_WorldToClip, localToWorld);
+    const Vec4 lowX = toClip[0] * rect.min.x;
+    const Vec4 highX = toClip[0] * rect.max.x;
+    const Vec4 lowY = toClip[1] * rect.min.y;
+    const Vec4 highY = toClip[1] * rect.max.y;
+    const Vec4 rest = toClip[2] * 0.0f + toClip[3];
+    const std::array<Vec4, 4> corners{(lowX + lowY) + rest, (lowX + highY) + rest, (highX + highY) + rest,
+                                      (highX + lowY) + rest};
+    ScreenSpan span;
+    for (const Vec4& corner : corners) {
+        span.Add(corner);
+    }
+    const Rect covered = Intersection(span.InPixels(m_ScreenSize), m_Clips.back());
+    if (!HasArea(covered)) {
+        return;
+    }
+    const Pixel color = Premultiplied(TintOf(paint), IsAdditive(paint));
+    const auto first = static_cast<uint32_t>(m_Vertices.size());
+    m_Vertices.insert(m_Vertices.end(), {{corners[0], uv.min, color},
+                                         {corners[1], {uv.min.x, uv.max.y}, color},
+                                         {corners[2], uv.max, color},
+                                         {corners[3], {uv.max.x, uv.min.y}, color}});
+    std::vector<uint32_t>& indices = BatchFor(StateFor(paint), covered).indices;
+    for (const uint32_t index : kQuadIndices) {
+        indices.push_back(first + index);
+    }
 }
 
 void DrawList::Add(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Mat4& localToWorld,
@@ -134,9 +183,9 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const uint32_t> i
 
 Rect DrawList::Append(std::span<const Vertex> vertices, const Mat4& localToWorld, const Paint& paint)
 {
-    const Mat4 toClip = m_WorldToClip * localToWorld;
-    const Color tint = paint.material ? paint.tint * paint.material->color : paint.tint;
-    const bool additive = paint.additive || (paint.material && paint.material->additive);
+    const Mat4 toClip = Times(m_WorldToClip, localToWorld);
+    const Color tint = TintOf(paint);
+    const bool additive = IsAdditive(paint);
     const Pixel tintedWhite = Premultiplied(tint, additive);
     ScreenSpan span;
     for (const Vertex& vertex : vertices) {
@@ -229,7 +278,7 @@ void DrawList::AddMaskPass(const Mask& mask)
 
 Rect DrawList::Project(const Rect& rect, const Mat4& localToWorld) const
 {
-    const Mat4 toClip = m_WorldToClip * localToWorld;
+    const Mat4 toClip = Times(m_WorldToClip, localToWorld);
     ScreenSpan span;
     for (const Vertex& corner : QuadCorners(rect, {})) {
         span.Add(toClip * Vec4(corner.position, 1));
@@ -244,7 +293,7 @@ bool DrawList::IsVisible(const Rect& rect, const Mat4& localToWorld) const
 
 float DrawList::PixelsPerUnit(const Mat4& localToWorld) const
 {
-    const Mat4 toClip = m_WorldToClip * localToWorld;
+    const Mat4 toClip = Times(m_WorldToClip, localToWorld);
     const auto pixelsAlong = [&](int axis) { return glm::length(Vec2(toClip[axis]) * m_ScreenSize / 2.0f); };
     return toClip[3].w > 0 ? std::max(pixelsAlong(0), pixelsAlong(1)) / toClip[3].w : 0;
 }

@@ -95,9 +95,10 @@ struct Facing {
     Vec3 up;
     float scale;
 
-    Facing(const Settings& settings, const Mat4& toWorld, Quat view)
-        : right(settings.flat ? Normalized(Vec3(toWorld[0])) : view * kRight),
-          up(settings.flat ? Normalized(Vec3(toWorld[1])) : view * kUp),
+    // The view's own sides are those of a particle that faces the camera.
+    Facing(const Settings& settings, const Mat4& toWorld, Vec3 viewRight, Vec3 viewUp)
+        : right(settings.flat ? Normalized(Vec3(toWorld[0])) : viewRight),
+          up(settings.flat ? Normalized(Vec3(toWorld[1])) : viewUp),
           scale(glm::length(toWorld[0]))
     {}
 };
@@ -349,8 +350,11 @@ void ParticleSystem::Draw(DrawList& list)
     if (settings.sprites.empty()) {
         return;
     }
+    const Mat4& nodeToWorld = GetNode().LocalToWorld();
+    const Vec3 viewRight = list.ViewRotation() * kRight;
+    const Vec3 viewUp = list.ViewRotation() * kUp;
     const std::optional<Facing> shared =
-        settings.world ? std::nullopt : std::optional(Facing(settings, GetNode().LocalToWorld(), list.ViewRotation()));
+        settings.world ? std::nullopt : std::optional(Facing(settings, nodeToWorld, viewRight, viewUp));
     for (Particle& particle : m_Particles) {
         const auto age = static_cast<float>(m_Clock - particle.birth);
         if (age >= particle.life) {
@@ -377,8 +381,8 @@ void ParticleSystem::Draw(DrawList& list)
             continue;
         }
         const float width = look.width * SampleKeys(settings.sizes, progress, 1.0f);
-        const Mat4& toWorld = settings.world ? particle.origin : GetNode().LocalToWorld();
-        const Facing facing = shared ? *shared : Facing(settings, toWorld, list.ViewRotation());
+        const Mat4& toWorld = settings.world ? particle.origin : nodeToWorld;
+        const Facing facing = shared ? *shared : Facing(settings, toWorld, viewRight, viewUp);
         const Mat4 placement =
             Place(settings, look, age, sprite->pixelSize * (width / sprite->pixelSize.x), toWorld, facing);
         list.AddQuad({-sprite->pivot, 1.0f - sprite->pivot}, sprite->outerUv, placement, paint);

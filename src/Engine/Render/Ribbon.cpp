@@ -10,10 +10,17 @@ constexpr float kMiterLimit = 2;
 
 Mesh BuildRibbon(std::span<const RibbonPoint> points, Vec3 viewDirection, const Rect& uv)
 {
+    Mesh mesh;
+    BuildRibbon(mesh, points, viewDirection, uv);
+    return mesh;
+}
+
+void BuildRibbon(Mesh& mesh, std::span<const RibbonPoint> points, Vec3 viewDirection, const Rect& uv)
+{
     const auto sideOf = [&](size_t from, size_t to) {
         return Normalized(glm::cross(viewDirection, points[to].position - points[from].position));
     };
-    Mesh mesh;
+    mesh.Clear();
     mesh.vertices.reserve(2 * points.size());
     mesh.indices.reserve(6 * points.size());
     Vec3 after{};
@@ -34,7 +41,6 @@ Mesh BuildRibbon(std::span<const RibbonPoint> points, Vec3 viewDirection, const 
             mesh.AddTriangle(high, low, low - 2);
         }
     }
-    return mesh;
 }
 
 const Texture* SoftRibbonTexture()

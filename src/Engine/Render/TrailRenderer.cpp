@@ -40,17 +40,21 @@ void TrailRenderer::Draw(DrawList& list)
     if (m_Marks.size() < 2 || !(m_Life > 0)) {
         return;
     }
+    // Drawing changes nothing that the game sees, so all trails can share one place to build their bands in.
+    static std::vector<RibbonPoint> points;
+    static Mesh ribbon;
     const float width = m_Width * glm::length(GetNode().LocalToWorld()[0]);
-    std::vector<RibbonPoint> points;
-    points.reserve(m_Marks.size());
+    const double now = Time::Now();
+    points.clear();
     for (const Mark& mark : m_Marks) {
-        const float age = Clamp01(static_cast<float>(Time::Now() - mark.time) / m_Life);
+        const float age = Clamp01(static_cast<float>(now - mark.time) / m_Life);
         points.push_back({mark.position, width * SampleKeys(m_Sizes, age, 1.0f), age, SampleKeys(m_Colors, age, {})});
     }
     Paint paint = PaintWith(m_Sprite ? m_Sprite->texture.get() : SoftRibbonTexture());
     paint.additive = m_IsAdditive;
     const Rect uv = m_Sprite ? m_Sprite->outerUv : Rect{{0, 0}, {1, 1}};
-    list.Add(BuildRibbon(points, list.ViewRotation() * kForward, uv), Mat4(1), paint);
+    BuildRibbon(ribbon, points, list.ViewRotation() * kForward, uv);
+    list.Add(ribbon, Mat4(1), paint);
 }
 
 std::optional<Bounds> TrailRenderer::DrawnBounds() const
