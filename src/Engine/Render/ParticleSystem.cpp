@@ -315,7 +315,8 @@ void ParticleSystem::Spawn(double birth, const Mat4& origin)
 {
     const float life = Pick(m_Random, settings.life);
     m_LongestLife = std::max(m_LongestLife, life);
-    m_Particles.push_back({birth, life, m_Random.Range(0, std::numeric_limits<int>::max()), origin});
+    m_Particles.push_back(
+        {birth, life, m_Random.Range(0, std::numeric_limits<int>::max()), origin, Stretching(origin)});
 }
 
 std::optional<Bounds> ParticleSystem::DrawnBounds() const
@@ -340,7 +341,7 @@ std::optional<Bounds> ParticleSystem::DrawnBounds() const
     float stretching = 0;
     for (const Particle& particle : m_Particles) {
         origins.Encapsulate(particle.origin[3]);
-        stretching = std::max(stretching, Stretching(particle.origin));
+        stretching = std::max(stretching, particle.stretching);
     }
     return around(origins, stretching);
 }

@@ -92,7 +92,8 @@ private:
         double birth;
         float life;
         int seed;
-        Mat4 origin; // the node's placement at its birth
+        Mat4 origin;      // the node's placement at its birth
+        float stretching; // of the origin, see Stretching
         std::optional<Look> look;
     };
 

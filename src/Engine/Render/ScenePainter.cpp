@@ -18,9 +18,15 @@ bool IsInView(const Bounds& bounds, const Mat4& worldToClip)
     if (!(bounds.min.x <= bounds.max.x && bounds.min.y <= bounds.max.y && bounds.min.z <= bounds.max.z)) {
         return false;
     }
+    // A box without depth along an axis, such as a flat sprite's, has each corner twice; one of them will do.
+    const int same = (bounds.min.x == bounds.max.x ? 1 : 0) | (bounds.min.y == bounds.max.y ? 2 : 0) |
+                     (bounds.min.z == bounds.max.z ? 4 : 0);
     // One bit for each side: -x, +x, -y, +y, near, far.
     unsigned beyondAll = 0b111111;
     for (int corner = 0; corner < 8; ++corner) {
+        if (corner & same) {
+            continue;
+        }
         const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
                          corner & 4 ? bounds.max.z : bounds.min.z};
         const Vec4 clip = worldToClip * Vec4(point, 1);
@@ -90,10 +96,11 @@ void ScenePainter::PaintView(const Camera& camera)
 {
     const Vec3 forward = camera.GetNode().Forward();
     const Mat4 worldToClip = camera.WorldToClip();
+    const uint32_t cullingMask = camera.CullingMask();
     m_Queue.clear();
     for (size_t i = 0; i < m_Renderers.size(); ++i) {
         const auto [renderer, layerMask, group] = m_Renderers[i];
-        if (layerMask & camera.CullingMask()) {
+        if (layerMask & cullingMask) {
             if (const std::optional<Bounds> bounds = renderer->DrawnBounds();
                 bounds && !IsInView(*bounds, worldToClip)) {
                 continue;

@@ -23,7 +23,9 @@ void SpriteRenderer::Draw(DrawList& list)
     }
     const Paint paint = PaintWith(m_Sprite->texture.get());
     if (m_Size) {
-        Mesh mesh;
+        // Drawing changes nothing that the game sees, so all sprites can share one place to build their slices in.
+        static Mesh mesh;
+        mesh.Clear();
         mesh.AddSliced(LocalRect(), *m_Sprite, 1 / m_Sprite->pixelsPerUnit);
         list.Add(mesh, FlippedToWorld(), paint);
     } else {
