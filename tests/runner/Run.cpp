@@ -1,5 +1,6 @@
 #include "runner/Run.h"
 
+#include "Engine/Core/Background.h"
 #include "Engine/Net/Network.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Render/Screen.h"
@@ -126,6 +127,8 @@ void Run::Settle()
 {
     constexpr auto kPatience = 60s;
 
+    // Pictures too, so that a form opens in the same frame on every run.
+    Background::WaitUntilIdle();
     if (!std::exchange(m_MayBeInFlight, false) && !Network::IsBusy() &&
         Network::Traffic().total.sent == m_SentWhenQuiet) {
         return;

@@ -2,9 +2,11 @@
 
 #include "Engine/Core/ClassRegistry.h"
 #include "Engine/Core/Fields.h"
+#include "Engine/Render/Sprite.h"
 
 #include <nlohmann/json.hpp>
 
+#include <set>
 #include <unordered_map>
 
 namespace Vantor {
@@ -127,11 +129,53 @@ private:
     const NodeResolver m_Resolver = [this](const std::string& id) { return m_Nodes[id]; };
 };
 
+constexpr std::string_view kPictureExtension = ".png";
+
+void FindPictures(const nlohmann::json& value, std::set<std::string>& pictures)
+{
+    if (value.is_structured()) {
+        for (const nlohmann::json& item : value) {
+            FindPictures(item, pictures);
+        }
+    } else if (value.is_string() && value.get_ref<const std::string&>().ends_with(kPictureExtension)) {
+        pictures.insert(value.get<std::string>());
+    }
+}
+
+void FindPictures(const TemplateNode& node, std::set<std::string>& pictures)
+{
+    FindPictures(node.recipe.fields, pictures);
+    for (const Recipe& behaviour : node.behaviours) {
+        FindPictures(behaviour.fields, pictures);
+    }
+    for (const auto* parts : {&node.children, &node.cells}) {
+        for (const TemplatePart& part : *parts) {
+            FindPictures(*part, pictures);
+        }
+    }
+}
+
 } // namespace
 
 std::shared_ptr<const Template> Template::Load(const std::string& path)
 {
-    return Parse(Assets::ReadBytes(path));
+    auto asset = std::const_pointer_cast<Template>(Parse(Assets::ReadBytes(path)));
+    std::set<std::string> pictures;
+    FindPictures(*asset->root, pictures);
+    for (const std::string& picture : pictures) {
+        // One that is missing is reported with its place when an instance is made.
+        try {
+            asset->pictures.push_back(Assets::Load<Sprite>(picture));
+        } catch (const std::exception&) {
+            continue;
+        }
+    }
+    return asset;
+}
+
+bool Template::IsReady() const
+{
+    return std::ranges::all_of(pictures, [](const auto& picture) { return picture->IsReady(); });
 }
 
 std::shared_ptr<const Template> Template::Parse(std::string_view json)

@@ -20,7 +20,12 @@ struct Template final : Asset {
     static std::shared_ptr<const Template> Load(const std::string& path);
     static std::shared_ptr<const Template> Parse(std::string_view json);
 
+    // Until its pictures are decoded.
+    bool IsReady() const override;
+
     TemplatePart root;
+    // What its fields name as pictures, loaded with it, so that its instances are whole from their first frame.
+    std::vector<std::shared_ptr<const Asset>> pictures;
 };
 
 // Builds the whole tree as the last child of `parent` (or as a root), then runs its creation steps, children first,

@@ -18,6 +18,10 @@ namespace Vantor {
 class Asset {
 public:
     virtual ~Asset() = default;
+
+    // False while work that the asset needs before it is shown still goes on in the background, such as decoding
+    // its pictures. Loads through the resource component wait for it.
+    virtual bool IsReady() const { return true; }
 };
 
 // A file's bytes as they are.

@@ -12,9 +12,6 @@ namespace {
 
 std::atomic<int> g_ReleaseRequests = 0;
 
-// Smaller mip-maps would blend an atlas's sprites with their neighbours.
-constexpr int kSmallestMipLevel = 3;
-
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 uv;
@@ -95,60 +92,19 @@ void StoreCoverage(const Texture& texture)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
-// The next mip-map: each pixel is the mean of the two by two that it covers. Of an odd side, the last row or column
-// is left out.
-Bitmap HalveSize(const Bitmap& image)
-{
-    Bitmap half{std::max(1, image.width / 2), std::max(1, image.height / 2), {}};
-    half.pixels.resize(static_cast<size_t>(half.width) * half.height);
-    const auto row = [&image](int y) {
-        return &image.pixels[static_cast<size_t>(std::min(y, image.height - 1)) * image.width];
-    };
-    Pixel* to = half.pixels.data();
-    for (int y = 0; y < half.height; ++y) {
-        const Pixel* top = row(2 * y);
-        const Pixel* bottom = row(2 * y + 1);
-        for (int x = 0; x < half.width; ++x) {
-            const int left = 2 * x;
-            const int right = std::min(left + 1, image.width - 1);
-            const auto mean = [&](uint8_t Pixel::* channel) {
-                return static_cast<uint8_t>(
-                    (top[left].*channel + top[right].*channel + bottom[left].*channel + bottom[right].*channel + 2) /
-                    4);
-            };
-            *to++ = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
-        }
-    }
-    return half;
-}
-
+// The picture was decoded in the background as soon as it was loaded, and its levels made there.
 void StoreColors(const Texture& texture)
 {
     // A picture that cannot be decoded is reported once, and stays clear.
-    Bitmap image{1, 1, {Pixel{}}};
-    Guarded([&] { image = texture.Decode(); });
-    for (Pixel& pixel : image.pixels) {
-        if (pixel.a == 0) {
-            pixel = {};
-        } else if (pixel.a < UINT8_MAX) {
-            for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-                *channel = (*channel * pixel.a + UINT8_MAX / 2) / UINT8_MAX;
-            }
-        }
+    std::vector<Bitmap> levels{{1, 1, {Pixel{}}}};
+    Guarded([&] { levels = texture.TakeLevels(); });
+    for (size_t level = 0; level < levels.size(); ++level) {
+        const Bitmap& image = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image.pixels.data());
     }
-    // The mip-maps are made here: a software renderer would build a drawing pipeline of its own to make them, which
-    // costs more than all else that the first frame does.
-    int level = 0;
-    for (;; image = HalveSize(image)) {
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixels.data());
-        if (level == kSmallestMipLevel || (image.width == 1 && image.height == 1)) {
-            break;
-        }
-        ++level;
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size() - 1));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
 // The stencil counts the masks that cover a pixel.
@@ -172,6 +128,7 @@ Device::Device()
     : m_White(Texture::FromBitmap({1, 1, {{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX}}})),
       m_ReleasesSeen(g_ReleaseRequests)
 {
+    Texture::DecodeAhead();
     std::ranges::transform(kFragmentEnds, m_Programs.begin(), Link);
     m_DarkTintLocation = glGetUniformLocation(m_Programs[kRecolor], "darkTint");
     m_GrayLocation = glGetUniformLocation(m_Programs[kRecolor], "gray");

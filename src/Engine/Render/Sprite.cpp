@@ -96,7 +96,13 @@ std::shared_ptr<const Atlas> Atlas::Load(const std::string& path)
     for (const auto& [spritePath, entry] : file.entries) {
         atlas->sprites.emplace(spritePath, Place(spritePath, entry, file.pages));
     }
+    atlas->pages = std::move(file.pages);
     return atlas;
+}
+
+bool Atlas::IsReady() const
+{
+    return std::ranges::all_of(pages, [](const TexturePtr& page) { return !page || page->IsReady(); });
 }
 
 SpritePtr Atlas::Find(std::string_view path) const

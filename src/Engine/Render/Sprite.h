@@ -24,6 +24,8 @@ struct Sprite final : Asset {
     // The texture coordinates of what lies inside the border.
     Rect InnerUv() const;
 
+    bool IsReady() const override { return !texture || texture->IsReady(); }
+
     std::string name; // the file's, without its extension
     TexturePtr texture;
     Rect outerUv{{0, 0}, {1, 1}};
@@ -43,8 +45,11 @@ struct Atlas final : Asset {
     // By the sprite's full asset path; null when there is none.
     SpritePtr Find(std::string_view path) const;
 
+    bool IsReady() const override;
+
     std::string name;
     std::map<std::string, SpritePtr, std::less<>> sprites;
+    std::vector<TexturePtr> pages;
 };
 
 } // namespace Vantor

@@ -1,9 +1,19 @@
 #include "Engine/Render/Texture.h"
 
+#include "Engine/Core/Background.h"
+
+#include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <utility>
 
 namespace Vantor {
 namespace {
+
+std::atomic<bool> g_DecodesAhead = false;
 
 // A PNG file begins with its signature and its header chunk, whose first two numbers are the size.
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
@@ -20,7 +30,96 @@ int ReadSide(std::istream& file)
     return static_cast<int>(side);
 }
 
+// Each pixel of the next level is the mean of the two by two below it; an odd last row or column is left out.
+Bitmap HalveSize(const Bitmap& image)
+{
+    Bitmap half{std::max(1, image.width / 2), std::max(1, image.height / 2), {}};
+    half.pixels.resize(static_cast<size_t>(half.width) * half.height);
+    for (int y = 0; y < half.height; ++y) {
+        const Pixel* above = &image.pixels[static_cast<size_t>(std::min(2 * y, image.height - 1)) * image.width];
+        const Pixel* below = &image.pixels[static_cast<size_t>(std::min(2 * y + 1, image.height - 1)) * image.width];
+        for (int x = 0; x < half.width; ++x) {
+            const int left = std::min(2 * x, image.width - 1);
+            const int right = std::min(2 * x + 1, image.width - 1);
+            const auto mean = [&](uint8_t Pixel::* channel) {
+                return static_cast<uint8_t>(
+                    (above[left].*channel + above[right].*channel + below[left].*channel + below[right].*channel + 2) /
+                    4);
+            };
+            half.pixels[static_cast<size_t>(y) * half.width + x] =
+                Pixel{mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+std::vector<Bitmap> MakeLevels(Bitmap image)
+{
+    for (Pixel& pixel : image.pixels) {
+        if (pixel.a == 0) {
+            pixel = {};
+        } else if (pixel.a < UINT8_MAX) {
+            for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+                *channel = static_cast<uint8_t>((*channel * pixel.a + UINT8_MAX / 2) / UINT8_MAX);
+            }
+        }
+    }
+    std::vector<Bitmap> levels;
+    levels.push_back(std::move(image));
+    while (std::ssize(levels) < Texture::kMostLevels && (levels.back().width > 1 || levels.back().height > 1)) {
+        levels.push_back(HalveSize(levels.back()));
+    }
+    return levels;
+}
+
 } // namespace
+
+// The levels of one file, made once by whichever thread comes first: a background one, or the main thread when it
+// needs them before a background one has begun.
+struct Texture::Decoding {
+    std::filesystem::path file;
+    std::string path;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool isBegun = false;
+    bool isDone = false;
+    std::optional<std::vector<Bitmap>> levels; // empty once taken, or after an error
+    std::string error;
+
+    bool Begin()
+    {
+        const std::scoped_lock lock(mutex);
+        return !std::exchange(isBegun, true);
+    }
+
+    void Work()
+    {
+        std::optional<std::vector<Bitmap>> made;
+        std::string failure;
+        try {
+            std::ifstream stream(file, std::ios::binary);
+            std::ostringstream bytes;
+            if (!(bytes << stream.rdbuf())) {
+                throw Error("The file cannot be read");
+            }
+            made = MakeLevels(Bitmap::Decode(std::move(bytes).str()));
+        } catch (const std::exception& error) {
+            failure = path + ": " + error.what();
+        }
+        {
+            const std::scoped_lock lock(mutex);
+            levels = std::move(made);
+            error = std::move(failure);
+            isDone = true;
+        }
+        finished.notify_all();
+    }
+};
+
+void Texture::DecodeAhead()
+{
+    g_DecodesAhead = true;
+}
 
 TexturePtr Texture::Load(const std::string& path)
 {
@@ -38,6 +137,17 @@ TexturePtr Texture::Load(const std::string& path)
     texture->m_Path = path;
     texture->m_Width = ReadSide(file);
     texture->m_Height = ReadSide(file);
+    if (g_DecodesAhead) {
+        texture->m_Decoding = std::make_shared<Decoding>();
+        texture->m_Decoding->file = *location;
+        texture->m_Decoding->path = path;
+        Background::Run([decoding = std::weak_ptr(texture->m_Decoding)] {
+            const auto alive = decoding.lock();
+            if (alive && alive->Begin()) {
+                alive->Work();
+            }
+        });
+    }
     return texture;
 }
 
@@ -70,6 +180,34 @@ Bitmap Texture::Decode() const
     } catch (const SerializationError& error) {
         throw SerializationError(m_Path + ": " + error.what());
     }
+}
+
+bool Texture::IsReady() const
+{
+    if (!m_Decoding) {
+        return true;
+    }
+    const std::scoped_lock lock(m_Decoding->mutex);
+    return m_Decoding->isDone;
+}
+
+std::vector<Bitmap> Texture::TakeLevels() const
+{
+    if (m_Decoding) {
+        if (m_Decoding->Begin()) {
+            m_Decoding->Work();
+        }
+        std::unique_lock lock(m_Decoding->mutex);
+        m_Decoding->finished.wait(lock, [this] { return m_Decoding->isDone; });
+        if (!m_Decoding->error.empty()) {
+            throw SerializationError(m_Decoding->error);
+        }
+        if (m_Decoding->levels) {
+            return *std::exchange(m_Decoding->levels, std::nullopt);
+        }
+    }
+    // Another device stores it too.
+    return MakeLevels(Decode());
 }
 
 void Texture::WriteCoverage(int x, int y, int width, std::span<const uint8_t> rows)

@@ -8,11 +8,19 @@
 
 namespace Vantor {
 
-// A picture to draw with. A file is decoded only when it is first drawn, so a run that draws nothing pays nothing.
-// Texture coordinates run from (0, 0) at the bottom left to (1, 1) at the top right.
+// A picture to draw with. A file is decoded only once something draws: in the background as soon as it is loaded, or
+// else when it is first drawn. So a run that draws nothing pays nothing. Texture coordinates run from (0, 0) at the
+// bottom left to (1, 1) at the top right.
 class Texture final : public Asset, public std::enable_shared_from_this<Texture> {
 public:
     static constexpr int kMaxSize = 4096;
+    // The levels of detail that a device keeps of a picture, each half the size of the one before. Smaller ones would
+    // blend an atlas's sprites with their neighbours.
+    static constexpr int kMostLevels = 4;
+
+    // From now on, each picture that is loaded from a file starts decoding in the background at once. A device calls
+    // it when it is made.
+    static void DecodeAhead();
 
     // Reads no more than the header of a PNG file.
     static std::shared_ptr<const Texture> Load(const std::string& path);
@@ -25,8 +33,15 @@ public:
     int Height() const { return m_Height; }
     Vec2 Size() const { return {m_Width, m_Height}; }
 
+    // False while the file is being decoded in the background.
+    bool IsReady() const override;
+
     // Throws an error that names the file.
     Bitmap Decode() const;
+    // What a device stores: the picture with premultiplied alpha, then its smaller levels, down to a side of one
+    // pixel or kMostLevels in all. It takes what was decoded in the background, waiting for it if need be, and makes
+    // it here otherwise. Throws an error that names the file.
+    std::vector<Bitmap> TakeLevels() const;
 
     // Writes whole rows of `width` bytes, from (x, y) counted from the top left.
     void WriteCoverage(int x, int y, int width, std::span<const uint8_t> rows);
@@ -36,6 +51,8 @@ public:
     int Revision() const { return m_Revision; }
 
 private:
+    struct Decoding;
+
     std::string m_Name;
     std::string m_Path;
     Bitmap m_Image;
@@ -43,6 +60,7 @@ private:
     int m_Width = 0;
     int m_Height = 0;
     int m_Revision = 0;
+    std::shared_ptr<Decoding> m_Decoding; // null unless decoded ahead
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

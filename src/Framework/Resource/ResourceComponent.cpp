@@ -61,28 +61,78 @@ void ResourceComponent::UnloadAsset(std::shared_ptr<const Asset> asset)
 void ResourceComponent::Submit(const Object* owner, Request request, int priority, bool sync)
 {
     if (sync) {
-        Serve(request, Time::RealSinceStart());
+        const double startTime = Time::RealSinceStart();
+        if (auto asset = Load(request)) {
+            Deliver(request, std::move(asset), startTime);
+        }
     } else {
+        // Loaded at once, so that its pictures decode while the frames go on. Serving loads it again, which finds it
+        // in the store, and reports what fails then.
+        try {
+            request.early = request.load(request.assetName);
+        } catch (const std::exception&) {
+            request.early = nullptr;
+        }
         Schedule(owner, priority, nullptr, std::move(request));
     }
 }
 
-void ResourceComponent::Serve(const Request& request, double startTime)
+std::shared_ptr<const Asset> ResourceComponent::Load(const Request& request)
 {
-    const auto& [name, load, callbacks, userData] = request;
-    std::shared_ptr<const Asset> asset;
+    const auto& [name, load, callbacks, userData, early] = request;
     try {
-        asset = load(name);
+        return load(name);
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         if (callbacks.failure) {
             const auto status = Assets::Exists(name) ? LoadResourceStatus::AssetError : LoadResourceStatus::NotExist;
             callbacks.failure(name, status, error.what(), userData);
         }
+        return nullptr;
+    }
+}
+
+void ResourceComponent::Deliver(const Request& request, std::shared_ptr<const Asset> asset, double startTime)
+{
+    if (request.callbacks.success) {
+        request.callbacks.success(request.assetName, std::move(asset),
+                                  static_cast<float>(Time::RealSinceStart() - startTime), request.userData);
+    }
+}
+
+void ResourceComponent::Serve(Job& job)
+{
+    if (job.run) {
+        return job.run();
+    }
+    auto asset = Load(job.load);
+    if (!asset) {
         return;
     }
-    if (callbacks.success) {
-        callbacks.success(name, std::move(asset), static_cast<float>(Time::RealSinceStart() - startTime), userData);
+    if (!asset->IsReady()) {
+        m_Unready.emplace_back(std::move(job), std::move(asset));
+        return;
+    }
+    Deliver(job.load, std::move(asset), job.startTime);
+}
+
+// Those loaded in earlier frames, in their order, as each is ready.
+void ResourceComponent::DeliverReady()
+{
+    if (m_Unready.empty()) {
+        return;
+    }
+    auto unready = std::exchange(m_Unready, {});
+    for (auto& entry : unready) {
+        auto& [job, asset] = entry;
+        if (job.hasOwner && !job.owner) {
+            continue;
+        }
+        if (!asset->IsReady()) {
+            m_Unready.push_back(std::move(entry));
+            continue;
+        }
+        Guarded([&] { Deliver(job.load, std::move(asset), job.startTime); });
     }
 }
 
@@ -104,12 +154,13 @@ void ResourceComponent::RunDueJobs()
         due.assign(std::move_iterator(m_Jobs.begin()), std::move_iterator(firstNew));
         m_Jobs.erase(m_Jobs.begin(), firstNew);
     }
+    DeliverReady();
     if (!std::ranges::is_sorted(due, std::greater(), &Job::priority)) {
         std::ranges::stable_sort(due, std::greater(), &Job::priority);
     }
     for (Job& job : due) {
         if (!job.hasOwner || job.owner) {
-            Guarded([&] { job.run ? job.run() : Serve(job.load, job.startTime); });
+            Guarded([&] { Serve(job); });
         }
         // Freed while it is at hand, not in a second pass over thousands.
         job.run = nullptr;

@@ -42,7 +42,8 @@ public:
     ResourceUpdater& Updater();
 
     // Calls exactly one of the callbacks, unless `owner` is gone by then: in a later frame, higher priorities first,
-    // or with `sync` inside this call. A failure is logged here, once, with the path.
+    // or with `sync` inside this call. A failure is logged here, once, with the path. In a later frame the success
+    // waits until the asset is ready, its pictures decoded; they begin decoding in this call.
     template <std::derived_from<Asset> T>
     void LoadAsset(const Object* owner, std::string assetName, LoadAssetCallbacks<T> callbacks, int priority = 0,
                    UserData userData = {}, bool sync = false)
@@ -72,6 +73,7 @@ private:
         Loader load;
         LoadAssetCallbacks<Asset> callbacks;
         UserData userData;
+        std::shared_ptr<const Asset> early; // loaded when it was asked for, and so kept until it is served
     };
 
     struct Job {
@@ -86,7 +88,11 @@ private:
 
     void OnCreate() override;
     void Submit(const Object* owner, Request request, int priority, bool sync);
-    static void Serve(const Request& request, double startTime);
+    // Null after a failure, which it has reported.
+    static std::shared_ptr<const Asset> Load(const Request& request);
+    static void Deliver(const Request& request, std::shared_ptr<const Asset> asset, double startTime);
+    void Serve(Job& job);
+    void DeliverReady();
     void Schedule(const Object* owner, int priority, std::function<void()> run, Request load = {});
     void RunDueJobs();
 
@@ -94,6 +100,8 @@ private:
     std::unique_ptr<ResourceUpdater> m_Updater;
     std::vector<Job> m_Jobs;
     std::vector<Job> m_Due;
+    // Loaded, in the order of their loading, until their assets are ready.
+    std::vector<std::pair<Job, std::shared_ptr<const Asset>>> m_Unready;
     bool m_HasUnloaded = false;
 };
 

@@ -1,9 +1,11 @@
 #include "Engine/Assets/Template.h"
 
 #include "Engine/Assets/ComponentAutoBindTool.h"
+#include "Engine/Core/Background.h"
 #include "Engine/Core/ClassRegistry.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Scene.h"
+#include "Engine/Render/Sprite.h"
 #include "Support/EngineTest.h"
 
 namespace Vantor {
@@ -98,6 +100,18 @@ TEST_F(TemplateTest, AFaultNamesItsSourceAndLeavesNothingBehind)
     for (const std::string_view malformed : {"{", "[1]", R"({"children": [4]})"}) {
         EXPECT_THAT([&] { Load(malformed); }, ThrowsMessage<Error>(HasSubstr("a.template"))) << malformed;
     }
+}
+
+TEST_F(TemplateTest, HoldsThePicturesItNamesAndIsReadyWhenTheyAreDecoded)
+{
+    Texture::DecodeAhead();
+    m_Temp.Write("icon.png", Bitmap{1, 1, {Pixel{1, 2, 3, 4}}}.EncodePng());
+    const auto view = Load(R"({"name": "View", "behaviours": [{"class": "Image", "fields": {"sprite": "icon.png"}}],
+        "cells": [{"name": "Cell", "fields": {"later": ["gone.png", "icon.png", "icon.txt"]}}]})");
+    ASSERT_EQ(view->pictures.size(), 1);
+    EXPECT_EQ(view->pictures[0], Assets::Load<Sprite>("icon.png"));
+    Background::WaitUntilIdle();
+    EXPECT_TRUE(view->IsReady());
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "DrawingTest.h"
+#include "Engine/Core/Background.h"
 #include "Engine/Core/Layers.h"
 #include "Engine/Render/Device.h"
 #include "Engine/Render/ScenePainter.h"
@@ -212,6 +213,56 @@ TEST_F(RenderTest, PicturesUndrawnWhenReleasedAreDecodedAgainWhenShownAgain)
     Device::ReleaseUndrawn();
     EXPECT_EQ(shoot(false).second, kBluePixel);
     EXPECT_EQ(shoot(true), green);
+}
+
+TEST_F(RenderTest, PicturesBecomePremultipliedLevelsAlsoAhead)
+{
+    // The sides of a picture, and those of each level that a device keeps of it.
+    const std::vector<std::pair<glm::ivec2, std::vector<glm::ivec2>>> cases{
+        {{1, 1}, {{1, 1}}},
+        {{5, 3}, {{5, 3}, {2, 1}, {1, 1}}},
+        {{64, 16}, {{64, 16}, {32, 8}, {16, 4}, {8, 2}}},
+        {{1, 8}, {{1, 8}, {1, 4}, {1, 2}, {1, 1}}},
+    };
+    const Pixel halfRed{255, 0, 0, 128};
+    const Pixel clearGreen{0, 255, 0, 0};
+    Assets::SetLocator(Assets::FolderLocator(m_Temp.Path()));
+    for (const bool isAhead : {false, true}) {
+        if (isAhead) {
+            Texture::DecodeAhead();
+        }
+        for (const auto& [sides, levelSides] : cases) {
+            Bitmap image{sides.x, sides.y};
+            for (int i = 0; i < sides.x * sides.y; ++i) {
+                image.pixels.push_back(i % 2 ? clearGreen : halfRed);
+            }
+            const std::string name = fmt::format("{}/{}x{}.png", isAhead, sides.x, sides.y);
+            m_Temp.Write(name, image.EncodePng());
+            const TexturePtr texture = Assets::Load<Texture>(name);
+            Background::WaitUntilIdle();
+            EXPECT_TRUE(texture->IsReady()) << name;
+            // A second device makes them anew.
+            for (int device = 0; device < 2; ++device) {
+                const std::vector<Bitmap> levels = texture->TakeLevels();
+                std::vector<glm::ivec2> made;
+                std::ranges::transform(levels, std::back_inserter(made), [](auto& level) {
+                    EXPECT_EQ(level.pixels.size(), level.width * level.height);
+                    return glm::ivec2(level.width, level.height);
+                });
+                EXPECT_EQ(made, levelSides) << name;
+                EXPECT_EQ(levels[0].At(0, 0), (Pixel{128, 0, 0, 128})) << name;
+                if (sides == glm::ivec2(64, 16)) {
+                    EXPECT_EQ(levels[0].At(1, 0), Pixel{});
+                    EXPECT_EQ(levels[1].At(0, 0), (Pixel{64, 0, 0, 64}));
+                }
+            }
+        }
+    }
+    m_Temp.Write("cut.png", Bitmap{1, 1, {kRedPixel}}.EncodePng().substr(0, 45));
+    const TexturePtr cut = Assets::Load<Texture>("cut.png");
+    Background::WaitUntilIdle();
+    EXPECT_TRUE(cut->IsReady());
+    EXPECT_THAT([&] { cut->TakeLevels(); }, testing::ThrowsMessage<SerializationError>(HasSubstr("cut.png")));
 }
 
 TEST_F(RenderTest, AtlasSpritesKeepTheirPlacePivotAndBorder)

@@ -9,6 +9,19 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+// An asset that is ready when the test says so.
+struct SlowAsset final : Asset {
+    static inline bool isReady = false;
+    static inline std::vector<std::string> loaded;
+
+    static std::shared_ptr<const SlowAsset> Load(const std::string& path)
+    {
+        loaded.push_back(path);
+        return std::make_shared<SlowAsset>();
+    }
+    bool IsReady() const override { return isReady; }
+};
+
 class ResourceComponentTest : public EngineTest {
 protected:
     ResourceComponentTest()
@@ -44,6 +57,29 @@ TEST_F(ResourceComponentTest, AnswersInALaterFrameByPriorityUnlessTheOwnerIsGone
     App().On(FramePhase::Input).Add(nullptr, [this] { Load("early", 99); });
     Step();
     EXPECT_THAT(m_Answers, ElementsAre("sync", "urgent", "first", "second"));
+}
+
+TEST_F(ResourceComponentTest, AnAssetIsAnsweredOnceItIsReadyInTheOrderOfLoading)
+{
+    m_Temp.Write("quick", "quick");
+    const auto loadSlow = [this](const std::string& name, const Object* owner = nullptr) {
+        m_Resources.LoadAsset<SlowAsset>(owner, name, {[this](auto& name, auto...) { m_Answers.push_back(name); }});
+    };
+    auto owner = std::make_unique<Object>();
+    loadSlow("slow");
+    loadSlow("orphan", owner.get());
+    Load("quick");
+    loadSlow("later");
+    // Their work begins at once, and each is loaded once.
+    EXPECT_THAT(SlowAsset::loaded, ElementsAre("slow", "orphan", "later"));
+    Step(2);
+    EXPECT_THAT(m_Answers, ElementsAre("quick"));
+
+    owner.reset();
+    SlowAsset::isReady = true;
+    Step();
+    EXPECT_THAT(m_Answers, ElementsAre("quick", "slow", "later"));
+    EXPECT_THAT(SlowAsset::loaded, ElementsAre("slow", "orphan", "later"));
 }
 
 TEST_F(ResourceComponentTest, AMissingAssetIsOneFailureAndOneLogLine)
