@@ -98,10 +98,12 @@ void StoreColors(const Texture& texture)
     // A picture that cannot be decoded is reported once, and stays clear.
     std::vector<Bitmap> levels{{1, 1, {Pixel{}}}};
     Guarded([&] { levels = texture.TakeLevels(); });
+    // Storage for all levels at once, which each level is then copied into: a driver need not move them again.
+    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels[0].width, levels[0].height);
     for (size_t level = 0; level < levels.size(); ++level) {
         const Bitmap& image = levels[level];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, image.width, image.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, image.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, image.width, image.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, image.pixels.data());
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size() - 1));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
