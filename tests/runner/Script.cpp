@@ -104,6 +104,7 @@ std::vector<Line> ReadScript(const std::filesystem::path& file)
     struct Block {
         size_t start;
         int times;
+        std::string counter; // "{counter}" in the body is the turn, from 0
     };
     std::vector<Line> lines;
     std::vector<Block> open;
@@ -117,11 +118,20 @@ std::vector<Line> ReadScript(const std::filesystem::path& file)
         if (words.Take("include")) {
             std::ranges::move(ReadScript(file.parent_path() / words.Text()), std::back_inserter(lines));
         } else if (words.Take("repeat")) {
-            open.push_back({lines.size(), words.Int()});
+            const int times = words.Int();
+            open.push_back({lines.size(), times, words.Take("as") ? "{" + words.Text() + "}" : ""});
         } else if (!open.empty() && words.Take("end")) {
-            const std::vector body(lines.begin() + static_cast<ptrdiff_t>(open.back().start), lines.end());
-            for (int turn = 1; turn < open.back().times; ++turn) {
-                lines.insert(lines.end(), body.begin(), body.end());
+            const Block block = open.back();
+            const auto start = lines.begin() + static_cast<ptrdiff_t>(block.start);
+            const std::vector body(start, lines.end());
+            lines.erase(start, lines.end());
+            for (int turn = 0; turn < block.times; ++turn) {
+                for (Line copy : body) {
+                    if (!block.counter.empty()) {
+                        copy.text = ReplaceAll(copy.text, block.counter, std::to_string(turn));
+                    }
+                    lines.push_back(std::move(copy));
+                }
             }
             open.pop_back();
         } else {

@@ -18,10 +18,16 @@ namespace {
 // Thrown by the step "restart".
 struct Restart {
     bool isKill;
+    bool isAnew;
 };
 
-const Step kRestart("restart [KILL]", "Quits, or kills, the client. Both sides start anew on their data when needed.",
-                    [](Run&, Words& words) { throw Restart{words.Take("kill")}; });
+const Step kRestart("restart [KILL|ANEW]",
+                    "Quits, or kills, the client. Both sides start again on their data when needed; after \"anew\" on "
+                    "none, as a new script does: a new device and a new player.",
+                    [](Run&, Words& words) {
+                        const bool isKill = words.Take("kill");
+                        throw Restart{isKill, !isKill && words.Take("anew")};
+                    });
 
 std::filesystem::path MakeFolder()
 {
@@ -40,9 +46,14 @@ void Finish(Run& run)
 }
 
 // The game keeps state for the life of its process, so a new client needs a new process: this one, replaced.
-[[noreturn]] void GoOnInNewProcess(std::vector<std::string> arguments, Run& run, size_t nextLine)
+[[noreturn]] void GoOnInNewProcess(std::vector<std::string> arguments, Run& run, size_t nextLine, bool isAnew)
 {
     run.StopServer(SIGTERM);
+    if (isAnew) {
+        for (const auto& entry : std::filesystem::directory_iterator(run.Options().folder)) {
+            std::filesystem::remove_all(entry);
+        }
+    }
     arguments.insert(arguments.end(), {"--folder", run.Options().folder, "--first-step", std::to_string(nextLine),
                                        "--clock", std::to_string(run.UnixTime() + 1)});
     std::vector<char*> argv;
@@ -87,7 +98,7 @@ bool Play(const std::vector<Line>& lines, size_t first, const RunOptions& option
             Finish(run);
         } catch (const Restart& restart) {
             restart.isKill ? run.CheckAnnouncements() : Finish(run);
-            GoOnInNewProcess(arguments, run, index + 1);
+            GoOnInNewProcess(arguments, run, index + 1, restart.isAnew);
         }
     } catch (const std::exception& error) {
         Report(run, index < lines.size() ? lines[index] : Line{"the end", "quit"}, error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Task.h"
+#include "Engine/Core/UserData.h"
 #include "HotfixCommon/Config/Tables.h"
 #include "HotfixCommon/Constant/UIFormId.h"
 #include "Main.Runtime/Utility/Singleton.h"
@@ -22,6 +23,8 @@ public:
     // Also while a guide is held at a step that nothing begins.
     bool IsGuiding() const { return m_IsGuiding; }
     int GuideId() const { return m_GuideId; }
+    // The current step, from 0.
+    int Step() const { return m_Step; }
 
     // The only way to start a guide. Ignored while one runs, and for an id without a row; a later start replaces one
     // that still waits for its scene.
