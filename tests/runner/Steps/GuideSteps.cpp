@@ -11,6 +11,8 @@
 #include "runner/Targets.h"
 #include "runner/Vocabulary.h"
 
+#include <set>
+
 namespace Vantor::Scenario {
 namespace {
 
@@ -185,6 +187,19 @@ const Condition kGuide("guide ID [step N]", "That guide runs; at that step, from
 const Condition kGuideSteps("steps of guide ID [OP] N", "How many steps the guide's row has.", [](Run&, Words& words) {
     return Verdict::Of(static_cast<double>(GuideRow(words.Int()).GuideList.size()), words);
 });
+
+const Condition kAllGuides("all guides ID...", "The ids of the content's guides, in any order, and no others.",
+                           [](Run&, Words& words) {
+                               std::set<int> listed;
+                               while (!words.IsEmpty()) {
+                                   listed.insert(words.Int());
+                               }
+                               std::set<int> rows;
+                               for (const cfg::Guide_Type& row : GameEntry::Tables().TbGuide_Type().DataList()) {
+                                   rows.insert(row.ID);
+                               }
+                               return Verdict{listed == rows, fmt::format("{}", fmt::join(rows, " "))};
+                           });
 
 } // namespace
 } // namespace Vantor::Scenario
