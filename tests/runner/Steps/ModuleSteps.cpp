@@ -30,6 +30,7 @@
 #include "runner/Vocabulary.h"
 
 #include <random>
+#include <set>
 
 namespace Vantor::Scenario {
 namespace {
@@ -737,6 +738,32 @@ const Condition kPower("power agrees", "The combat power that the server sends i
                            const int64_t own = std::llround(GetModule<AttributeModule>().GetComputeCombatAttribute());
                            return Verdict{sent == own && sent > 0, fmt::format("{} sent, {} computed", sent, own)};
                        });
+
+const Condition kAllFunctionsOpen(
+    "all functions open [but ID...]",
+    "The client knows every function of the tables as open, but those named, which it knows as still locked.",
+    [](Run&, Words& words) {
+        std::set<int> kept;
+        if (words.Take("but")) {
+            while (!words.IsEmpty()) {
+                kept.insert(words.Int());
+            }
+        }
+        const auto& unlocks = GetModule<UnlockModule>();
+        std::vector<int> locked;
+        std::vector<int> opened;
+        for (const cfg::FunctionUnlock& row : GameEntry::Tables().TbFunctionUnlock().DataList()) {
+            const bool isOpen = unlocks.GetFuncIsUnlock(row.ID);
+            if (!isOpen && !kept.contains(row.ID)) {
+                locked.push_back(row.ID);
+            } else if (isOpen && kept.contains(row.ID)) {
+                opened.push_back(row.ID);
+            }
+        }
+        return Verdict{locked.empty() && opened.empty(),
+                       fmt::format("locked {}; open of those kept: {}", locked.empty() ? "none" : Join(locked, " "),
+                                   opened.empty() ? "none" : Join(opened, " "))};
+    });
 
 } // namespace
 } // namespace Vantor::Scenario
