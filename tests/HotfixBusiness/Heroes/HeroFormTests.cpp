@@ -6,6 +6,7 @@
 #include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/PartnerModule.h"
 #include "HotfixBusiness/Module/UserInfoModule.h"
+#include "HotfixBusiness/UI/Partner/HeroDisplay.h"
 #include "HotfixBusiness/UI/Partner/PartnerWidgets.h"
 #include "HotfixBusiness/UI/Partner/UIPartner_OverviewForm.h"
 #include "HotfixBusiness/UI/Partner/UIPartner_RecruitForm.h"

@@ -9,6 +9,7 @@
 #include "HotfixBusiness/UI/Base/UIEntities.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Common/TipForm.h"
+#include "HotfixBusiness/UI/Partner/HeroDisplay.h"
 #include "HotfixBusiness/UI/Partner/PartnerWidgets.h"
 #include "HotfixBusiness/Utils/Localize.h"
 #include "HotfixFramework.Runtime/Assets/AssetUtility.h"

@@ -9,6 +9,7 @@
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
 #include "HotfixBusiness/UI/Equipment/EquipViews.h"
 #include "HotfixBusiness/UI/Item/GoodsItem.h"
+#include "HotfixBusiness/UI/Partner/HeroDisplay.h"
 #include "HotfixBusiness/UI/Partner/PartnerWidgets.h"
 #include "HotfixBusiness/UI/Partner/UIPartner_OverviewForm.h"
 #include "HotfixBusiness/Utils/Localize.h"

@@ -6,6 +6,7 @@
 #include "HotfixBusiness/Module/UserInfoModule.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Fly/UIFlyForm.h"
+#include "HotfixBusiness/UI/Partner/HeroDisplay.h"
 #include "HotfixBusiness/UI/Partner/UIPartner_AttributeItem.h"
 #include "HotfixBusiness/UI/Widgets/UIGray.h"
 #include "HotfixBusiness/Utils/Localize.h"
@@ -22,42 +23,6 @@ VANTOR_CLASS(UIPartner_SetUpButton);
 VANTOR_CLASS(UIPartner_OverViewItem);
 VANTOR_CLASS(UIPartner_SkillCell);
 VANTOR_CLASS(UIPartner_UpStarItem);
-
-// ---- Looks that the hero forms share
-
-const cfg::Hero& HeroDisplay::Row(int heroId)
-{
-    return GameEntry::Tables().TbHero().Get(heroId);
-}
-
-std::string HeroDisplay::AttributeText(int attributeType, double value)
-{
-    return UIPartner_AttributeItem::ValueText(attributeType, value);
-}
-
-std::string HeroDisplay::AttributeName(int attributeType)
-{
-    return Localize(GameEntry::Tables().TbAttribute().Get(attributeType).Name);
-}
-
-std::string HeroDisplay::OwnedEffectTitle(const cfg::Hero_Star& star)
-{
-    const auto name = [&](size_t index) {
-        return index < star.OwnedEffect.size() ? AttributeName(star.OwnedEffect[index].AttributeType) : std::string();
-    };
-    return Localize(LanguageKey::hero_text_033, name(0), name(1), name(2));
-}
-
-void HeroDisplay::ShowFace(const cfg::Hero& hero, Ref<Image> frame, Ref<Image> icon, Ref<Label> name)
-{
-    if (const auto quality = GameEntry::Tables().TbQuality().Get(hero.Quality, kHeroQualities)) {
-        SetSpriteByName(frame, "CommonFrame", quality->Frame);
-    }
-    SetSpriteByName(icon, "HeroIcon", hero.Head);
-    if (name) {
-        name->SetText(Localize(hero.Name));
-    }
-}
 
 // ---- Stars
 

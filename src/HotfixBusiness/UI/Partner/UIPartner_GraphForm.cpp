@@ -5,6 +5,7 @@
 #include "HotfixBusiness/Event/PartnerEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
+#include "HotfixBusiness/UI/Partner/HeroDisplay.h"
 #include "HotfixBusiness/UI/Partner/PartnerWidgets.h"
 #include "HotfixBusiness/UI/Widgets/UIGray.h"
 #include "HotfixBusiness/Utils/Localize.h"

@@ -4,6 +4,7 @@
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/UnlockModule.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
+#include "HotfixBusiness/UI/Partner/HeroDisplay.h"
 #include "HotfixBusiness/UI/Partner/UIPartner_GraphForm.h"
 #include "HotfixBusiness/Utils/Localize.h"
 #include "HotfixFramework.Runtime/Assets/AssetUtility.h"

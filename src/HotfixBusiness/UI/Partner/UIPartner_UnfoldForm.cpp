@@ -4,6 +4,7 @@
 #include "HotfixBusiness/Event/ProgressEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/MainModule.h"
+#include "HotfixBusiness/UI/Partner/HeroDisplay.h"
 #include "HotfixBusiness/Utils/Localize.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
 
