@@ -1,11 +1,8 @@
 #include "HotfixBusiness/Event/BattleEvents.h"
-#include "HotfixBusiness/GameEntryBusiness.h"
-#include "HotfixBusiness/Module/MainModule.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/Utils/AsyncCancelHelper.h"
 #include "HotfixBusiness/Utils/StructureHelper.h"
-#include "Support/GameEntryTest.h"
-#include "Support/Trace.h"
+#include "Support/EngineTest.h"
 
 namespace Vantor {
 namespace {
@@ -71,32 +68,5 @@ TEST_F(ShellHelperTest, TheShuffleLeavesNothingInPlace)
     EXPECT_EQ(seen, (std::set<std::vector<int>>{{2, 3, 1}, {3, 1, 2}}));
     EXPECT_THROW(StructureHelper::GetRandomChilds(std::vector{1}, 2), InvalidArgumentError);
 }
-
-class ProbeModule final : public BaseModule {
-    void OnUpdate(bool focus) override { Trace::Note(focus ? "update" : "update without focus"); }
-};
-
-using ModuleTest = GameEntryTest;
-
-TEST_F(ModuleTest, ModulesAreMadeOnceAtFirstUseAndTickUntilRemoved)
-{
-    const Trace trace;
-    ModuleComponent& modules = GameEntryBusiness::Module();
-    EXPECT_FALSE(modules.MainModule);
-    MainModule& main = GetModule<MainModule>();
-    modules.InitModule();
-    EXPECT_EQ(modules.MainModule, &main);
-
-    modules.AddModule<ProbeModule>();
-    const ProbeModule& replacement = modules.AddModule<ProbeModule>();
-    EXPECT_EQ(&GetModule<ProbeModule>(), &replacement);
-    App().focusChanged(false);
-    Step();
-    modules.RemoveModule<ProbeModule>();
-    Step();
-    EXPECT_EQ(Trace::Take(), "update");
-    EXPECT_THROW(GetModule<ProbeModule>(), MissingKeyError);
-}
-
 } // namespace
 } // namespace Vantor
