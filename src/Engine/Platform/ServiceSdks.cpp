@@ -51,10 +51,9 @@ std::string AttributionSdk::DeviceId() const
     return "attribution-" + Device().Id();
 }
 
-void SocialSdk::Init(std::function<void()> onInitialized, std::function<void(bool)> onHideGame)
+void SocialSdk::Init(std::function<void()> onInitialized, std::function<void(bool)> /*onHideGame*/)
 {
     Record("Init");
-    m_OnHideGame = std::move(onHideGame);
     CallLater([this] { m_IsInitialized = true; });
     CallLater(std::move(onInitialized));
 }
@@ -62,13 +61,6 @@ void SocialSdk::Init(std::function<void()> onInitialized, std::function<void(boo
 void SocialSdk::ActivateApp()
 {
     Record("ActivateApp");
-}
-
-void SocialSdk::SetGameShown(bool isShown) const
-{
-    if (m_OnHideGame) {
-        m_OnHideGame(isShown);
-    }
 }
 
 void CrashReportSdk::CheckAndFixDependencies(std::function<void(const std::string&)> onChecked)

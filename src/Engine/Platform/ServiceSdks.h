@@ -49,15 +49,12 @@ public:
 
 class SocialSdk final : public RecordingSdk {
 public:
+    // `onHideGame` would tell when the service's own view covers or uncovers the game; here it has none.
     void Init(std::function<void()> onInitialized, std::function<void(bool isGameShown)> onHideGame);
     bool IsInitialized() const { return m_IsInitialized; }
     void ActivateApp();
 
-    // Acts as if the service's own view had covered or uncovered the game.
-    void SetGameShown(bool isShown) const;
-
 private:
-    std::function<void(bool)> m_OnHideGame;
     bool m_IsInitialized = false;
 };
 
