@@ -18,7 +18,6 @@ public:
     // Plays with the template's loop flag, unless the clip is current already.
     void SetAnimationName(std::string_view name);
 
-    bool FlipX() const { return m_FlipX; }
     void SetFlipX(bool flip) { m_FlipX = flip; }
 
     bool HasBone(std::string_view name) const { return m_Rig && m_Rig->FindBone(name); }

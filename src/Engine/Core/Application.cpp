@@ -48,11 +48,6 @@ Application::~Application()
     g_Current = nullptr;
 }
 
-bool Application::Exists()
-{
-    return g_Current != nullptr;
-}
-
 void Application::SetTargetFrameRate(int rate)
 {
     // Timers that count whole milliseconds stand still when frames get shorter than one.

@@ -39,8 +39,6 @@ public:
     Application& operator=(const Application&) = delete;
     ~Application();
 
-    static bool Exists();
-
     // Runs one frame. An error in a step is logged and ends only that step.
     void RunFrame();
 

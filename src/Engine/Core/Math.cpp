@@ -114,11 +114,6 @@ Vec3 Normalized(Vec3 v)
     return SafeNormalize(v);
 }
 
-float MoveTowards(float from, float to, float maxStep)
-{
-    return StepTowards(from, to, maxStep);
-}
-
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep)
 {
     return StepTowards(from, to, maxStep);

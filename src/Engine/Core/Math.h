@@ -128,7 +128,6 @@ bool Approximately(Vec3 a, Vec3 b);
 Vec2 Normalized(Vec2 v);
 Vec3 Normalized(Vec3 v);
 
-float MoveTowards(float from, float to, float maxStep);
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 

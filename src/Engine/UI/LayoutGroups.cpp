@@ -18,12 +18,6 @@ void LayoutGroup::Load(const Fields& fields)
     fields.Read("align", m_Alignment);
 }
 
-void LayoutGroup::SetPadding(const Padding& padding)
-{
-    m_Padding = padding;
-    Invalidate();
-}
-
 std::vector<RectNode*> LayoutGroup::Members() const
 {
     std::vector<RectNode*> members;

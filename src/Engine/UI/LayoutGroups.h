@@ -10,7 +10,6 @@ public:
     void Load(const Fields& fields) override;
 
     const Padding& GetPadding() const { return m_Padding; }
-    void SetPadding(const Padding& padding);
 
 protected:
     void OnChildrenChanged() override { Invalidate(); }

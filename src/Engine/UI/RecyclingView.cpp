@@ -99,12 +99,6 @@ void RecyclingView::RecycleAll()
     Update();
 }
 
-void RecyclingView::SetPadding(const Padding& padding)
-{
-    m_Padding = padding;
-    Invalidate();
-}
-
 Ref<RecyclingCell> RecyclingView::ShownCell(int index) const
 {
     const auto shown = m_Shown.find(index);
@@ -393,11 +387,6 @@ void RecyclingGrid::Load(const Fields& fields)
     fields.Read("cellSize", m_CellSize);
     fields.Read("spacing", m_Spacing);
     Direction() == kVertical ? fields.Read("columns", m_CellsPerLine) : fields.Read("rows", m_CellsPerLine);
-}
-
-int RecyclingGrid::RowOf(int index) const
-{
-    return Direction() == kVertical ? index / CellsPerLine() : index % CellsPerLine();
 }
 
 Vec2 RecyclingGrid::Pitch() const

@@ -79,7 +79,6 @@ public:
 
     RectAxis Direction() const { return m_Direction; }
     const Padding& GetPadding() const { return m_Padding; }
-    void SetPadding(const Padding& padding);
 
 protected:
     // The items from `first` up to, but without, `end`.
@@ -170,7 +169,6 @@ public:
 
     Vec2 CellSize() const { return m_CellSize; }
     Vec2 Spacing() const { return m_Spacing; }
-    int RowOf(int index) const;
 
 private:
     float ItemsLength() const override;
