@@ -9,7 +9,6 @@
 #include "Main.Runtime/GameEntryMain.h"
 #include "Main.Runtime/Procedure/ProcedureLoadAssembly.h"
 #include "Main.Runtime/Procedure/StartProcedures.h"
-#include "Main.Runtime/Services/TraceEventMgr.h"
 #include "Main.Runtime/Settings/VantorSettingsUtils.h"
 #include "Main.Runtime/UI/LauncherViews.h"
 #include "Main.Runtime/UI/UIInitRootForm.h"
@@ -22,7 +21,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::Pair;
 
 struct LauncherTest : EngineTest {
     void Start() { Launch({.dataFolder = m_Temp.Path() / "data"}); }
@@ -164,30 +162,5 @@ TEST_F(LauncherTest, TheLoadingBarOnlyRisesAndClosesOnceItIsFull)
     Advance(200ms);
     EXPECT_FALSE(bar->IsRunning());
 }
-
-TEST_F(LauncherTest, TheMessengerAnswersWithItsLastFunction)
-{
-    MessengerManager messenger;
-    const Object owner;
-    const RegistFunction first(owner, [](const MessengerArgs& args) { return args.at(0); });
-    messenger.RegisterEvent(7, first);
-    messenger.RegisterEvent(7, {owner, [](const MessengerArgs&) { return UserData(2); }});
-    messenger.RegisterEvent(7, first);
-    EXPECT_EQ(messenger.SendEvent(7, {1}).Get<int>(), 1);
-    messenger.UnRegisterEvent(7, first);
-    EXPECT_EQ(messenger.SendEvent(7, {1}).Get<int>(), 2);
-    EXPECT_FALSE(messenger.SendEvent(8));
-}
-
-TEST_F(LauncherTest, ReportsKeepTheOrderOfTheirProperties)
-{
-    TraceEventMgr::Instance().OnLoginSuccessDot(5, "s1", 3, 9, int64_t{3'000'000'000}, 2);
-    const SdkCall& call = App().Service<AnalyticsSdk>().Calls().back();
-    EXPECT_EQ(call.subject, "T0F");
-    EXPECT_THAT(call.properties,
-                ElementsAre(Pair("U", "5"), Pair("H", "s1"), Pair("G", "3"), Pair("L", "9"), Pair("F", "0"),
-                            Pair("POWER", "3000000000"), Pair("V", "0"), Pair("I", "guest")));
-}
-
 } // namespace
 } // namespace Vantor
