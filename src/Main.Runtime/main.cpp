@@ -1,6 +1,7 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Window/Window.h"
 #include "Main.Runtime/Launcher.h"
 
@@ -32,6 +33,9 @@ int main(int argc, char** argv)
         }
         const SystemClock clock;
         Application application(clock, std::random_device()());
+        // The client draws, so the pictures that the launcher loads decode on other threads while the window and
+        // its drawing context are made.
+        Texture::DecodeAhead();
         Launch(options);
         Window window("Vantor");
         Audio().OpenDevice();
