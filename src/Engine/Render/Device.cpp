@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <atomic>
+#include <set>
 #include <utility>
 
 namespace Vantor {
@@ -92,22 +93,8 @@ void StoreCoverage(const Texture& texture)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
-// The picture was decoded in the background as soon as it was loaded, and its levels made there.
-void StoreColors(const Texture& texture)
-{
-    // A picture that cannot be decoded is reported once, and stays clear.
-    std::vector<Bitmap> levels{{1, 1, {Pixel{}}}};
-    Guarded([&] { levels = texture.TakeLevels(); });
-    // Storage for all levels at once, which each level is then copied into: a driver need not move them again.
-    glTexStorage2D(GL_TEXTURE_2D, static_cast<GLsizei>(levels.size()), GL_RGBA8, levels[0].width, levels[0].height);
-    for (size_t level = 0; level < levels.size(); ++level) {
-        const Bitmap& image = levels[level];
-        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, image.width, image.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, image.pixels.data());
-    }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size() - 1));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-}
+// Pictures are copied in by bands of at most this many bytes, so that storing ahead keeps to its share.
+constexpr size_t kBandBytes = size_t{256} << 10;
 
 // The stencil counts the masks that cover a pixel.
 void ApplyMasking(DrawList::Pass pass, int depth)
@@ -126,11 +113,15 @@ void ApplyMasking(DrawList::Pass pass, int depth)
 
 } // namespace
 
-Device::Device()
+Device::Device(bool isEveryFrame)
     : m_White(Texture::FromBitmap({1, 1, {{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX}}})),
-      m_ReleasesSeen(g_ReleaseRequests)
+      m_ReleasesSeen(g_ReleaseRequests),
+      m_IsStoringAhead(isEveryFrame)
 {
     Texture::DecodeAhead();
+    if (m_IsStoringAhead) {
+        Texture::AddStorer(1);
+    }
     std::ranges::transform(kFragmentEnds, m_Programs.begin(), Link);
     m_DarkTintLocation = glGetUniformLocation(m_Programs[kRecolor], "darkTint");
     m_GrayLocation = glGetUniformLocation(m_Programs[kRecolor], "gray");
@@ -147,6 +138,28 @@ Device::Device()
     Store(m_White);
 }
 
+// The context frees the storage; the pictures learn that this device no longer holds them.
+Device::~Device()
+{
+    std::set<TexturePtr> held;
+    for (const auto& [weak, stored] : m_Textures) {
+        if (const TexturePtr texture = weak.lock(); texture && stored.handle != 0) {
+            held.insert(texture);
+        }
+    }
+    for (const auto& weak : m_Ahead) {
+        if (const TexturePtr texture = weak.lock()) {
+            held.insert(texture);
+        }
+    }
+    for (const TexturePtr& texture : held) {
+        texture->MarkDropped();
+    }
+    if (m_IsStoringAhead) {
+        Texture::AddStorer(-1);
+    }
+}
+
 void Device::ReleaseUndrawn()
 {
     ++g_ReleaseRequests;
@@ -161,13 +174,20 @@ void Device::Upload(const DrawList& list)
         for (const DrawList::Batch& batch : list.Batches()) {
             kept.push_back(batch.texture.get());
         }
+        // Those being stored ahead are wanted by the next scene.
+        for (const auto& weak : m_Ahead) {
+            kept.push_back(weak.lock().get());
+        }
         std::ranges::sort(kept);
     }
     std::erase_if(m_Textures, [&kept](const auto& entry) {
-        const bool isGone =
-            entry.first.expired() || (!kept.empty() && !std::ranges::binary_search(kept, entry.first.lock().get()));
+        const TexturePtr texture = entry.first.lock();
+        const bool isGone = !texture || (!kept.empty() && !std::ranges::binary_search(kept, texture.get()));
         if (isGone) {
             glDeleteTextures(1, &entry.second.handle);
+            if (texture) {
+                texture->MarkDropped();
+            }
         }
         return isGone;
     });
@@ -180,20 +200,86 @@ void Device::Upload(const DrawList& list)
     }
     glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(m_Indices).size_bytes(), m_Indices.data(), GL_STREAM_DRAW);
+    if (m_IsStoringAhead) {
+        StoreAhead();
+    }
 }
 
 void Device::Store(const TexturePtr& texture)
 {
     StoredTexture& stored = m_Textures[texture];
-    if (stored.revision == texture->Revision()) {
-        return;
+    if (stored.revision != texture->Revision()) {
+        size_t unlimited = SIZE_MAX;
+        StorePart(*texture, stored, unlimited);
+        stored.revision = texture->Revision();
     }
+}
+
+void Device::StoreAhead()
+{
+    std::ranges::move(Texture::TakeWanted(), std::back_inserter(m_Ahead));
+    size_t budget = kStoreAheadBytes;
+    size_t done = 0;
+    for (; done < m_Ahead.size() && budget > 0; ++done) {
+        const TexturePtr texture = m_Ahead[done].lock();
+        if (!texture) {
+            continue;
+        }
+        StoredTexture& stored = m_Textures[texture];
+        if (stored.revision == texture->Revision()) {
+            continue;
+        }
+        if (!StorePart(*texture, stored, budget)) {
+            break;
+        }
+        stored.revision = texture->Revision();
+    }
+    m_Ahead.erase(m_Ahead.begin(), m_Ahead.begin() + static_cast<std::ptrdiff_t>(done));
+}
+
+// The picture was decoded in the background as soon as it was loaded, and its levels made there. They are given
+// storage at once, which each is then copied into: a driver need not move them again.
+bool Device::StorePart(const Texture& texture, StoredTexture& stored, size_t& budget)
+{
     if (stored.handle == 0) {
         glGenTextures(1, &stored.handle);
     }
-    stored.revision = texture->Revision();
     glBindTexture(GL_TEXTURE_2D, stored.handle);
-    texture->Coverage().empty() ? StoreColors(*texture) : StoreCoverage(*texture);
+    if (!texture.Coverage().empty()) {
+        StoreCoverage(texture);
+        return true;
+    }
+    if (stored.levels.empty()) {
+        // A picture that cannot be decoded is reported once, and stays clear.
+        stored.levels = {{1, 1, {Pixel{}}}};
+        Guarded([&] { stored.levels = texture.TakeLevels(); });
+        const auto count = static_cast<GLsizei>(stored.levels.size());
+        glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, stored.levels[0].width, stored.levels[0].height);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, count > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        stored.level = stored.row = 0;
+    }
+    while (stored.level < std::ssize(stored.levels)) {
+        if (budget == 0) {
+            return false;
+        }
+        Bitmap& image = stored.levels[stored.level];
+        const size_t rowBytes = sizeof(Pixel) * image.width;
+        const int rows =
+            std::clamp(static_cast<int>(std::min(budget, kBandBytes) / rowBytes), 1, image.height - stored.row);
+        budget -= std::min(budget, rows * rowBytes);
+        glTexSubImage2D(GL_TEXTURE_2D, stored.level, 0, stored.row, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &image.pixels[static_cast<size_t>(stored.row) * image.width]);
+        stored.row += rows;
+        if (stored.row == image.height) {
+            image = {};
+            ++stored.level;
+            stored.row = 0;
+        }
+    }
+    stored.levels = {};
+    texture.MarkStored();
+    return true;
 }
 
 void Device::Draw(const DrawList& list) const

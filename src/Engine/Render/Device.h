@@ -10,11 +10,18 @@ namespace Vantor {
 // frees what the device has stored.
 class Device {
 public:
-    Device();
+    // A device that uploads every frame also stores ahead the pictures that loads wait for, a little in each frame, so
+    // that no frame has much to store when what waited is shown. One that draws now and then stores them when drawn.
+    explicit Device(bool isEveryFrame = true);
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
+    ~Device();
 
-    // Copies the list's triangles to the device, with the textures that it does not have yet.
+    // How much an upload stores ahead at most: some milliseconds of copying, the same share on every run.
+    static constexpr size_t kStoreAheadBytes = size_t{6} << 20;
+
+    // Copies the list's triangles to the device, with the textures that it does not have yet, and stores pictures
+    // ahead for a while.
     void Upload(const DrawList& list);
     // Draws the list that was last uploaded.
     void Draw(const DrawList& list) const;
@@ -35,9 +42,17 @@ private:
     struct StoredTexture {
         Handle handle = 0;
         int revision = -1;
+        // What is still to be copied in while a picture is stored over several frames: its levels, from this row of
+        // this one.
+        std::vector<Bitmap> levels;
+        int level = 0;
+        int row = 0;
     };
 
     void Store(const std::shared_ptr<const Texture>& texture);
+    // Bands of rows, as many as the budget pays for and at least one. True once the texture is whole.
+    bool StorePart(const Texture& texture, StoredTexture& stored, size_t& budget);
+    void StoreAhead();
     void Apply(const DrawList::Batch& batch) const;
 
     std::array<Handle, kShaderCount> m_Programs{};
@@ -49,6 +64,8 @@ private:
     std::map<std::weak_ptr<const Texture>, StoredTexture, std::owner_less<>> m_Textures;
     std::vector<uint32_t> m_Indices;
     int m_ReleasesSeen = 0;
+    bool m_IsStoringAhead = false;
+    std::vector<std::weak_ptr<const Texture>> m_Ahead;
 };
 
 } // namespace Vantor

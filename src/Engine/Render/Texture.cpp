@@ -15,6 +15,11 @@ namespace {
 
 std::atomic<bool> g_DecodesAhead = false;
 
+// The pictures that devices which store ahead are to store.
+std::atomic<int> g_Storers = 0;
+std::mutex g_WantedMutex;
+std::vector<std::weak_ptr<const Texture>> g_Wanted;
+
 // A PNG file begins with its signature and its header chunk, whose first two numbers are the size.
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
 
@@ -85,11 +90,25 @@ struct Texture::Decoding {
     bool isDone = false;
     std::optional<std::vector<Bitmap>> levels; // empty once taken, or after an error
     std::string error;
+    int holders = 0;       // devices that took the levels
+    bool isStored = false; // by all of them
+    bool isWanted = false; // by a device that stores ahead
 
     bool Begin()
     {
         const std::scoped_lock lock(mutex);
         return !std::exchange(isBegun, true);
+    }
+
+    // On a background thread.
+    static void Start(const std::shared_ptr<Decoding>& decoding)
+    {
+        Background::Run([weak = std::weak_ptr(decoding)] {
+            const auto alive = weak.lock();
+            if (alive && alive->Begin()) {
+                alive->Work();
+            }
+        });
     }
 
     void Work()
@@ -141,12 +160,7 @@ TexturePtr Texture::Load(const std::string& path)
         texture->m_Decoding = std::make_shared<Decoding>();
         texture->m_Decoding->file = *location;
         texture->m_Decoding->path = path;
-        Background::Run([decoding = std::weak_ptr(texture->m_Decoding)] {
-            const auto alive = decoding.lock();
-            if (alive && alive->Begin()) {
-                alive->Work();
-            }
-        });
+        Decoding::Start(texture->m_Decoding);
     }
     return texture;
 }
@@ -187,8 +201,70 @@ bool Texture::IsReady() const
     if (!m_Decoding) {
         return true;
     }
-    const std::scoped_lock lock(m_Decoding->mutex);
-    return m_Decoding->isDone;
+    Decoding& decoding = *m_Decoding;
+    std::unique_lock lock(decoding.mutex);
+    if (!decoding.isBegun) {
+        lock.unlock();
+        Decoding::Start(m_Decoding);
+        return false;
+    }
+    if (!decoding.isDone) {
+        return false;
+    }
+    if (g_Storers == 0 || decoding.isStored || !decoding.error.empty()) {
+        return true;
+    }
+    if (decoding.holders == 0 && !std::exchange(decoding.isWanted, true)) {
+        const std::scoped_lock wanted(g_WantedMutex);
+        g_Wanted.push_back(weak_from_this());
+    }
+    return false;
+}
+
+void Texture::AddStorer(int count)
+{
+    g_Storers += count;
+    if (g_Storers == 0) {
+        const std::scoped_lock wanted(g_WantedMutex);
+        for (const auto& weak : std::exchange(g_Wanted, {})) {
+            if (const TexturePtr texture = weak.lock(); texture && texture->m_Decoding) {
+                const std::scoped_lock lock(texture->m_Decoding->mutex);
+                texture->m_Decoding->isWanted = false;
+            }
+        }
+    }
+}
+
+std::vector<std::weak_ptr<const Texture>> Texture::TakeWanted()
+{
+    const std::scoped_lock wanted(g_WantedMutex);
+    return std::exchange(g_Wanted, {});
+}
+
+void Texture::MarkStored() const
+{
+    if (m_Decoding) {
+        const std::scoped_lock lock(m_Decoding->mutex);
+        m_Decoding->isStored = m_Decoding->holders > 0;
+    }
+}
+
+void Texture::MarkDropped() const
+{
+    if (!m_Decoding) {
+        return;
+    }
+    Decoding& decoding = *m_Decoding;
+    const std::scoped_lock lock(decoding.mutex);
+    decoding.isWanted = false;
+    if (decoding.holders > 0 && --decoding.holders > 0) {
+        return;
+    }
+    decoding.isStored = false;
+    // Nothing is kept of it: it is decoded again, and its memory stays free until then.
+    if (decoding.isDone && !decoding.levels && decoding.error.empty()) {
+        decoding.isBegun = decoding.isDone = false;
+    }
 }
 
 std::vector<Bitmap> Texture::TakeLevels() const
@@ -202,9 +278,12 @@ std::vector<Bitmap> Texture::TakeLevels() const
         if (!m_Decoding->error.empty()) {
             throw SerializationError(m_Decoding->error);
         }
+        ++m_Decoding->holders;
+        m_Decoding->isStored = false;
         if (m_Decoding->levels) {
             return *std::exchange(m_Decoding->levels, std::nullopt);
         }
+        lock.unlock();
     }
     // Another device stores it too.
     return MakeLevels(Decode());

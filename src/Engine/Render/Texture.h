@@ -33,7 +33,8 @@ public:
     int Height() const { return m_Height; }
     Vec2 Size() const { return {m_Width, m_Height}; }
 
-    // False while the file is being decoded in the background.
+    // False while the file is being decoded in the background and, once a device stores pictures ahead, until one
+    // has stored it. A picture that no device holds any longer is decoded anew from here, in the background.
     bool IsReady() const override;
 
     // Throws an error that names the file.
@@ -42,6 +43,15 @@ public:
     // pixel or kMostLevels in all. It takes what was decoded in the background, waiting for it if need be, and makes
     // it here otherwise. Throws an error that names the file.
     std::vector<Bitmap> TakeLevels() const;
+
+    // For a device that stores pictures ahead: from its making to its end, the pictures that were found unready
+    // since its last call are handed to it, once decoded.
+    static void AddStorer(int count);
+    static std::vector<std::weak_ptr<const Texture>> TakeWanted();
+    // A device has all of the levels that it took, or it has given up those that it took. A picture that no device
+    // holds is decoded again when it is next asked for.
+    void MarkStored() const;
+    void MarkDropped() const;
 
     // Writes whole rows of `width` bytes, from (x, y) counted from the top left.
     void WriteCoverage(int x, int y, int width, std::span<const uint8_t> rows);

@@ -10,7 +10,7 @@ namespace Vantor {
 
 struct Offscreen::Graphics {
     Surface surface;
-    Device device;
+    Device device{false};
     ScenePainter painter;
 };
 

@@ -4,6 +4,7 @@
 #include "Engine/Render/Device.h"
 #include "Engine/Render/ScenePainter.h"
 #include "Engine/Render/YSortGroup.h"
+#include "Engine/Window/Surface.h"
 
 namespace Vantor {
 namespace {
@@ -213,6 +214,64 @@ TEST_F(RenderTest, PicturesUndrawnWhenReleasedAreDecodedAgainWhenShownAgain)
     Device::ReleaseUndrawn();
     EXPECT_EQ(shoot(false).second, kBluePixel);
     EXPECT_EQ(shoot(true), green);
+}
+
+TEST_F(RenderTest, PicturesWaitedForAreStoredAheadShareByShareAndDecodedAgainOnceGivenUp)
+{
+    // Red rows above green ones, more than an upload stores ahead: its first share ends in the red.
+    constexpr int kWidth = 2048, kHeight = 1024, kFirstGreen = 1000;
+    static_assert(int64_t{kWidth} * kHeight * 4 > Device::kStoreAheadBytes);
+    static_assert(int64_t{kWidth} * kFirstGreen * 4 > Device::kStoreAheadBytes);
+    const auto write = [&](Pixel above, Pixel below) {
+        Bitmap image{kWidth, kHeight, {}};
+        image.pixels.resize(size_t{kWidth} * kHeight, above);
+        std::fill(image.pixels.begin() + ptrdiff_t{kWidth} * kFirstGreen, image.pixels.end(), below);
+        m_Temp.Write("big.png", image.EncodePng());
+    };
+    write(kRedPixel, kGreenPixel);
+    Assets::SetLocator(Assets::FolderLocator(m_Temp.Path()));
+    Surface surface;
+    Device device;
+    ScenePainter painter;
+    const TexturePtr texture = Assets::Load<Texture>("big.png");
+    // Shown at its own size, with its first green row just under the middle of the screen.
+    auto sprite = std::make_shared<Sprite>(*Sprite::Whole(texture));
+    sprite->pixelsPerUnit = 1;
+    SpriteRenderer& art = AddAt<SpriteRenderer>({50, 50 + kFirstGreen - kHeight / 2, 0});
+    art.SetSprite(sprite);
+    art.GetNode().SetActive(false);
+    const auto upload = [&] {
+        surface.MakeCurrent();
+        device.Upload(painter.PaintFrame());
+    };
+    // Ready once decoded and stored whole; each upload takes its share.
+    const auto uploadsUntilReady = [&] {
+        int uploads = 0;
+        for (Background::WaitUntilIdle(); !texture->IsReady() && uploads < 5; Background::WaitUntilIdle()) {
+            upload();
+            ++uploads;
+        }
+        return uploads;
+    };
+    EXPECT_EQ(uploadsUntilReady(), 2);
+    art.GetNode().SetActive(true);
+    upload();
+    const Bitmap shot = device.DrawToBitmap(painter.LastFrame());
+    EXPECT_EQ(shot.At(50, 40), kRedPixel);
+    EXPECT_EQ(shot.At(50, 60), kGreenPixel);
+
+    // A picture that is given up counts as unready at once and is decoded again, from its file, in the background.
+    art.GetNode().SetActive(false);
+    write(kBluePixel, kWhitePixel);
+    Device::ReleaseUndrawn();
+    upload();
+    EXPECT_FALSE(texture->IsReady());
+    EXPECT_EQ(uploadsUntilReady(), 2);
+    art.GetNode().SetActive(true);
+    upload();
+    const Bitmap again = device.DrawToBitmap(painter.LastFrame());
+    EXPECT_EQ(again.At(50, 40), kBluePixel);
+    EXPECT_EQ(again.At(50, 60), kWhitePixel);
 }
 
 TEST_F(RenderTest, PicturesBecomePremultipliedLevelsAlsoAhead)
