@@ -7,12 +7,9 @@
 
 namespace Vantor {
 
-Node& Behaviour::GetNode() const
+Node& Behaviour::ThrowWithoutNode()
 {
-    if (!m_Node) {
-        throw DeadReferenceError("The behaviour is not on a node");
-    }
-    return *m_Node;
+    throw DeadReferenceError("The behaviour is not on a node");
 }
 
 void Behaviour::SetActive(bool active) const

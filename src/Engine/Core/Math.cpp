@@ -11,13 +11,6 @@ namespace {
 constexpr float kEpsilon = 1e-5f;
 
 template <typename Vector>
-Vector SafeNormalize(Vector v)
-{
-    const float length = glm::length(v);
-    return length > kEpsilon ? v / length : Vector(0);
-}
-
-template <typename Vector>
 Vector StepTowards(Vector from, Vector to, float maxStep)
 {
     const float distance = glm::length(to - from);
@@ -89,11 +82,6 @@ int64_t Divide(int64_t dividend, int64_t divisor)
     return dividend / divisor;
 }
 
-Color Lerp(const Color& from, const Color& to, float t)
-{
-    return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
-}
-
 float DeltaAngle(float from, float to)
 {
     return std::remainder(to - from, 360.0f);
@@ -102,16 +90,6 @@ float DeltaAngle(float from, float to)
 bool Approximately(Vec3 a, Vec3 b)
 {
     return glm::length(a - b) < kEpsilon;
-}
-
-Vec2 Normalized(Vec2 v)
-{
-    return SafeNormalize(v);
-}
-
-Vec3 Normalized(Vec3 v)
-{
-    return SafeNormalize(v);
 }
 
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep)

@@ -116,7 +116,10 @@ T Lerp(const T& from, const T& to, float t)
 {
     return from + (to - from) * Clamp01(t);
 }
-Color Lerp(const Color& from, const Color& to, float t);
+inline Color Lerp(const Color& from, const Color& to, float t)
+{
+    return {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)};
+}
 
 // The shortest turn from one angle to another, from -180 to 180.
 float DeltaAngle(float from, float to);
@@ -124,9 +127,26 @@ float DeltaAngle(float from, float to);
 // True for vectors closer than 1e-5.
 bool Approximately(Vec3 a, Vec3 b);
 
+namespace Detail {
+
+template <typename Vector>
+Vector SafeNormalize(Vector v)
+{
+    const float length = glm::length(v);
+    return length > 1e-5f ? v / length : Vector(0);
+}
+
+} // namespace Detail
+
 // A vector too short to have a direction gives zero.
-Vec2 Normalized(Vec2 v);
-Vec3 Normalized(Vec3 v);
+inline Vec2 Normalized(Vec2 v)
+{
+    return Detail::SafeNormalize(v);
+}
+inline Vec3 Normalized(Vec3 v)
+{
+    return Detail::SafeNormalize(v);
+}
 
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);

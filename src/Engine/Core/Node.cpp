@@ -238,7 +238,16 @@ void Node::TellParent() const
 Behaviour& Node::AddDormant(std::unique_ptr<Behaviour> behaviour)
 {
     behaviour->m_Node = this;
+    m_WalkTags |= WalkBit(behaviour->WalkTag());
     return *m_Behaviours.emplace_back(std::move(behaviour));
+}
+
+void Node::RefreshWalkTags()
+{
+    m_WalkTags = 0;
+    for (const auto& behaviour : m_Behaviours) {
+        m_WalkTags |= WalkBit(behaviour->WalkTag());
+    }
 }
 
 Behaviour& Node::Add(std::unique_ptr<Behaviour> behaviour)
@@ -393,14 +402,13 @@ void Node::SetForward(Vec3 direction)
     }
 }
 
-const Mat4& Node::LocalToWorld() const
+const Mat4& Node::RefreshWorld() const
 {
-    if (std::exchange(m_IsWorldStale, false)) {
-        const glm::mat3 turn = glm::mat3_cast(m_LocalRotation);
-        const Mat4 local(Vec4(turn[0] * m_LocalScale.x, 0), Vec4(turn[1] * m_LocalScale.y, 0),
-                         Vec4(turn[2] * m_LocalScale.z, 0), Vec4(m_LocalPosition, 1));
-        m_LocalToWorld = m_Parent ? m_Parent->LocalToWorld() * local : local;
-    }
+    m_IsWorldStale = false;
+    const glm::mat3 turn = glm::mat3_cast(m_LocalRotation);
+    const Mat4 local(Vec4(turn[0] * m_LocalScale.x, 0), Vec4(turn[1] * m_LocalScale.y, 0),
+                     Vec4(turn[2] * m_LocalScale.z, 0), Vec4(m_LocalPosition, 1));
+    m_LocalToWorld = m_Parent ? m_Parent->LocalToWorld() * local : local;
     return m_LocalToWorld;
 }
 

@@ -24,7 +24,7 @@ enum class Search { ActiveOnly, IncludeInactive };
 class Behaviour : public Object {
 public:
     // Not yet known in the constructor: use OnCreate.
-    Node& GetNode() const;
+    Node& GetNode() const { return m_Node ? *m_Node : ThrowWithoutNode(); }
 
     bool IsEnabled() const { return m_IsEnabled; }
     void SetEnabled(bool enabled);
@@ -52,7 +52,7 @@ public:
     virtual int UpdateOrder() const { return 0; }
 
     // A number that a kind of behaviour may give itself, so that a walk over the whole scene that looks for a few
-    // kinds needs no cast. 0 for most.
+    // kinds needs no cast. 0 for most, and below 32.
     uint8_t WalkTag() const { return m_WalkTag; }
 
 protected:
@@ -84,6 +84,7 @@ private:
 
     void Create();
     void RefreshRunning();
+    [[noreturn]] static Node& ThrowWithoutNode();
 
     Node* m_Node = nullptr;
     uint8_t m_UnusedSteps = 0; // one bit for each Scene::Step
@@ -152,6 +153,10 @@ public:
     // The lists themselves, for walks that change nothing.
     const std::vector<std::unique_ptr<Node>>& ChildList() const { return m_Children; }
     const std::vector<std::unique_ptr<Behaviour>>& BehaviourList() const { return m_Behaviours; }
+    // Whether any behaviour of the node has one of the walk tags in `tags`, a bit for each (see WalkBit). A walk
+    // looks at the behaviours of the few nodes that hold what it seeks.
+    bool HoldsWalkTag(uint32_t tags) const { return (m_WalkTags & tags) != 0; }
+    static constexpr uint32_t WalkBit(uint8_t tag) { return 1u << tag; }
 
     // ---- Behaviours. A search for a kind of Node, such as RectNode, looks at the nodes themselves.
 
@@ -239,7 +244,7 @@ public:
     void SetForward(Vec3 direction);
     void LookAt(Vec3 point) { SetForward(point - Position()); }
 
-    const Mat4& LocalToWorld() const;
+    const Mat4& LocalToWorld() const { return m_IsWorldStale ? RefreshWorld() : m_LocalToWorld; }
     Vec3 ToWorld(Vec3 localPoint) const { return LocalToWorld() * Vec4(localPoint, 1); }
     // Along an axis that is scaled to nothing the result is 0.
     Vec3 ToLocal(Vec3 worldPoint) const;
@@ -279,6 +284,8 @@ private:
     void RefreshActivity();
     void SpreadActivity(std::vector<Behaviour*>& affected);
     void InvalidateWorld();
+    const Mat4& RefreshWorld() const;
+    void RefreshWalkTags();
 
     // What showing, hiding and reparenting read comes first, so that it shares a cache line or two with the header.
     Node* m_Parent = nullptr;
@@ -289,6 +296,7 @@ private:
     bool m_IsActiveInHierarchy = false;
     bool m_IsDestroyed = false;
     mutable bool m_IsWorldStale = true; // if set, it is set on every node below too
+    uint32_t m_WalkTags = 0;            // a bit for the walk tag of each behaviour
     std::string m_Name;
     std::string m_Tag;
     std::shared_ptr<const TemplateNode> m_Origin;

@@ -121,6 +121,7 @@ void Scene::Free(Behaviour& behaviour)
     const auto place = std::ranges::find(list, &behaviour, &std::unique_ptr<Behaviour>::get);
     const std::unique_ptr<Behaviour> freed = std::move(*place);
     list.erase(place);
+    behaviour.m_Node->RefreshWalkTags();
 }
 
 void Scene::Free(Node& node)

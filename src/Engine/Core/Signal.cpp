@@ -99,11 +99,8 @@ size_t ListenerList::Count() const
     return m_State ? std::ranges::count_if(m_State->listeners, &State::Listener::IsLive) : 0;
 }
 
-void ListenerList::Call(Invoke invoke, void* arguments, bool guardEach) const
+void ListenerList::CallEach(Invoke invoke, void* arguments, bool guardEach) const
 {
-    if (!m_State) {
-        return;
-    }
     struct Walk {
         std::shared_ptr<State> state;
         ~Walk()

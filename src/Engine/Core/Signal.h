@@ -36,9 +36,17 @@ public:
     void RemoveAll(const Object* owner);
     void Clear();
     size_t Count() const;
-    void Call(Invoke invoke, void* arguments, bool guardEach) const;
+    // Inline, since most lists that are called have never had a listener.
+    void Call(Invoke invoke, void* arguments, bool guardEach) const
+    {
+        if (m_State) {
+            CallEach(invoke, arguments, guardEach);
+        }
+    }
 
 private:
+    void CallEach(Invoke invoke, void* arguments, bool guardEach) const;
+
     struct State;
     std::shared_ptr<State> m_State; // shared with the calls under way, which may outlive the list
 };

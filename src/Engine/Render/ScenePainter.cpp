@@ -13,6 +13,10 @@ namespace Vantor {
 namespace {
 
 // Whether any of the box may show: no corner lies inside the view where all of them lie beyond one of its sides.
+// The kinds of behaviour that the walk looks for. Most nodes hold none of them.
+constexpr uint32_t kSought =
+    Node::WalkBit(Renderer::kWalkTag) | Node::WalkBit(Camera::kWalkTag) | Node::WalkBit(YSortGroup::kWalkTag);
+
 bool IsInView(const Bounds& bounds, const Mat4& worldToClip)
 {
     if (!(bounds.min.x <= bounds.max.x && bounds.min.y <= bounds.max.y && bounds.min.z <= bounds.max.z)) {
@@ -69,16 +73,18 @@ void ScenePainter::Collect(const Node& node, int parentLayer, Group group)
     // A group takes in the renderers of its own node too, whichever comes first.
     const size_t first = m_Renderers.size();
     bool isGroup = false;
-    for (const auto& behaviour : node.BehaviourList()) {
-        const uint8_t tag = behaviour->WalkTag();
-        if (tag == YSortGroup::kWalkTag) {
-            isGroup = true;
-        } else if (!behaviour->IsRunning()) {
-            continue;
-        } else if (tag == Renderer::kWalkTag) {
-            m_Renderers.push_back({static_cast<Renderer*>(behaviour.get()), LayerMask(layer), group});
-        } else if (tag == Camera::kWalkTag) {
-            m_Cameras.push_back(static_cast<const Camera*>(behaviour.get()));
+    if (node.HoldsWalkTag(kSought)) {
+        for (const auto& behaviour : node.BehaviourList()) {
+            const uint8_t tag = behaviour->WalkTag();
+            if (tag == YSortGroup::kWalkTag) {
+                isGroup = true;
+            } else if (!behaviour->IsRunning()) {
+                continue;
+            } else if (tag == Renderer::kWalkTag) {
+                m_Renderers.push_back({static_cast<Renderer*>(behaviour.get()), LayerMask(layer), group});
+            } else if (tag == Camera::kWalkTag) {
+                m_Cameras.push_back(static_cast<const Camera*>(behaviour.get()));
+            }
         }
     }
     if (isGroup && !group.node) {

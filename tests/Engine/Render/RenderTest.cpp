@@ -72,6 +72,27 @@ TEST_F(RenderTest, CamerasDrawByDepthAndSeeInheritedLayers)
                 ElementsAre(kRedPixel, kBluePixel, kGreenPixel, kBluePixel));
 }
 
+TEST_F(RenderTest, WhatANodeDrawsFollowsTheRenderersThatComeAndGo)
+{
+    SpriteRenderer& red = AddSquare({10, 10, 0}, kRedPixel);
+    red.SetSortingOrder(1);
+    Node& node = red.GetNode();
+    SpriteRenderer& green = node.Add<SpriteRenderer>();
+    green.SetSprite(SpriteOf({1, 1, {kGreenPixel}}, 10));
+    red.Destroy();
+    Step();
+    Shoot();
+    EXPECT_EQ(At(10, 10), kGreenPixel);
+
+    green.Destroy();
+    Step();
+    Shoot();
+    EXPECT_EQ(At(10, 10), kBlackPixel);
+    node.Add<SpriteRenderer>().SetSprite(SpriteOf({1, 1, {kBluePixel}}, 10));
+    Shoot();
+    EXPECT_EQ(At(10, 10), kBluePixel);
+}
+
 // A renderer that says how far it reaches, and counts the times that it is asked to draw.
 class Reaching final : public Renderer {
 public:
