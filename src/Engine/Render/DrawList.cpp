@@ -80,6 +80,14 @@ Mat4 Times(const Mat4& a, const Mat4& b)
     return {column(0), column(1), column(2), column(3)};
 }
 
+void AppendIndices(std::vector<uint32_t>& into, std::span<const uint32_t> indices, uint32_t first)
+{
+    const size_t start = into.size();
+    into.resize(start + indices.size());
+    std::ranges::transform(indices, into.begin() + static_cast<ptrdiff_t>(start),
+                           [first](uint32_t index) { return first + index; });
+}
+
 } // namespace
 
 void DrawList::Reset(Vec2 screenSize)
@@ -153,14 +161,13 @@ void DrawList::AddQuad(const Rect& rect, const Rect& uv, const Mat4& localToWorl
     }
     const Pixel color = Premultiplied(TintOf(paint), IsAdditive(paint));
     const auto first = static_cast<uint32_t>(m_Vertices.size());
-    m_Vertices.insert(m_Vertices.end(), {{corners[0], uv.min, color},
-                                         {corners[1], {uv.min.x, uv.max.y}, color},
-                                         {corners[2], uv.max, color},
-                                         {corners[3], {uv.max.x, uv.min.y}, color}});
-    std::vector<uint32_t>& indices = BatchFor(StateFor(paint), covered).indices;
-    for (const uint32_t index : kQuadIndices) {
-        indices.push_back(first + index);
-    }
+    m_Vertices.resize(first + corners.size());
+    DeviceVertex* added = &m_Vertices[first];
+    added[0] = {corners[0], uv.min, color};
+    added[1] = {corners[1], {uv.min.x, uv.max.y}, color};
+    added[2] = {corners[2], uv.max, color};
+    added[3] = {corners[3], {uv.max.x, uv.min.y}, color};
+    AppendIndices(BatchFor(StateFor(paint), covered).indices, kQuadIndices, first);
 }
 
 void DrawList::Add(std::span<const Vertex> vertices, std::span<const uint32_t> indices, const Mat4& localToWorld,
@@ -175,10 +182,7 @@ void DrawList::Add(std::span<const Vertex> vertices, std::span<const uint32_t> i
         m_Vertices.resize(first);
         return;
     }
-    Batch& batch = BatchFor(StateFor(paint), covered);
-    for (const uint32_t index : indices) {
-        batch.indices.push_back(first + index);
-    }
+    AppendIndices(BatchFor(StateFor(paint), covered).indices, indices, first);
 }
 
 Rect DrawList::Append(std::span<const Vertex> vertices, const Mat4& localToWorld, const Paint& paint)

@@ -16,17 +16,6 @@ void Mesh::ReserveQuads(size_t count)
     indices.reserve(6 * count);
 }
 
-uint32_t Mesh::AddVertex(const Vertex& vertex)
-{
-    vertices.push_back(vertex);
-    return static_cast<uint32_t>(vertices.size() - 1);
-}
-
-void Mesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c)
-{
-    indices.insert(indices.end(), {a, b, c});
-}
-
 void Mesh::AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d)
 {
     const auto first = static_cast<uint32_t>(vertices.size());

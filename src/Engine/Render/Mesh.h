@@ -32,8 +32,12 @@ struct Mesh {
     bool IsEmpty() const { return indices.empty(); }
 
     // Gives the vertex's index.
-    uint32_t AddVertex(const Vertex& vertex);
-    void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+    uint32_t AddVertex(const Vertex& vertex)
+    {
+        vertices.push_back(vertex);
+        return static_cast<uint32_t>(vertices.size() - 1);
+    }
+    void AddTriangle(uint32_t a, uint32_t b, uint32_t c) { indices.insert(indices.end(), {a, b, c}); }
     // The corners go round the quad.
     void AddQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
     void AddQuad(const Rect& rect, const Rect& uv, Color color = {});
