@@ -265,7 +265,16 @@ void ParticleSystem::OnLateFrame()
 {
     double from = m_Clock;
     m_Clock += settings.unscaled ? Time::UnscaledDelta() : Time::Delta();
-    std::erase_if(m_Particles, [this](const Particle& particle) { return m_Clock - particle.birth >= particle.life; });
+    // The pass that drops the dead also finds where the living were born, which DrawnBounds needs.
+    m_Origins = Nothing();
+    m_LargestStretching = 0;
+    std::erase_if(m_Particles, [this](const Particle& particle) {
+        if (m_Clock - particle.birth >= particle.life) {
+            return true;
+        }
+        Take(particle);
+        return false;
+    });
     if (m_Particles.empty()) {
         m_LongestLife = 0;
     }
@@ -315,15 +324,20 @@ void ParticleSystem::Spawn(double birth, const Mat4& origin)
 {
     const float life = Pick(m_Random, settings.life);
     m_LongestLife = std::max(m_LongestLife, life);
-    m_Particles.push_back(
-        {birth, life, m_Random.Range(0, std::numeric_limits<int>::max()), origin, Stretching(origin)});
+    Take(m_Particles.emplace_back(birth, life, m_Random.Range(0, std::numeric_limits<int>::max()), origin,
+                                  Stretching(origin)));
+}
+
+void ParticleSystem::Take(const Particle& particle)
+{
+    m_Origins.Encapsulate(particle.origin[3]);
+    m_LargestStretching = std::max(m_LargestStretching, particle.stretching);
 }
 
 std::optional<Bounds> ParticleSystem::DrawnBounds() const
 {
-    const bool hasSprite =
-        std::ranges::any_of(settings.sprites, [](const SpritePtr& sprite) { return sprite != nullptr; });
-    if (m_Particles.empty() || !hasSprite) {
+    if (m_Particles.empty() ||
+        std::ranges::none_of(settings.sprites, [](const SpritePtr& sprite) { return sprite != nullptr; })) {
         return Nothing();
     }
     const Reach reach(settings, m_LongestLife);
@@ -337,13 +351,7 @@ std::optional<Bounds> ParticleSystem::DrawnBounds() const
         const Mat4& toWorld = GetNode().LocalToWorld();
         return around({toWorld[3], toWorld[3]}, Stretching(toWorld));
     }
-    Bounds origins = Nothing();
-    float stretching = 0;
-    for (const Particle& particle : m_Particles) {
-        origins.Encapsulate(particle.origin[3]);
-        stretching = std::max(stretching, particle.stretching);
-    }
-    return around(origins, stretching);
+    return around(m_Origins, m_LargestStretching);
 }
 
 void ParticleSystem::Draw(DrawList& list)

@@ -104,9 +104,13 @@ private:
     void Start();
     void Emit(double from, double to);
     void Spawn(double birth, const Mat4& origin);
+    void Take(const Particle& particle);
 
     std::vector<Particle> m_Particles;
     float m_LongestLife = 0; // of the particles since there were none
+    // Around the births of the particles, and the largest stretching among them.
+    Bounds m_Origins = Nothing();
+    float m_LargestStretching = 0;
     RandomSource m_Random{0};
     double m_Clock = 0;
     double m_EmissionStart = 0;
