@@ -339,7 +339,13 @@ void UIFight_HUDUIForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
         const double full = attributes.IsFullHp() ? kFullHpWeight : 1;
         return sort * full * attributes.Hp() / 1000;
     };
-    std::ranges::stable_sort(waiting, {}, weight);
+    // Each weight is worked out once, not at every comparison.
+    m_Weighed.clear();
+    for (Ref<RoleEntity>& role : waiting) {
+        m_Weighed.emplace_back(weight(role), std::move(role));
+    }
+    std::ranges::stable_sort(m_Weighed, {}, &std::pair<double, Ref<RoleEntity>>::first);
+    std::ranges::transform(m_Weighed, waiting.begin(), [](auto& weighed) { return std::move(weighed.second); });
 
     std::vector<size_t> taken;
     for (size_t i = 0; i < waiting.size(); ++i) {

@@ -88,6 +88,8 @@ private:
     std::vector<Ref<UIHPBar>> m_MonsterHpBarPoolList;
     std::vector<Ref<UIHPBar>> m_ShipHpBarPoolList;
     std::map<EBattleMode, std::vector<Ref<RoleEntity>>> m_WaitGetBarDict;
+    // The waiting roles with their weights, kept for its memory.
+    std::vector<std::pair<double, Ref<RoleEntity>>> m_Weighed;
     std::vector<Ref<UIHPBar>> m_HpBarShowList;
     RandomSource m_IconScatter{1}; // only seen, so the battle's own chances are left alone
 };
