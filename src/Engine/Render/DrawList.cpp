@@ -88,6 +88,12 @@ void AppendIndices(std::vector<uint32_t>& into, std::span<const uint32_t> indice
                            [first](uint32_t index) { return first + index; });
 }
 
+// A point through a matrix, in glm's steps as Times is.
+Vec4 Transformed(const Mat4& m, const Vec4& v)
+{
+    return (m[0] * v.x + m[1] * v.y) + (m[2] * v.z + m[3] * v.w);
+}
+
 } // namespace
 
 void DrawList::Reset(Vec2 screenSize)
@@ -193,7 +199,7 @@ Rect DrawList::Append(std::span<const Vertex> vertices, const Mat4& localToWorld
     const Pixel tintedWhite = Premultiplied(tint, additive);
     ScreenSpan span;
     for (const Vertex& vertex : vertices) {
-        const Vec4 position = toClip * Vec4(vertex.position, 1);
+        const Vec4 position = Transformed(toClip, Vec4(vertex.position, 1));
         span.Add(position);
         const Pixel color = vertex.color == Color{} ? tintedWhite : Premultiplied(vertex.color * tint, additive);
         m_Vertices.push_back({position, vertex.uv, color});
@@ -285,7 +291,7 @@ Rect DrawList::Project(const Rect& rect, const Mat4& localToWorld) const
     const Mat4 toClip = Times(m_WorldToClip, localToWorld);
     ScreenSpan span;
     for (const Vertex& corner : QuadCorners(rect, {})) {
-        span.Add(toClip * Vec4(corner.position, 1));
+        span.Add(Transformed(toClip, Vec4(corner.position, 1)));
     }
     return Intersection(span.InPixels(m_ScreenSize), m_Clips.back());
 }

@@ -33,7 +33,9 @@ bool IsInView(const Bounds& bounds, const Mat4& worldToClip)
         }
         const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
                          corner & 4 ? bounds.max.z : bounds.min.z};
-        const Vec4 clip = worldToClip * Vec4(point, 1);
+        // As glm's product sums it, with the point's w of 1 left out.
+        const Vec4 clip =
+            (worldToClip[0] * point.x + worldToClip[1] * point.y) + (worldToClip[2] * point.z + worldToClip[3]);
         unsigned beyond = 0;
         for (int axis = 0; axis < 3; ++axis) {
             beyond |= (clip[axis] < -clip.w ? 1u : 0u) << (2 * axis);

@@ -2,8 +2,6 @@
 
 #include "Engine/Render/Renderer.h"
 
-#include <compare>
-
 namespace Vantor {
 
 class Camera;
@@ -36,7 +34,23 @@ private:
         int orderInGroup;
         size_t index; // in m_Renderers
 
-        auto operator<=>(const DrawOrder&) const = default;
+        // Field by field, written out since the sort calls little else. The nearness is never NaN.
+        bool operator<(const DrawOrder& other) const
+        {
+            if (layer != other.layer) {
+                return layer < other.layer;
+            }
+            if (order != other.order) {
+                return order < other.order;
+            }
+            if (nearness != other.nearness) {
+                return nearness < other.nearness;
+            }
+            if (groupIndex != other.groupIndex) {
+                return groupIndex < other.groupIndex;
+            }
+            return orderInGroup != other.orderInGroup ? orderInGroup < other.orderInGroup : index < other.index;
+        }
     };
 
     void Collect(const Node& node, int parentLayer, Group group);
