@@ -162,5 +162,6 @@ TEST_F(LauncherTest, TheLoadingBarOnlyRisesAndClosesOnceItIsFull)
     Advance(200ms);
     EXPECT_FALSE(bar->IsRunning());
 }
+
 } // namespace
 } // namespace Vantor

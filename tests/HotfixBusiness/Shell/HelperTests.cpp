@@ -68,5 +68,6 @@ TEST_F(ShellHelperTest, TheShuffleLeavesNothingInPlace)
     EXPECT_EQ(seen, (std::set<std::vector<int>>{{2, 3, 1}, {3, 1, 2}}));
     EXPECT_THROW(StructureHelper::GetRandomChilds(std::vector{1}, 2), InvalidArgumentError);
 }
+
 } // namespace
 } // namespace Vantor

@@ -698,5 +698,6 @@ const Condition kModules("modules as remembered", "The modules hold what they he
                              const std::string difference = Difference(expected, DescribeModules());
                              return Verdict{difference.empty(), difference.empty() ? "the same" : difference};
                          });
+
 } // namespace
 } // namespace Vantor::Scenario

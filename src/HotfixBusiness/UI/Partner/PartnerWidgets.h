@@ -104,4 +104,5 @@ private:
 
 // Collects and initialises the star cells below a node, in their order.
 std::vector<Ref<UIPartnerUnfold_StarCellBig>> StarCellsBelow(const Node& node);
+
 } // namespace Vantor
