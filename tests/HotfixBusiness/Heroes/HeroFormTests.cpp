@@ -6,7 +6,6 @@
 #include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/PartnerModule.h"
 #include "HotfixBusiness/Module/UserInfoModule.h"
-#include "HotfixBusiness/UI/Partner/HeroDisplay.h"
 #include "HotfixBusiness/UI/Partner/PartnerWidgets.h"
 #include "HotfixBusiness/UI/Partner/UIPartner_OverviewForm.h"
 #include "HotfixBusiness/UI/Partner/UIPartner_RecruitForm.h"
@@ -82,7 +81,7 @@ TEST_F(HeroFormTest, TheLevelUpButtonOffersTheLargestStepThatTheMaterialAndTheCa
     for (const Case& test : cases) {
         SCOPED_TRACE(test.caption + " at level " + std::to_string(test.level));
         Own({{kMarlow, test.level, 0}});
-        Hold({{HeroDisplay::kLevelMaterial, test.material}});
+        Hold({{ItemIds::kBread, test.material}});
         button.SetPartnerInfoShow(GetModule<PartnerModule>().GetHeroIds(kMarlow));
         EXPECT_EQ(button.LevelsOfNextPress(), test.levels);
         EXPECT_EQ(TextOf(button.GetNode(), "TxtM_Caption"), test.caption);

@@ -3,6 +3,7 @@
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/AttributeModule.h"
 #include "HotfixBusiness/Module/EquipInfoModule.h"
+#include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixFramework.Runtime/Caches/SetMaterialExtensions.h"
 #include "HotfixFramework.Runtime/Caches/SetSpriteExtensions.h"
@@ -14,8 +15,6 @@ namespace {
 using SetSpriteExtensions::SetSpriteByName;
 
 constexpr int kItemQualities = 1;
-constexpr int kLevelMaterial = 20009;
-constexpr int kStageMaterial = 20008;
 
 std::string QualityText(int quality)
 {
@@ -109,12 +108,12 @@ int64_t UIEquipInfo_UIEquipItem::StageRefund(const HeroInfo& t_hero)
 
 void UIEquipInfo_UIEquipItem::HeroInfoCoin(const HeroInfo& t_hero)
 {
-    ShowMaterial(kLevelMaterial, LevelRefund(t_hero));
+    ShowMaterial(ItemIds::kBread, LevelRefund(t_hero));
 }
 
 void UIEquipInfo_UIEquipItem::HeroInfoShi(const HeroInfo& t_hero)
 {
-    ShowMaterial(kStageMaterial, StageRefund(t_hero));
+    ShowMaterial(ItemIds::kBreakthroughStone, StageRefund(t_hero));
 }
 
 void UIEquipInfo_UIEquipItem::ShowMaterial(int itemId, int64_t count)

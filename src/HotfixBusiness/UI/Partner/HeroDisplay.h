@@ -13,8 +13,6 @@ class Label;
 namespace HeroDisplay {
 
 inline constexpr int kMaxStar = 25;
-inline constexpr int kLevelMaterial = 20009;
-inline constexpr int kBreakthroughMaterial = 20008;
 inline constexpr int kHeroQualities = 2;
 
 const cfg::Hero& Row(int heroId);

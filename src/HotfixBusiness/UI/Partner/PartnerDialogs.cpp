@@ -5,6 +5,7 @@
 #include "Bindings/UIPartner_RebirthForm.h"
 #include "Bindings/UIPartner_ReplacementForm.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/SchemeModule.h"
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
 #include "HotfixBusiness/UI/Equipment/EquipViews.h"
@@ -54,8 +55,8 @@ void ShowRefunds(const std::vector<Ref<GoodsItem>>& cells, const HeroInfo& hero)
     constexpr Vec2 kAlone(0, 57.5f);
     constexpr Vec2 kLeft(-69, 57.5f);
 
-    cells.at(0)->SetItemData({HeroDisplay::kLevelMaterial, LevelRefund(hero), true});
-    cells.at(1)->SetItemData({HeroDisplay::kBreakthroughMaterial, StageRefund(hero), true});
+    cells.at(0)->SetItemData({ItemIds::kBread, LevelRefund(hero), true});
+    cells.at(1)->SetItemData({ItemIds::kBreakthroughStone, StageRefund(hero), true});
     const bool hasStages = hero.breakthrough() >= 2;
     cells.at(1)->SetActive(hasStages);
     cells.at(0)->GetRect().SetAnchoredPosition(hasStages ? kLeft : kAlone);

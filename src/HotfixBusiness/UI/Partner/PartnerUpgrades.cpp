@@ -4,6 +4,7 @@
 #include "Bindings/UIPartner_UpStageSucceedForm.h"
 #include "Bindings/UIPartner_UpStarSucceedForm.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/UI/Base/UIEntities.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
@@ -52,7 +53,7 @@ class UIPartner_AdvancedForm final : public UIPartner_AdvancedFormBindings<UILoc
     {
         UILocalForm::OnOpen(userData);
         const cfg::Tables& tables = GameEntry::Tables();
-        UIHelper::SetItemIcon(m_Img_Icon, HeroDisplay::kBreakthroughMaterial);
+        UIHelper::SetItemIcon(m_Img_Icon, ItemIds::kBreakthroughStone);
         info = GetModule<PartnerModule>().GetHeroIds(userData.Get<HeroInfo>().id());
         HeroDisplay::ShowFace(HeroDisplay::Row(info->id()), m_Img_HeroQua, m_Img_HeroIcon, m_TxtM_Name);
         m_TxtM_Level->SetText(Localize(LanguageKey::Show_Text_10065, info->level()));

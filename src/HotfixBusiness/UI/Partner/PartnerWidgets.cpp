@@ -161,12 +161,12 @@ void UIPartner_SetUpButton::SetUpBtnInfo()
     const int level = heroInfo->level();
     const int player = GetModule<UserInfoModule>().UserLevel();
     const ItemModule& items = GetModule<ItemModule>();
-    const int64_t material = items.GetItemCount(HeroDisplay::kLevelMaterial);
-    const int64_t stones = items.GetItemCount(HeroDisplay::kBreakthroughMaterial);
+    const int64_t material = items.GetItemCount(ItemIds::kBread);
+    const int64_t stones = items.GetItemCount(ItemIds::kBreakthroughStone);
     const cfg::Breakthrough& stage = tables.TbBreakthrough().Get(heroInfo->breakthrough());
     const int playerCap = constants.S1025 * player;
 
-    UIHelper::SetItemIcon(m_Img_Material, HeroDisplay::kLevelMaterial);
+    UIHelper::SetItemIcon(m_Img_Material, ItemIds::kBread);
     const bool belowTop = level < constants.S1039;
     m_Btn_SetUp->SetInteractable(belowTop);
     for (const Ref<Behaviour>& part :
@@ -188,7 +188,7 @@ void UIPartner_SetUpButton::SetUpBtnInfo()
         const int64_t need = stage.ItemNeed[0].Num;
         m_TxtM_Cost->SetText(UIHelper::ToUnitString(need));
         m_TxtM_Caption->SetText(Localize(LanguageKey::hero_text_036));
-        UIHelper::SetItemIcon(m_Img_Material, HeroDisplay::kBreakthroughMaterial);
+        UIHelper::SetItemIcon(m_Img_Material, ItemIds::kBreakthroughStone);
         m_TxtM_Cost->SetColor(UITools::HexToColor(stones < need ? kShort : kShown));
         SetGreyed(stones < need);
         HeroAdvanced = true;
@@ -262,8 +262,7 @@ void UIPartner_SetUpButton::Btn_SetUpEvent()
     const ItemModule& items = GetModule<ItemModule>();
     if (HeroAdvanced) {
         const cfg::Breakthrough& stage = GameEntry::Tables().TbBreakthrough().Get(heroInfo->breakthrough());
-        if (!stage.ItemNeed.empty() &&
-            items.GetItemCount(HeroDisplay::kBreakthroughMaterial) >= stage.ItemNeed[0].Num) {
+        if (!stage.ItemNeed.empty() && items.GetItemCount(ItemIds::kBreakthroughStone) >= stage.ItemNeed[0].Num) {
             UIExtension::OpenUIForm(UIFormId::UIPartner_AdvancedForm, heroInfo);
         } else {
             UIHelper::Toast(Localize(LanguageKey::Common_text28));
@@ -280,7 +279,7 @@ void UIPartner_SetUpButton::Btn_SetUpEvent()
         UIHelper::Toast(Localize(LanguageKey::hero_text_041));
     } else if (level >= playerCap) {
         UIHelper::Toast(Localize(LanguageKey::hero_text_006, constants.S1025));
-    } else if (items.GetItemCount(HeroDisplay::kLevelMaterial) >= UpLevelMoney) {
+    } else if (items.GetItemCount(ItemIds::kBread) >= UpLevelMoney) {
         const Vec2 point = m_RectMainTaskRewardItem
                                ? UIHelper::World2UI(ScreenCanvas::UICamera(), m_Btn_SetUp->GetRect().Position(),
                                                     *m_RectMainTaskRewardItem)

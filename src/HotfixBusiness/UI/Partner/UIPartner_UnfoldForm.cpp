@@ -3,6 +3,7 @@
 #include "HotfixBusiness/Event/PartnerEvents.h"
 #include "HotfixBusiness/Event/ProgressEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/MainModule.h"
 #include "HotfixBusiness/UI/Partner/HeroDisplay.h"
 #include "HotfixBusiness/Utils/Localize.h"
@@ -63,8 +64,8 @@ void UIPartnerUnfold_Item::RefreshRed(int id) const
 void UIPartner_UnfoldForm::OnInit(const UserData& userData)
 {
     UISubView::OnInit(userData);
-    m_PropItem_Stone->OnInit(HeroDisplay::kBreakthroughMaterial);
-    m_PropItem_Bread->OnInit(HeroDisplay::kLevelMaterial);
+    m_PropItem_Stone->OnInit(ItemIds::kBreakthroughStone);
+    m_PropItem_Bread->OnInit(ItemIds::kBread);
     m_VGridV_Heroes->Init(0, [this](int index) -> Ref<RecyclingCell> {
         if (index < 0 || index >= std::ssize(HeroUnfoldLists)) {
             return nullptr;
