@@ -6,6 +6,7 @@
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/ActivityModule.h"
 #include "HotfixBusiness/Module/PartnerModule.h"
+#include "HotfixBusiness/UI/Base/QualityFamily.h"
 #include "HotfixBusiness/UI/Base/UIEntities.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixFramework.Runtime/Assets/AssetUtility.h"
@@ -17,7 +18,6 @@
 namespace Vantor {
 namespace {
 
-constexpr int kHeroQualities = 2;
 constexpr int kEveryDueDay = 0;
 
 } // namespace
@@ -103,7 +103,7 @@ void UISevenDays_InfoCell::ShowReward()
     m_Img_Qua->SetActive(isHero);
     if (isHero) {
         SetSpriteExtensions::SetSpriteByName(m_Img_Qua, "CommonFrame", Format("icon_pzb_{0}", item.Quality));
-        m_TxtM_Qua->SetTextKey(GameEntry::Tables().TbQuality().Get(item.Quality, kHeroQualities)->Name);
+        m_TxtM_Qua->SetTextKey(GameEntry::Tables().TbQuality().Get(item.Quality, QualityFamily::kHero)->Name);
         m_Hero.Show(AssetUtility::Entity::GetBattleUIHeroEntityAsset(ToText(m_cfg.ShowHero)), m_Rect_Hero,
                     m_cfg.HeroScale, Vec2(0, m_cfg.HeroOffsetY));
     }

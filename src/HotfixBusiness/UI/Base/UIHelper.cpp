@@ -8,6 +8,7 @@
 #include "HotfixBusiness/Battle/Role/RoleEntity.h"
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/Event/OverlayEvents.h"
+#include "HotfixBusiness/UI/Base/QualityFamily.h"
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
 #include "HotfixBusiness/UI/Main/UIMainForm.h"
 #include "HotfixFramework.Runtime/Caches/SetSpriteExtensions.h"
@@ -187,8 +188,7 @@ Color UITools::HexToColor(std::string_view hex)
 
 std::string UITools::GetEquipItemBg(int quality)
 {
-    constexpr int kItemFrames = 1;
-    const auto row = GameEntry::Tables().TbQuality().Get(quality, kItemFrames);
+    const auto row = GameEntry::Tables().TbQuality().Get(quality, QualityFamily::kItem);
     return row && !row->Frame.empty() ? row->Frame : "icon_pzk_std_1";
 }
 

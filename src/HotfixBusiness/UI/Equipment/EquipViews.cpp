@@ -4,6 +4,7 @@
 #include "HotfixBusiness/Module/AttributeModule.h"
 #include "HotfixBusiness/Module/EquipInfoModule.h"
 #include "HotfixBusiness/Module/ItemModule.h"
+#include "HotfixBusiness/UI/Base/QualityFamily.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixFramework.Runtime/Caches/SetMaterialExtensions.h"
 #include "HotfixFramework.Runtime/Caches/SetSpriteExtensions.h"
@@ -14,11 +15,9 @@ namespace {
 
 using SetSpriteExtensions::SetSpriteByName;
 
-constexpr int kItemQualities = 1;
-
 std::string QualityText(int quality)
 {
-    const auto row = GameEntry::Tables().TbQuality().Get(quality, kItemQualities);
+    const auto row = GameEntry::Tables().TbQuality().Get(quality, QualityFamily::kItem);
     return "[" + (row ? Localize(row->Name) : std::string()) + "]";
 }
 
@@ -71,7 +70,7 @@ void UIEquipInfo_UIEquipItem::InitView(const EquipInfoPtr& equipInfo, bool showA
     }
     if (equipInfo->quality() != m_Quality) {
         m_Quality = equipInfo->quality();
-        if (const auto quality = GameEntry::Tables().TbQuality().Get(m_Quality, kItemQualities)) {
+        if (const auto quality = GameEntry::Tables().TbQuality().Get(m_Quality, QualityFamily::kItem)) {
             SetSpriteByName(m_Btn_Item->Get<Image>(), "CommonFrame", quality->Frame);
         }
     }

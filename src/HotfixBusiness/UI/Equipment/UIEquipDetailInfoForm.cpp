@@ -1,13 +1,12 @@
 #include "Bindings/UIEquipDetailInfoForm.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/UI/Base/QualityFamily.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
 #include "HotfixBusiness/UI/Equipment/EquipViews.h"
 
 namespace Vantor {
 namespace {
-
-constexpr int kItemQualities = 1;
 
 // The form's size and the place of its divider and advanced lines, by the number of advanced and base lines. The
 // lowest line keeps 40 clear of the frame's lower edge.
@@ -64,7 +63,7 @@ class UIEquipDetailInfoForm final : public UIEquipDetailInfoFormBindings<UILocal
         equipItem->RefreshView(shared);
         const cfg::Tables& tables = GameEntry::Tables();
         m_TxtM_Name->SetText(Localize(tables.TbItem_Equip().Get(info.cfgid()).Name));
-        const auto quality = tables.TbQuality().Get(info.quality(), kItemQualities);
+        const auto quality = tables.TbQuality().Get(info.quality(), QualityFamily::kItem);
         m_TxtM_Quatity->SetText("[" + (quality ? Localize(quality->Name) : std::string()) + "]");
         UITextExtension::SetQualityColor(m_TxtM_Name, info.quality());
         UITextExtension::SetQualityColor(m_TxtM_Quatity, info.quality());

@@ -3,11 +3,10 @@
 #include "Engine/Storage/KeyValueStore.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Net/LoginModule.h"
+#include "HotfixBusiness/UI/Base/QualityFamily.h"
 
 namespace Vantor {
 namespace {
-
-constexpr int kItemQualities = 1;
 
 std::string KeyOf(std::string_view name)
 {
@@ -41,7 +40,7 @@ FurnaceRules FurnaceRules::Stored()
     FurnaceRules rules;
     // Before the form has first been opened the quality has no row: then nothing is sold for its quality.
     if (const auto quality =
-            GameEntry::Tables().TbQuality().Get(FurnacePrefs::Get(FurnacePrefs::kQuality), kItemQualities)) {
+            GameEntry::Tables().TbQuality().Get(FurnacePrefs::Get(FurnacePrefs::kQuality), QualityFamily::kItem)) {
         rules.minQuality = quality->Id;
     }
     rules.pairOneOn = FurnacePrefs::Get(FurnacePrefs::kIsOn1) == 1;

@@ -2,6 +2,7 @@
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/FurnaceModule.h"
 #include "HotfixBusiness/Module/ItemModule.h"
+#include "HotfixBusiness/UI/Base/QualityFamily.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
 #include "HotfixFramework.Runtime/Caches/SetSpriteExtensions.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kSpeedUpItem = 60001;
 constexpr int kItemSpeedUp = 3;
-constexpr int kItemQualities = 1;
 // The picker's own reckoning of what one hourglass saves.
 constexpr double kSecondsPerItem = 300;
 
@@ -39,7 +39,7 @@ class UICommon_FrameForm final : public UICommon_FrameFormBindings<UILocalForm> 
         timer = static_cast<double>(userData.Get<int64_t>());
         const cfg::Item& item = GameEntry::Tables().TbItem().Get(kSpeedUpItem);
         SetSpriteExtensions::SetSpriteByName(m_Img_Icon, "UIGoods", item.Icon);
-        if (const auto quality = GameEntry::Tables().TbQuality().Get(item.Quality, kItemQualities)) {
+        if (const auto quality = GameEntry::Tables().TbQuality().Get(item.Quality, QualityFamily::kItem)) {
             SetSpriteExtensions::SetSpriteByName(m_Img_Quality, "CommonFrame", quality->Frame);
         }
         numBerMax = static_cast<int>(std::min<int64_t>(GetModule<ItemModule>().GetItemCount(kSpeedUpItem), INT32_MAX));

@@ -7,6 +7,7 @@
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/EquipInfoModule.h"
 #include "HotfixBusiness/Module/UserInfoModule.h"
+#include "HotfixBusiness/UI/Base/QualityFamily.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
 #include "HotfixBusiness/UI/Furnace/FurnaceRules.h"
@@ -15,7 +16,6 @@
 namespace Vantor {
 namespace {
 
-constexpr int kItemQualities = 1;
 constexpr int kQualities = 10;
 constexpr int kQualitySlot = 4;
 constexpr int kNumSlot = 5;
@@ -145,7 +145,7 @@ void SwitchQualityItem::OnInit()
 
 void SwitchQualityItem::SetItemInfo(int index)
 {
-    qua = GameEntry::Tables().TbQuality().Get(index + 1, kItemQualities);
+    qua = GameEntry::Tables().TbQuality().Get(index + 1, QualityFamily::kItem);
     m_TxtM_Name->SetText(Localize(QualityKey(qua->Id)));
     UITextExtension::SetQualityColor(m_TxtM_Name, qua->Id);
     m_Img_Select->SetActive(FurnacePrefs::Get(FurnacePrefs::kQuality) == qua->Id);
@@ -323,9 +323,9 @@ void UIFurnaceAutoForm::InitView()
     const std::string batch = BatchKey(FurnacePrefs::Get(FurnacePrefs::kNum));
     m_TxtM_NumName->SetText(Localize(batch.empty() ? std::string(LanguageKey::Button_Text_1013) : batch));
 
-    auto quality = GameEntry::Tables().TbQuality().Get(FurnacePrefs::Get(FurnacePrefs::kQuality), kItemQualities);
+    auto quality = GameEntry::Tables().TbQuality().Get(FurnacePrefs::Get(FurnacePrefs::kQuality), QualityFamily::kItem);
     if (!quality) {
-        quality = GameEntry::Tables().TbQuality().Get(kDefaultQuality, kItemQualities);
+        quality = GameEntry::Tables().TbQuality().Get(kDefaultQuality, QualityFamily::kItem);
         FurnacePrefs::Set(FurnacePrefs::kQuality, quality->Id);
     }
     m_TxtM_QuaName->SetText(Localize(QualityKey(quality->Id)));

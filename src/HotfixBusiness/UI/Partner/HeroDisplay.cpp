@@ -1,6 +1,7 @@
 #include "HotfixBusiness/UI/Partner/HeroDisplay.h"
 
 #include "Engine/UI/Label.h"
+#include "HotfixBusiness/UI/Base/QualityFamily.h"
 #include "HotfixBusiness/UI/Partner/UIPartner_AttributeItem.h"
 #include "HotfixBusiness/Utils/Localize.h"
 #include "HotfixFramework.Runtime/Caches/SetSpriteExtensions.h"
@@ -35,7 +36,7 @@ std::string HeroDisplay::OwnedEffectTitle(const cfg::Hero_Star& star)
 
 void HeroDisplay::ShowFace(const cfg::Hero& hero, Ref<Image> frame, Ref<Image> icon, Ref<Label> name)
 {
-    if (const auto quality = GameEntry::Tables().TbQuality().Get(hero.Quality, kHeroQualities)) {
+    if (const auto quality = GameEntry::Tables().TbQuality().Get(hero.Quality, QualityFamily::kHero)) {
         SetSpriteByName(frame, "CommonFrame", quality->Frame);
     }
     SetSpriteByName(icon, "HeroIcon", hero.Head);

@@ -13,7 +13,6 @@ class Label;
 namespace HeroDisplay {
 
 inline constexpr int kMaxStar = 25;
-inline constexpr int kHeroQualities = 2;
 
 const cfg::Hero& Row(int heroId);
 // A value as the attribute shows it: plain, or a ratio of ten-thousandths as "12.50%".

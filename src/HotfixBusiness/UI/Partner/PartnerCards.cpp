@@ -6,6 +6,7 @@
 #include "Engine/UI/Canvas.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/ItemModule.h"
+#include "HotfixBusiness/UI/Base/QualityFamily.h"
 #include "HotfixBusiness/UI/Base/UIEntities.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Common/TipForm.h"
@@ -114,7 +115,7 @@ class UIPartner_NewTotalForm final : public UIPartner_NewTotalFormBindings<UILoc
         m_TxtM_HeroName->SetText(Localize(hero.Name));
         SetSpriteByName(m_Img_HeroInfoQuality, "CommonFrame", Format("icon_pzb_{0}", hero.Quality));
         SetSpriteByName(m_Img_HeroQuatily, "CommonFrame", Format("img_jspz_0{0}", hero.Quality));
-        if (const auto quality = GameEntry::Tables().TbQuality().Get(hero.Quality, HeroDisplay::kHeroQualities)) {
+        if (const auto quality = GameEntry::Tables().TbQuality().Get(hero.Quality, QualityFamily::kHero)) {
             m_TxtM_HeroInfoQuality->SetText(Localize(quality->Name));
         }
         m_TxtM_Level->SetText(ToText(GameEntry::Tables().TbConst_Type().S1039));

@@ -4,6 +4,7 @@
 #include "Bindings/UIPartner_GraphCellBig.h"
 #include "HotfixBusiness/Event/PartnerEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/UI/Base/QualityFamily.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Partner/HeroDisplay.h"
 #include "HotfixBusiness/UI/Partner/PartnerWidgets.h"
@@ -15,8 +16,6 @@
 
 namespace Vantor {
 namespace {
-
-constexpr int kItemQualities = 1;
 
 bool IsMet(const cfg::HeroMember& member)
 {
@@ -37,7 +36,7 @@ public:
         PartnerModule::SetUpStarCellBig(GetModule<PartnerModule>().GetHeroIds(heroId)->star(),
                                         uIPartner_StarCellBigCells);
         SetSpriteExtensions::SetSpriteByName(m_Img_Icon, "HeroIconBig", hero.Head);
-        if (const auto quality = GameEntry::Tables().TbQuality().Get(hero.Quality, kItemQualities)) {
+        if (const auto quality = GameEntry::Tables().TbQuality().Get(hero.Quality, QualityFamily::kItem)) {
             SetSpriteExtensions::SetSpriteByName(m_Img_Qua, "CommonFrame", quality->Frame);
         }
         UIGray::SetGray(m_Img_Icon, GetModule<PartnerModule>().GetHeroIds(heroId)->id() == 0);

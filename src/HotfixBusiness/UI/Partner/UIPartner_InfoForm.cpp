@@ -5,6 +5,7 @@
 #include "HotfixBusiness/Module/SchemeModule.h"
 #include "HotfixBusiness/Module/UnlockModule.h"
 #include "HotfixBusiness/UI/Attributes/EquipmentPreset_Item.h"
+#include "HotfixBusiness/UI/Base/QualityFamily.h"
 #include "HotfixBusiness/UI/Base/TabPages.h"
 #include "HotfixBusiness/UI/Base/UIEntities.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
@@ -194,7 +195,7 @@ void UIPartner_InfoForm::InitMainView()
     const cfg::Hero& hero = Hero();
     ShowLevelTexts();
     SetSpriteByName(m_Img_HeroInfoQuality, "CommonFrame", Format("icon_pzb_{0}", hero.Quality));
-    if (const auto quality = tables.TbQuality().Get(hero.Quality, HeroDisplay::kHeroQualities)) {
+    if (const auto quality = tables.TbQuality().Get(hero.Quality, QualityFamily::kHero)) {
         m_TxtM_HeroInfoQuality->SetText(Localize(quality->Name));
     }
     const cfg::Item& shard = tables.TbItem().Get(hero.ID + kShardOffset);
@@ -402,7 +403,7 @@ void UIPartner_InfoForm::OnUpStar() const
     }
     if (HeroStarcount < next->UpStarCost.at(0).Num) {
         const cfg::Item& shard = tables.TbItem().Get(heroInfo->id() + kShardOffset);
-        const std::string colour = tables.TbQuality().Get(shard.Quality, HeroDisplay::kHeroQualities)->Colour;
+        const std::string colour = tables.TbQuality().Get(shard.Quality, QualityFamily::kHero)->Colour;
         UIHelper::Toast(
             Localize(LanguageKey::hero_text_039, "<color=#" + colour + ">" + Localize(shard.Name) + "</color> "));
         return;

@@ -1,6 +1,7 @@
 #include "Bindings/UISideCannon_InfoForm.h"
 #include "HotfixBusiness/Event/PartnerEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/UI/Base/QualityFamily.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Partner/UIPartner_AttributeItem.h"
 #include "HotfixBusiness/UI/SideCannon/UISideCannon_OverviewForm.h"
@@ -77,13 +78,12 @@ void UISideCannon_InfoForm::OnRegisterEvent()
 
 void UISideCannon_InfoForm::InitViewData()
 {
-    constexpr int kCannonQualities = 3;
-
     const cfg::Side_Cannon& cannon = CannonDisplay::Row(sideID);
     const bool fires = cannon.Type != CannonDisplay::kIntensifier;
     m_Rect_Type->SetActive(fires);
     m_TxtM_Name->GetRect().SetAnchoredPosition({168, fires ? 44 : 0});
-    m_TxtM_Name->SetText("[" + Localize(GameEntry::Tables().TbQuality().Get(cannon.Quality, kCannonQualities)->Name) +
+    m_TxtM_Name->SetText("[" +
+                         Localize(GameEntry::Tables().TbQuality().Get(cannon.Quality, QualityFamily::kCannon)->Name) +
                          "]" + Localize(cannon.Name));
     UITextExtension::SetQualityColor(m_TxtM_Name, cannon.Quality);
     m_TxtM_MiaoShu->SetText(Localize(cannon.Des));

@@ -5,6 +5,7 @@
 #include "Bindings/UISuppliesBox_LevelShouYiCell.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/BattleBoxModule.h"
+#include "HotfixBusiness/UI/Base/QualityFamily.h"
 #include "HotfixBusiness/UI/Base/TabPages.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
@@ -27,7 +28,7 @@ const cfg::Battlebox_Reward& RewardOf(int kind, int level)
 
 const cfg::Quality& ItemQuality(int quality)
 {
-    return *GameEntry::Tables().TbQuality().Get(quality, 1);
+    return *GameEntry::Tables().TbQuality().Get(quality, QualityFamily::kItem);
 }
 
 std::string OddsText(int kind, int level, int quality)
