@@ -7,4 +7,7 @@ inline constexpr int kItem = 1;
 inline constexpr int kHero = 2;
 inline constexpr int kCannon = 3;
 
+// Each family has the grades 1 to kGrades.
+inline constexpr int kGrades = 10;
+
 } // namespace Vantor::QualityFamily

@@ -16,7 +16,6 @@
 namespace Vantor {
 namespace {
 
-constexpr int kQualities = 10;
 constexpr int kQualitySlot = 4;
 constexpr int kNumSlot = 5;
 constexpr int kDefaultQuality = 2;
@@ -234,7 +233,7 @@ void UIFurnaceAutoForm::OnInit(const UserData& userData)
                     Condition{m_Btn_SwitchCondition022, m_Img_Arrow022, m_TxtM_ConName022, m_VGridV_Condition}};
 
     m_VGridV_QualitySelect->Init(0, [this](int index) -> Ref<RecyclingCell> {
-        if (index < 0 || index >= kQualities) {
+        if (index < 0 || index >= QualityFamily::kGrades) {
             return nullptr;
         }
         RecyclingCell& cell = m_VGridV_QualitySelect->NewCell("SwitchQualityItem");
@@ -311,7 +310,7 @@ std::vector<std::pair<Ref<Image>, Ref<RecyclingGrid>>> UIFurnaceAutoForm::Lists(
 
 void UIFurnaceAutoForm::RefreshFixedLists()
 {
-    m_VGridV_QualitySelect->SetCount(kQualities);
+    m_VGridV_QualitySelect->SetCount(QualityFamily::kGrades);
     m_VGridV_QualitySelect->Refresh();
     m_VGridV_Num->SetCount(BatchCount());
     m_VGridV_Num->Refresh();

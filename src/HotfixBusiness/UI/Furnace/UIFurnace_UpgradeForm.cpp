@@ -6,6 +6,7 @@
 #include "HotfixBusiness/Module/FurnaceModule.h"
 #include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/UserInfoModule.h"
+#include "HotfixBusiness/UI/Base/QualityFamily.h"
 #include "HotfixBusiness/UI/Base/UIEntities.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
@@ -23,7 +24,6 @@
 namespace Vantor {
 namespace {
 
-constexpr int kQualities = 10;
 constexpr int kSpeedUpItem = 60001;
 constexpr int kAdvertSpeedUp = 1;
 constexpr float kSegmentHeight = 52;
@@ -124,7 +124,7 @@ class UIFurnace_UpgradeForm final : public UIFurnace_UpgradeFormBindings<UILocal
 
     Ref<RecyclingCell> Line(RecyclingList& list, int index, bool next) const
     {
-        if (index < 0 || index >= kQualities) {
+        if (index < 0 || index >= QualityFamily::kGrades) {
             return nullptr;
         }
         RecyclingCell& cell = list.NewCell("ListLevel");
@@ -136,7 +136,7 @@ class UIFurnace_UpgradeForm final : public UIFurnace_UpgradeFormBindings<UILocal
     void RefreshLists()
     {
         for (RecyclingList* list : {&*m_VListV_CurrentLevel, &*m_VListV_NextLevel}) {
-            list->SetCount(kQualities);
+            list->SetCount(QualityFamily::kGrades);
             list->Refresh();
         }
     }

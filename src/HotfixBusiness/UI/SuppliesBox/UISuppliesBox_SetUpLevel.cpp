@@ -173,7 +173,6 @@ void UISuppliesBox_SetUpLevel::ShowLevel()
 
 void UISuppliesBox_SetUpLevel::SelectBtn(int index)
 {
-    constexpr int kQualities = 10;
     constexpr int kKindsShown = 3;
 
     const bool isOdds = index == kOddsTab;
@@ -181,7 +180,7 @@ void UISuppliesBox_SetUpLevel::SelectBtn(int index)
     m_TxtM_Title->SetText(Localize(isOdds ? LanguageKey::battle_box_text_005 : LanguageKey::battle_box_text_001));
     m_Rect_Odds->SetActive(isOdds);
     m_Rect_Yield->SetActive(!isOdds);
-    isOdds ? m_VGridV_Odds->SetCount(kQualities) : m_VGridV_Yield->SetCount(kKindsShown);
+    isOdds ? m_VGridV_Odds->SetCount(QualityFamily::kGrades) : m_VGridV_Yield->SetCount(kKindsShown);
 }
 
 } // namespace Vantor
