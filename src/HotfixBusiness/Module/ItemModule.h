@@ -18,6 +18,7 @@ constexpr int kBreakthroughStone = 20008;
 constexpr int kBread = 20009; // what heroes level up with
 constexpr int kWood = 20010;
 constexpr int kPlank = 20011;
+constexpr int kHourglass = 60001; // shortens the furnace's upgrade
 } // namespace ItemIds
 
 using GMCommandType = talvenor::GMCommandType;

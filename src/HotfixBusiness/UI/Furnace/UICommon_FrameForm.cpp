@@ -13,7 +13,6 @@
 namespace Vantor {
 namespace {
 
-constexpr int kSpeedUpItem = 60001;
 constexpr int kItemSpeedUp = 3;
 // The picker's own reckoning of what one hourglass saves.
 constexpr double kSecondsPerItem = 300;
@@ -37,12 +36,13 @@ class UICommon_FrameForm final : public UICommon_FrameFormBindings<UILocalForm> 
     {
         UILocalForm::OnOpen(userData);
         timer = static_cast<double>(userData.Get<int64_t>());
-        const cfg::Item& item = GameEntry::Tables().TbItem().Get(kSpeedUpItem);
+        const cfg::Item& item = GameEntry::Tables().TbItem().Get(ItemIds::kHourglass);
         SetSpriteExtensions::SetSpriteByName(m_Img_Icon, "UIGoods", item.Icon);
         if (const auto quality = GameEntry::Tables().TbQuality().Get(item.Quality, QualityFamily::kItem)) {
             SetSpriteExtensions::SetSpriteByName(m_Img_Quality, "CommonFrame", quality->Frame);
         }
-        numBerMax = static_cast<int>(std::min<int64_t>(GetModule<ItemModule>().GetItemCount(kSpeedUpItem), INT32_MAX));
+        numBerMax =
+            static_cast<int>(std::min<int64_t>(GetModule<ItemModule>().GetItemCount(ItemIds::kHourglass), INT32_MAX));
         countMax = static_cast<int>(std::ceil(timer / kSecondsPerItem));
         TimeSpeedNumber = std::min(countMax, numBerMax);
         m_TxtM_numBer->SetColor(UITools::HexToColor("62523E"));
@@ -66,7 +66,8 @@ class UICommon_FrameForm final : public UICommon_FrameFormBindings<UILocalForm> 
             m_TxtM_numBer->SetColor(UITools::HexToColor("FF0000"));
         }
         m_TxtM_numBer->SetText(ToText(TimeSpeedNumber));
-        const int64_t saved = int64_t{TimeSpeedNumber} * (GameEntry::Tables().TbItem().Get(kSpeedUpItem).Effect / 1000);
+        const int64_t saved =
+            int64_t{TimeSpeedNumber} * (GameEntry::Tables().TbItem().Get(ItemIds::kHourglass).Effect / 1000);
         m_TxtM_Common->SetText(TimeUtils::ToTimeString(
             static_cast<double>(saved), saved >= 3600 ? TimeUtils::kHoursToSeconds : TimeUtils::kMinutesToSeconds));
     }

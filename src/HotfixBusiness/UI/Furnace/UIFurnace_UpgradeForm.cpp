@@ -24,7 +24,6 @@
 namespace Vantor {
 namespace {
 
-constexpr int kSpeedUpItem = 60001;
 constexpr int kAdvertSpeedUp = 1;
 constexpr float kSegmentHeight = 52;
 constexpr float kSegmentGap = 10;
@@ -67,7 +66,7 @@ class UIFurnace_UpgradeForm final : public UIFurnace_UpgradeFormBindings<UILocal
     {
         UILocalForm::OnInit(userData);
         m_PropItem_Coin->OnInit(ItemIds::kCoin);
-        m_PropItem_PowerUps->OnInit(kSpeedUpItem);
+        m_PropItem_PowerUps->OnInit(ItemIds::kHourglass);
         FuaMax = GameEntry::Tables().TbConst_Type().S1035;
         m_VListV_CurrentLevel->Init(0, [this](int index) { return Line(*m_VListV_CurrentLevel, index, false); });
         m_VListV_NextLevel->Init(0, [this](int index) { return Line(*m_VListV_NextLevel, index, true); });
