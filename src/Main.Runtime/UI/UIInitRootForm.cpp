@@ -3,6 +3,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/ClassRegistry.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Render/Device.h"
 #include "Main.Runtime/UI/LauncherViews.h"
 
 namespace Vantor {
@@ -49,6 +50,8 @@ Routine UIInitRootForm::CloseLoadingWhenDone()
     // Long enough for the bar to be seen filling.
     co_await Delay(600ms);
     m_Trans_LoadingForm->SetActive(false);
+    // Its art, and the login's before it, is not shown again before the next loading.
+    Device::ReleaseUndrawn();
 }
 
 void UIInitRootForm::OnRefreshLoadingProgress(float cur, float total, const std::string& tips)
