@@ -241,14 +241,21 @@ void Device::StoreAhead()
 // storage at once, which each is then copied into: a driver need not move them again.
 bool Device::StorePart(const Texture& texture, StoredTexture& stored, size_t& budget)
 {
+    if (!texture.Coverage().empty()) {
+        // Writing storage that the frames under way still read would wait until they are drawn. So a page that new
+        // glyphs were added to gets new storage, and the old goes once they are.
+        if (stored.handle != 0) {
+            glDeleteTextures(1, &stored.handle);
+        }
+        glGenTextures(1, &stored.handle);
+        glBindTexture(GL_TEXTURE_2D, stored.handle);
+        StoreCoverage(texture);
+        return true;
+    }
     if (stored.handle == 0) {
         glGenTextures(1, &stored.handle);
     }
     glBindTexture(GL_TEXTURE_2D, stored.handle);
-    if (!texture.Coverage().empty()) {
-        StoreCoverage(texture);
-        return true;
-    }
     if (stored.levels.empty()) {
         // A picture that cannot be decoded is reported once, and stays clear.
         stored.levels = {{1, 1, {Pixel{}}}};

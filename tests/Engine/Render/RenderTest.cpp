@@ -434,6 +434,19 @@ TEST_F(RenderTest, ClipsAndMasksNestAndEndWithAFailedRenderer)
     EXPECT_THAT((std::array{At(5, 5), At(90, 90)}), testing::Each(kBluePixel));
 }
 
+TEST_F(RenderTest, ACoverageTextureIsDrawnAsItIsAfterEachChange)
+{
+    const auto coverage = Texture::ForCoverage(1, 1);
+    auto sprite = std::make_shared<Sprite>(*Sprite::Whole(coverage));
+    sprite->pixelsPerUnit = 1.0f / 10;
+    AddAt<SpriteRenderer>({50, 50, 0}).SetSprite(sprite);
+    for (const uint8_t value : std::array<uint8_t, 3>{UINT8_MAX, 0, UINT8_MAX}) {
+        coverage->WriteCoverage(0, 0, 1, std::array{value});
+        Shoot();
+        EXPECT_THAT(At(50, 50), LooksLike(value ? kWhitePixel : kBlackPixel));
+    }
+}
+
 TEST_F(RenderTest, BatchesAcrossTexturesButKeepsOverlapsInOrder)
 {
     const std::array sprites{SpriteOf({1, 1, {kRedPixel}}, 8), SpriteOf({1, 1, {kGreenPixel}}, 4)};
