@@ -33,9 +33,11 @@ bool IsInProcess(const std::string& fileName)
     return dlopen(fileName.c_str(), RTLD_LAZY | RTLD_NOLOAD) != nullptr;
 }
 
-void Open(const fs::path& file, const std::string& module)
+// `binding` is RTLD_NOW, which finds every function that the module calls before it runs, or RTLD_LAZY, which finds
+// each at its first call.
+void Open(const fs::path& file, const std::string& module, int binding)
 {
-    if (!dlopen(file.c_str(), RTLD_NOW | RTLD_GLOBAL | RTLD_NODELETE)) {
+    if (!dlopen(file.c_str(), binding | RTLD_GLOBAL | RTLD_NODELETE)) {
         throw Error(fmt::format("Cannot load the module {}: {}", module, dlerror()));
     }
 }
@@ -88,7 +90,8 @@ std::shared_ptr<CodeModule> CodeModule::FromBytes(const std::string& fileName, s
     if (IsInProcess(fileName)) {
         throw DuplicateKeyError(fmt::format("The module {} is loaded already", fileName));
     }
-    Open(MemoryFile(fileName, bytes), fileName);
+    // A download may have been built against another program, which would show only at some later call.
+    Open(MemoryFile(fileName, bytes), fileName, RTLD_NOW);
     if (!IsInProcess(fileName)) {
         throw Error(fmt::format("The file {} holds another module", fileName));
     }
@@ -100,7 +103,9 @@ std::shared_ptr<CodeModule> CodeModule::FromBytes(const std::string& fileName, s
 void CodeModule::Load()
 {
     if (!m_IsLoaded && !IsInProcess(m_File.filename())) {
-        Open(m_File, m_Name);
+        // The modules beside the program are built with it, so their functions are found as they are first
+        // called rather than all before the start can go on.
+        Open(m_File, m_Name, RTLD_LAZY);
     }
     m_IsLoaded = true;
 }
