@@ -12,6 +12,7 @@ namespace Vantor {
 namespace {
 
 std::atomic<int> g_ReleaseRequests = 0;
+std::vector<std::weak_ptr<const Texture>> g_LastDrawn; // on the main thread
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec4 position;
@@ -157,12 +158,18 @@ Device::~Device()
     }
     if (m_IsStoringAhead) {
         Texture::AddStorer(-1);
+        g_LastDrawn.clear();
     }
 }
 
 void Device::ReleaseUndrawn()
 {
     ++g_ReleaseRequests;
+}
+
+std::vector<std::weak_ptr<const Texture>> Device::LastDrawn()
+{
+    return g_LastDrawn;
 }
 
 void Device::Upload(const DrawList& list)
@@ -192,10 +199,18 @@ void Device::Upload(const DrawList& list)
         return isGone;
     });
     m_Indices.clear();
+    if (m_IsStoringAhead) {
+        g_LastDrawn.clear();
+    }
+    const Texture* last = nullptr;
     for (const DrawList::Batch& batch : list.Batches()) {
         m_Indices.insert(m_Indices.end(), batch.indices.begin(), batch.indices.end());
         if (batch.texture) {
             Store(batch.texture);
+            if (m_IsStoringAhead && batch.texture.get() != last) {
+                g_LastDrawn.emplace_back(batch.texture);
+                last = batch.texture.get();
+            }
         }
     }
     glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);

@@ -33,6 +33,9 @@ public:
     // Has every device forget, once it has uploaded its next frame, the textures that this frame does not draw, so that
     // a scene that is left keeps none of its pictures in memory. Such a texture is stored again when it is next drawn.
     static void ReleaseUndrawn();
+    // The pictures of the last frame that a device which uploads every frame uploaded, if there is one. A scene that is
+    // left keeps them, so that it can have them decoded and stored ahead when it is entered again.
+    static std::vector<std::weak_ptr<const Texture>> LastDrawn();
 
 private:
     using Handle = unsigned;

@@ -156,10 +156,11 @@ TexturePtr Texture::Load(const std::string& path)
     texture->m_Path = path;
     texture->m_Width = ReadSide(file);
     texture->m_Height = ReadSide(file);
+    // One that is loaded before anything draws is decoded when it is first asked for or drawn.
+    texture->m_Decoding = std::make_shared<Decoding>();
+    texture->m_Decoding->file = *location;
+    texture->m_Decoding->path = path;
     if (g_DecodesAhead) {
-        texture->m_Decoding = std::make_shared<Decoding>();
-        texture->m_Decoding->file = *location;
-        texture->m_Decoding->path = path;
         Decoding::Start(texture->m_Decoding);
     }
     return texture;
@@ -198,12 +199,16 @@ Bitmap Texture::Decode() const
 
 bool Texture::IsReady() const
 {
-    if (!m_Decoding) {
+    if (!m_Decoding || !g_DecodesAhead) {
         return true;
     }
     Decoding& decoding = *m_Decoding;
     std::unique_lock lock(decoding.mutex);
     if (!decoding.isBegun) {
+        // A device that draws now and then decodes it when it draws it.
+        if (g_Storers == 0) {
+            return true;
+        }
         lock.unlock();
         Decoding::Start(m_Decoding);
         return false;
@@ -262,7 +267,7 @@ void Texture::MarkDropped() const
     }
     decoding.isStored = false;
     // Nothing is kept of it: it is decoded again, and its memory stays free until then.
-    if (decoding.isDone && !decoding.levels && decoding.error.empty()) {
+    if (g_Storers > 0 && decoding.isDone && !decoding.levels && decoding.error.empty()) {
         decoding.isBegun = decoding.isDone = false;
     }
 }

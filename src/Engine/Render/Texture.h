@@ -70,7 +70,7 @@ private:
     int m_Width = 0;
     int m_Height = 0;
     int m_Revision = 0;
-    std::shared_ptr<Decoding> m_Decoding; // null unless decoded ahead
+    std::shared_ptr<Decoding> m_Decoding; // null unless read from a file
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -4,6 +4,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Memory.h"
 #include "Engine/Render/Device.h"
+#include "Engine/Render/Texture.h"
 #include "Framework/Pool/ObjectPoolComponent.h"
 #include "Framework/Resource/ResourceComponent.h"
 #include "Framework/Scene/SceneComponent.h"
@@ -21,6 +22,8 @@
 #include "HotfixFramework.Runtime/Sound/SoundComponentExtension.h"
 #include "Main.Runtime/Services/TraceEventMgr.h"
 #include "Main.Runtime/UI/UIInitRootForm.h"
+
+#include <map>
 
 namespace Vantor {
 namespace {
@@ -51,6 +54,26 @@ int ProgressOf(ELoadingState state)
     case ELoadingState::FINISH: return kFullProgress;
     default: return 0;
     }
+}
+
+// What each scene drew last. Entering it again has those of its pictures that are still held decoded and stored
+// ahead, and shows it once they are: the device gave them up when the scene was left.
+std::map<ProcedureEnum, std::vector<std::weak_ptr<const Texture>>>& ScenePictures()
+{
+    static std::map<ProcedureEnum, std::vector<std::weak_ptr<const Texture>>> pictures;
+    return pictures;
+}
+
+// Asks each, so that all are decoded at once.
+bool ArePicturesReady(ProcedureEnum scene)
+{
+    bool isReady = true;
+    for (const auto& weak : ScenePictures()[scene]) {
+        if (const TexturePtr texture = weak.lock()) {
+            isReady = texture->IsReady() && isReady;
+        }
+    }
+    return isReady;
 }
 
 void ClearLastScene()
@@ -113,6 +136,9 @@ void ProcedureChangeScene::OnEnter(ProcedureFsm& fsm)
     GameEntry::Event().Subscribe<LoginFinishEventArgs>(this, &ProcedureChangeScene::OnLoginFinish);
     m_NetComplete = GetModule<LoginModule>().loginFinish;
 
+    if (m_BeforeProcedure != ProcedureEnum::ProcedureNone) {
+        ScenePictures()[m_BeforeProcedure] = Device::LastDrawn();
+    }
     ClearLastScene();
     ChangeLoadingState(ELoadingState::NONE);
     UnloadAllScene();
@@ -134,7 +160,7 @@ void ProcedureChangeScene::OnUpdate(ProcedureFsm& fsm, float elapseSeconds, floa
         LoadMap();
         ChangeLoadingState(ELoadingState::RES);
     }
-    if (m_LoadingState == ELoadingState::RES && IsMapReady()) {
+    if (m_LoadingState == ELoadingState::RES && ArePicturesReady(m_NextProcedure) && IsMapReady()) {
         // The last scene is gone by now, and what it held need not stay resident.
         Memory::ReturnFreePages();
         ChangeLoadingState(ELoadingState::FINISH);
