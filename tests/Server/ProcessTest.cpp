@@ -1,5 +1,11 @@
 // The server as a program: its sockets, its files and its end.
+#include <chrono>
 #include <fstream>
+#include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 
@@ -64,6 +70,27 @@ TEST_F(Process, WhatWasAnsweredSurvivesBeingKilled)
     EXPECT_EQ(after.LogIn("../odd ' name").uid(), uid);
     EXPECT_EQ(server.Command("get /guides"), "[77]");
     EXPECT_NE(after.LogIn("another").uid(), uid);
+}
+
+// Another process may hold the stopped server's port for a moment, as an outgoing connection does.
+TEST_F(Process, StartsAgainOnItsPortsOnceAnotherProcessLetsThemGo)
+{
+    const int port = server.Port();
+    server.Stop(SIGKILL);
+    const int holder = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(bind(holder, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(listen(holder, 1), 0);
+    std::thread letGo([holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        close(holder);
+    });
+
+    server.Start();
+    letGo.join();
+    EXPECT_EQ(server.Port(), port);
+    SocketClient client(server.Port());
+    EXPECT_GT(client.LogIn("back").uid(), 0);
 }
 
 TEST_F(Process, AClientIsToldWhyItIsClosed)

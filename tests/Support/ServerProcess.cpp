@@ -1,7 +1,11 @@
 #include "Support/ServerProcess.h"
 
+#include <chrono>
+#include <fstream>
+#include <random>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -36,6 +40,18 @@ pid_t Spawn(std::vector<std::string> arguments, int input, int output)
     return process;
 }
 
+// The kernel hands out ports from this range to outgoing connections, and any of them may take a port that a
+// stopped server is about to listen on again; so the servers listen on ports below it.
+int FirstPortOfConnections()
+{
+    int first = 32768;
+    std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> first;
+    return first;
+}
+
+constexpr int kTries = 50;
+constexpr auto kPauseBetweenTries = std::chrono::milliseconds(100);
+
 } // namespace
 
 ServerProcess::ServerProcess(std::filesystem::path dataFolder, std::vector<std::string> moreArguments)
@@ -56,6 +72,32 @@ void ServerProcess::Start()
     if (IsRunning()) {
         throw std::logic_error("the server is running");
     }
+    // A first start draws free ports; a start again keeps the ports, which another process may hold for a moment.
+    const bool drawsPorts = m_Port == 0;
+    std::minstd_rand draw(std::random_device{}());
+    std::uniform_int_distribution<int> port(1024, FirstPortOfConnections() - 1);
+    for (int tries = 1;; ++tries) {
+        if (drawsPorts) {
+            m_Port = port(draw);
+            m_HttpPort = port(draw);
+        }
+        if (TryStart()) {
+            break;
+        }
+        if (tries == kTries) {
+            throw std::runtime_error("the server did not start");
+        }
+        if (!drawsPorts) {
+            std::this_thread::sleep_for(kPauseBetweenTries);
+        }
+    }
+    if (!m_TimeAtStop.empty()) {
+        Command("clock " + m_TimeAtStop);
+    }
+}
+
+bool ServerProcess::TryStart()
+{
     // Commands go through a socket, so that writing to a dead server is an error and not a SIGPIPE.
     int commands[2], answers[2];
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, commands) != 0 || pipe2(answers, O_CLOEXEC) != 0) {
@@ -70,13 +112,13 @@ void ServerProcess::Start()
         "--http-port=" + std::to_string(m_HttpPort)};
     arguments.insert(arguments.end(), m_MoreArguments.begin(), m_MoreArguments.end());
     m_Process = Spawn(arguments, commands[0], answers[1]);
-    if (std::sscanf(ReadLine().c_str(), "ready port=%d http-port=%d", &m_Port, &m_HttpPort) != 2) {
+    int port = 0, httpPort = 0;
+    if (std::sscanf(ReadLine().c_str(), "ready port=%d http-port=%d", &port, &httpPort) != 2 || port != m_Port ||
+        httpPort != m_HttpPort) {
         Reap(SIGKILL);
-        throw std::runtime_error("the server did not start");
+        return false;
     }
-    if (!m_TimeAtStop.empty()) {
-        Command("clock " + m_TimeAtStop);
-    }
+    return true;
 }
 
 bool ServerProcess::Stop(int signal)

@@ -44,6 +44,8 @@ public:
     void Start();
 
 private:
+    // Spawns the server on m_Port and m_HttpPort; false when it could not listen there.
+    bool TryStart();
     std::string ReadLine();
     bool Reap(int signal);
 
