@@ -41,23 +41,30 @@ bool IsAtMainScreen()
     return main && !main->SubForm() && UIHelper::OnlyMainForm() && !UIExtension::HasUIForm(UIFormId::UIGuideForm);
 }
 
-// Where a touch would reach the control, if anywhere.
+// Where a touch would reach the control, if anywhere: its middle, or else a point of it beside what covers the
+// middle, as a player taps beside a window to close it.
 std::optional<Vec2> TouchPoint(const Selectable& control)
 {
+    constexpr float kSpots[] = {0.5f, 0.1f, 0.9f, 0.3f, 0.7f};
     const Node& node = control.GetNode();
     const Ref<RectNode> rect = node.Get<RectNode>();
     if (!rect || !control.IsInteractable()) {
         return std::nullopt;
     }
-    const Vec2 point = rect->ScreenCenter();
-    if (!Rect{{}, Screen::Size()}.Contains(point)) {
-        return std::nullopt;
+    const Rect local = rect->LocalRect();
+    for (const float y : kSpots) {
+        for (const float x : kSpots) {
+            const Vec2 point = rect->LocalToScreen(local.min + Vec2{x, y} * local.Size());
+            if (!Rect{{}, Screen::Size()}.Contains(point)) {
+                continue;
+            }
+            const std::vector<Ref<Node>> hits = RayCastUI(point);
+            if (!hits.empty() && (hits.front()->IsBelow(node) || node.IsBelow(*hits.front()))) {
+                return point;
+            }
+        }
     }
-    const std::vector<Ref<Node>> hits = RayCastUI(point);
-    if (hits.empty() || !(hits.front()->IsBelow(node) || node.IsBelow(*hits.front()))) {
-        return std::nullopt;
-    }
-    return point;
+    return std::nullopt;
 }
 
 class Monkey {
