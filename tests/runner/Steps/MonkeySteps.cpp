@@ -19,6 +19,7 @@
 #include <csignal>
 #include <deque>
 #include <random>
+#include <span>
 
 namespace Vantor::Scenario {
 namespace {
@@ -41,19 +42,20 @@ bool IsAtMainScreen()
     return main && !main->SubForm() && UIHelper::OnlyMainForm() && !UIExtension::HasUIForm(UIFormId::UIGuideForm);
 }
 
-// Where a touch would reach the control, if anywhere: its middle, or else a point of it beside what covers the
-// middle, as a player taps beside a window to close it.
-std::optional<Vec2> TouchPoint(const Selectable& control)
+// Where a touch would reach the control, if anywhere: its middle, or else, for a way out, a point of it beside what
+// covers the middle, as a player taps beside a window to close it. Each point tried costs a ray.
+std::optional<Vec2> TouchPoint(const Selectable& control, bool triesBeside = false)
 {
     constexpr float kSpots[] = {0.5f, 0.1f, 0.9f, 0.3f, 0.7f};
+    const std::span<const float> spots(kSpots, triesBeside ? std::size(kSpots) : 1);
     const Node& node = control.GetNode();
     const Ref<RectNode> rect = node.Get<RectNode>();
     if (!rect || !control.IsInteractable()) {
         return std::nullopt;
     }
     const Rect local = rect->LocalRect();
-    for (const float y : kSpots) {
-        for (const float x : kSpots) {
+    for (const float y : spots) {
+        for (const float x : spots) {
             const Vec2 point = rect->LocalToScreen(local.min + Vec2{x, y} * local.Size());
             if (!Rect{{}, Screen::Size()}.Contains(point)) {
                 continue;
@@ -214,7 +216,7 @@ private:
         });
         std::ranges::shuffle(controls, m_Chance);
         for (int tries = 0; const Ref<Selectable>& control : controls) {
-            if (const auto point = TouchPoint(*control)) {
+            if (const auto point = TouchPoint(*control, isWayOut)) {
                 return std::pair(*point, Ref<Node>(&control->GetNode()));
             }
             if (++tries == kTries && !isWayOut) {
