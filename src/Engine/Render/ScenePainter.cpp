@@ -12,11 +12,16 @@ namespace Vantor {
 
 namespace {
 
-// Whether any of the box may show: no corner lies inside the view where all of them lie beyond one of its sides.
 // The kinds of behaviour that the walk looks for. Most nodes hold none of them.
 constexpr uint32_t kSought =
     Node::WalkBit(Renderer::kWalkTag) | Node::WalkBit(Camera::kWalkTag) | Node::WalkBit(YSortGroup::kWalkTag);
 
+// How far ahead of the renderer being weighed its successors are fetched, and how much of each.
+constexpr size_t kReadAhead = 8;
+constexpr int kReadAheadLines = 5;
+constexpr int kCacheLine = 64;
+
+// Whether any of the box may show: no corner lies inside the view where all of them lie beyond one of its sides.
 bool IsInView(const Bounds& bounds, const Mat4& worldToClip)
 {
     if (!(bounds.min.x <= bounds.max.x && bounds.min.y <= bounds.max.y && bounds.min.z <= bounds.max.z)) {
@@ -95,6 +100,11 @@ void ScenePainter::Collect(const Node& node, int parentLayer, Group group)
             found.group = group;
         }
     }
+    // The children lie apart in memory: ask for them all before the first one is walked.
+    for (const auto& child : node.ChildList()) {
+        __builtin_prefetch(child.get());
+        __builtin_prefetch(reinterpret_cast<const char*>(child.get()) + kCacheLine);
+    }
     for (const auto& child : node.ChildList()) {
         Collect(*child, layer, group);
     }
@@ -107,6 +117,14 @@ void ScenePainter::PaintView(const Camera& camera)
     const uint32_t cullingMask = camera.CullingMask();
     m_Queue.clear();
     for (size_t i = 0; i < m_Renderers.size(); ++i) {
+        // A renderer's bounds are a few cache lines that the walk has long left; ask for those of one further on
+        // while this one is weighed.
+        if (i + kReadAhead < m_Renderers.size()) {
+            const auto* ahead = reinterpret_cast<const char*>(m_Renderers[i + kReadAhead].renderer);
+            for (int line = 0; line < kReadAheadLines; ++line) {
+                __builtin_prefetch(ahead + line * kCacheLine);
+            }
+        }
         const auto [renderer, layerMask, group] = m_Renderers[i];
         if (layerMask & cullingMask) {
             if (const std::optional<Bounds> bounds = renderer->DrawnBounds();
