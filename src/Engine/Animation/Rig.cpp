@@ -1,6 +1,7 @@
 #include "Engine/Animation/Rig.h"
 
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/Readiness.h"
 
 namespace Vantor {
 namespace {
@@ -96,6 +97,13 @@ std::shared_ptr<const Rig> Rig::Load(const std::string& path)
         }
     }
     return rig;
+}
+
+bool Rig::IsReady() const
+{
+    return AreAllReady(parts, [](const Part& part) {
+        return AreAllReady(part.pictures, [](const auto& entry) { return !entry.second || entry.second->IsReady(); });
+    });
 }
 
 std::optional<size_t> Rig::FindBone(std::string_view name) const

@@ -32,6 +32,9 @@ struct Rig final : Asset {
 
     static std::shared_ptr<const Rig> Load(const std::string& path);
 
+    // Until the pictures of all its parts are decoded.
+    bool IsReady() const override;
+
     std::optional<size_t> FindBone(std::string_view name) const;
 
     std::vector<Bone> bones;

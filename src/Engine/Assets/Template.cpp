@@ -1,7 +1,9 @@
 #include "Engine/Assets/Template.h"
 
+#include "Engine/Animation/Rig.h"
 #include "Engine/Core/ClassRegistry.h"
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/Readiness.h"
 #include "Engine/Render/Sprite.h"
 
 #include <nlohmann/json.hpp>
@@ -130,6 +132,7 @@ private:
 };
 
 constexpr std::string_view kPictureExtension = ".png";
+constexpr std::string_view kRigExtension = ".rig";
 
 void FindPictures(const nlohmann::json& value, std::set<std::string>& pictures)
 {
@@ -137,7 +140,8 @@ void FindPictures(const nlohmann::json& value, std::set<std::string>& pictures)
         for (const nlohmann::json& item : value) {
             FindPictures(item, pictures);
         }
-    } else if (value.is_string() && value.get_ref<const std::string&>().ends_with(kPictureExtension)) {
+    } else if (value.is_string() && (value.get_ref<const std::string&>().ends_with(kPictureExtension) ||
+                                     value.get_ref<const std::string&>().ends_with(kRigExtension))) {
         pictures.insert(value.get<std::string>());
     }
 }
@@ -165,7 +169,11 @@ std::shared_ptr<const Template> Template::Load(const std::string& path)
     for (const std::string& picture : pictures) {
         // One that is missing is reported with its place when an instance is made.
         try {
-            asset->pictures.push_back(Assets::Load<Sprite>(picture));
+            if (picture.ends_with(kRigExtension)) {
+                asset->pictures.push_back(Assets::Load<Rig>(picture));
+            } else {
+                asset->pictures.push_back(Assets::Load<Sprite>(picture));
+            }
         } catch (const std::exception&) {
             continue;
         }
@@ -175,7 +183,7 @@ std::shared_ptr<const Template> Template::Load(const std::string& path)
 
 bool Template::IsReady() const
 {
-    return std::ranges::all_of(pictures, [](const auto& picture) { return picture->IsReady(); });
+    return AreAllReady(pictures, [](const auto& picture) { return picture->IsReady(); });
 }
 
 std::shared_ptr<const Template> Template::Parse(std::string_view json)

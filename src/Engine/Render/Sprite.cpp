@@ -1,6 +1,7 @@
 #include "Engine/Render/Sprite.h"
 
 #include "Engine/Core/Fields.h"
+#include "Engine/Core/Readiness.h"
 
 namespace Vantor {
 namespace {
@@ -102,7 +103,7 @@ std::shared_ptr<const Atlas> Atlas::Load(const std::string& path)
 
 bool Atlas::IsReady() const
 {
-    return std::ranges::all_of(pages, [](const TexturePtr& page) { return !page || page->IsReady(); });
+    return AreAllReady(pages, [](const TexturePtr& page) { return !page || page->IsReady(); });
 }
 
 SpritePtr Atlas::Find(std::string_view path) const

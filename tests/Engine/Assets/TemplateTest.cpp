@@ -1,5 +1,7 @@
 #include "Engine/Assets/Template.h"
 
+#include "Engine/Animation/Rig.h"
+
 #include "Engine/Assets/ComponentAutoBindTool.h"
 #include "Engine/Core/Background.h"
 #include "Engine/Core/ClassRegistry.h"
@@ -106,11 +108,16 @@ TEST_F(TemplateTest, HoldsThePicturesItNamesAndIsReadyWhenTheyAreDecoded)
 {
     Texture::DecodeAhead();
     m_Temp.Write("icon.png", Bitmap{1, 1, {Pixel{1, 2, 3, 4}}}.EncodePng());
+    m_Temp.Write("face.png", Bitmap{1, 1, {Pixel{4, 3, 2, 1}}}.EncodePng());
+    m_Temp.Write("figure.rig",
+                 R"({"bones": [{"name": "root"}], "parts": [{"bone": 0, "pictures": {"rest": "face.png"}}]})");
     const auto view = Load(R"({"name": "View", "behaviours": [{"class": "Image", "fields": {"sprite": "icon.png"}}],
-        "cells": [{"name": "Cell", "fields": {"later": ["gone.png", "icon.png", "icon.txt"]}}]})");
-    ASSERT_EQ(view->pictures.size(), 1);
-    EXPECT_EQ(view->pictures[0], Assets::Load<Sprite>("icon.png"));
+        "cells": [{"name": "Cell", "fields": {"later": ["gone.png", "icon.png", "icon.txt", "figure.rig", "gone.rig"]}}]})");
+    // A jointed figure is waited for with the pictures of its parts.
+    const auto figure = Assets::Load<Rig>("figure.rig");
+    EXPECT_THAT(view->pictures, testing::UnorderedElementsAre(Assets::Load<Sprite>("icon.png"), figure));
     Background::WaitUntilIdle();
+    EXPECT_TRUE(figure->IsReady());
     EXPECT_TRUE(view->IsReady());
 }
 
