@@ -274,12 +274,15 @@ TEST_F(RenderTest, PicturesWaitedForAreStoredAheadShareByShareAndDecodedAgainOnc
         }
         return uploads;
     };
+    // The picture's colours above and below where the first share ends, as drawn once it is shown.
+    const auto shownPixels = [&] {
+        art.GetNode().SetActive(true);
+        upload();
+        const Bitmap shot = device.DrawToBitmap(painter.LastFrame());
+        return std::pair(shot.At(50, 40), shot.At(50, 60));
+    };
     EXPECT_EQ(uploadsUntilReady(), 2);
-    art.GetNode().SetActive(true);
-    upload();
-    const Bitmap shot = device.DrawToBitmap(painter.LastFrame());
-    EXPECT_EQ(shot.At(50, 40), kRedPixel);
-    EXPECT_EQ(shot.At(50, 60), kGreenPixel);
+    EXPECT_EQ(shownPixels(), std::pair(kRedPixel, kGreenPixel));
 
     // A picture that is given up counts as unready at once and is decoded again, from its file, in the background.
     art.GetNode().SetActive(false);
@@ -288,11 +291,7 @@ TEST_F(RenderTest, PicturesWaitedForAreStoredAheadShareByShareAndDecodedAgainOnc
     upload();
     EXPECT_FALSE(texture->IsReady());
     EXPECT_EQ(uploadsUntilReady(), 2);
-    art.GetNode().SetActive(true);
-    upload();
-    const Bitmap again = device.DrawToBitmap(painter.LastFrame());
-    EXPECT_EQ(again.At(50, 40), kBluePixel);
-    EXPECT_EQ(again.At(50, 60), kWhitePixel);
+    EXPECT_EQ(shownPixels(), std::pair(kBluePixel, kWhitePixel));
 }
 
 TEST_F(RenderTest, PicturesBecomePremultipliedLevelsAlsoAhead)
