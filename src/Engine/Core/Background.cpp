@@ -44,12 +44,6 @@ public:
         m_Wake.notify_one();
     }
 
-    bool IsBusy()
-    {
-        const std::scoped_lock lock(m_Mutex);
-        return m_Unfinished > 0;
-    }
-
     void WaitUntilIdle()
     {
         std::unique_lock lock(m_Mutex);
@@ -100,11 +94,6 @@ Pool& ThePool()
 void Run(std::function<void()> work)
 {
     ThePool().Run(std::move(work));
-}
-
-bool IsBusy()
-{
-    return ThePool().IsBusy();
 }
 
 void WaitUntilIdle()

@@ -10,9 +10,6 @@ namespace Vantor::Background {
 // work that can fail keeps its error for the main thread.
 void Run(std::function<void()> work);
 
-// Whether some work that was run has not ended yet.
-bool IsBusy();
-
 // Waits until all work that was run has ended, also what it ran in turn.
 void WaitUntilIdle();
 

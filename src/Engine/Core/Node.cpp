@@ -168,14 +168,6 @@ void Node::SetParent(Ref<Node> parent, bool keepWorldPlacement)
     OnParentChanged(keepWorldPlacement);
     TellParent();
     RefreshActivity();
-
-    std::vector<Behaviour*> moved;
-    CollectBehaviours(moved, false);
-    for (Behaviour* behaviour : moved) {
-        if (behaviour->m_IsCreated) {
-            Guarded([behaviour] { behaviour->OnHierarchyChanged(); });
-        }
-    }
 }
 
 bool Node::IsBelow(const Node& ancestor) const

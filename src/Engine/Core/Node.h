@@ -66,8 +66,6 @@ protected:
     virtual void OnDisable() {}
     // At the end of the frame in which it was destroyed, while references to it still hold.
     virtual void OnDestroy() {}
-    // The node, or one above it, has got another parent.
-    virtual void OnHierarchyChanged() {}
 
     // For a behaviour that is mostly idle: Sleep, called from a per-frame step, ends those steps until Wake.
     void Sleep();

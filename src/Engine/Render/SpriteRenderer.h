@@ -18,7 +18,6 @@ public:
         m_Sprite = std::move(sprite);
     }
 
-    bool FlipX() const { return m_FlipX; }
     void SetFlipX(bool flip) { m_FlipX = flip; }
     void SetFlipY(bool flip) { m_FlipY = flip; }
 

@@ -16,8 +16,6 @@ inline constexpr char kEntityGroup[] = "HomeEntityGroup";
 inline constexpr char kBagItemGroup[] = "BagItemEntityGroup";
 inline constexpr char kMapGroup[] = "HomeMap_Ground";
 
-constexpr int kWoodItemId = 20010;
-
 // The player's total.
 double Attribute(cfg::EAttributeType type);
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Task.h"
 #include "HotfixBusiness/Module/BaseModule.h"
+#include "HotfixCommon/Constant/Constant.h"
 #include "Messages/game/HallCommandMessage.pb.h"
 #include "Messages/game/HallItemMessage.pb.h"
 
@@ -11,14 +12,14 @@ namespace Vantor {
 
 // The items that the code names.
 namespace ItemIds {
-constexpr int kDiamond = 10001;
-constexpr int kCoin = 10002;
-constexpr int kExperience = 10003;
-constexpr int kBreakthroughStone = 20008;
-constexpr int kBread = 20009; // what heroes level up with
+constexpr int kDiamond = Constant::ItemId::DiamondId;
+constexpr int kCoin = Constant::ItemId::Coin;
+constexpr int kExperience = Constant::ItemId::Exp;
+constexpr int kBreakthroughStone = Constant::ItemId::SteppingStone;
+constexpr int kBread = Constant::ItemId::Magicbread; // what heroes level up with
 constexpr int kWood = 20010;
 constexpr int kPlank = 20011;
-constexpr int kHourglass = 60001; // shortens the furnace's upgrade
+constexpr int kHourglass = Constant::ItemId::PowerUps; // shortens the furnace's upgrade
 } // namespace ItemIds
 
 using GMCommandType = talvenor::GMCommandType;

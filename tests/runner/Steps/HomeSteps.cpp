@@ -17,6 +17,7 @@
 #include "HotfixBusiness/Home/Peasants/PeasantEntity.h"
 #include "HotfixBusiness/Home/Trees/TreeEntity.h"
 #include "HotfixBusiness/Module/HomeModule.h"
+#include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
 #include "runner/Targets.h"
 #include "runner/Village.h"
@@ -119,7 +120,7 @@ const Condition kStock("stock WOOD|BREAD|PLANKS [OP] N", "What the lumberyard, t
                        [](Run&, Words& words) { return Verdict::Of(StockOf(words.Text()), words); });
 
 const Condition kPaid("paid ROW [OP] N", "The wood thrown toward that row of Home_Build.", [](Run&, Words& words) {
-    return Verdict::Of(GetModule<HomeModule>().getBuildThowItemNum(words.Int(), HomeScene::kWoodItemId), words);
+    return Verdict::Of(GetModule<HomeModule>().getBuildThowItemNum(words.Int(), ItemIds::kWood), words);
 });
 
 const Condition kVisible("visible TEMPLATE [OP] N", "How many entities show whose template's path has that text.",
@@ -157,8 +158,7 @@ std::string DescribeVillage()
     std::vector<std::string> paid;
     if (const auto info = GetModule<HomeModule>().GetEnterHomeInfos()) {
         for (const int row : info->unlockbuild()) {
-            paid.push_back(
-                fmt::format("{}:{}", row, GetModule<HomeModule>().getBuildThowItemNum(row, HomeScene::kWoodItemId)));
+            paid.push_back(fmt::format("{}:{}", row, GetModule<HomeModule>().getBuildThowItemNum(row, ItemIds::kWood)));
         }
     }
     std::ranges::sort(paid);
@@ -208,7 +208,7 @@ std::string DescribeWood()
     int64_t paid = 0;
     if (const auto info = module.GetEnterHomeInfos()) {
         for (const int row : info->unlockbuild()) {
-            paid += module.getBuildThowItemNum(row, HomeScene::kWoodItemId);
+            paid += module.getBuildThowItemNum(row, ItemIds::kWood);
         }
     }
     const int carried = ToInt(Character().currentWoodCount);
@@ -244,7 +244,7 @@ const Condition kAgrees(
         std::vector<std::pair<int, int>> pairs{{ToInt(Character().currentWoodCount), saved("/home/carriedWood")}};
         if (!words.IsEmpty()) {
             const int row = words.Int();
-            pairs.emplace_back(GetModule<HomeModule>().getBuildThowItemNum(row, HomeScene::kWoodItemId),
+            pairs.emplace_back(GetModule<HomeModule>().getBuildThowItemNum(row, ItemIds::kWood),
                                saved(fmt::format("/home/buildings/{}", row - 1)));
         }
         return Verdict{std::ranges::all_of(pairs, [](const auto& pair) { return pair.first == pair.second; }),

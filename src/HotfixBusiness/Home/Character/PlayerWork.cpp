@@ -13,13 +13,14 @@
 #include "HotfixBusiness/Home/HomeManager.h"
 #include "HotfixBusiness/Home/HomeScene.h"
 #include "HotfixBusiness/Module/HomeModule.h"
+#include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/MainTaskModule.h"
 #include "HotfixBusiness/Module/UserInfoModule.h"
 
 namespace Vantor {
 namespace {
 
-using HomeScene::kWoodItemId;
+using ItemIds::kWood;
 
 constexpr int kStoreWoodBehavior = 13101;
 constexpr int kItemsPerFlight = 3; // whatever amount they stand for
@@ -95,7 +96,7 @@ Routine PlayerEntity::StayBuildStore(Vec3 targetPos)
             co_await NextFrame();
             ++m_CurrentThrowNum;
             SpendWood(1);
-            store->AddItem(kWoodItemId, 1);
+            store->AddItem(kWood, 1);
             GameEntry::Event().Fire(LumberyardAddItemEventArgs::Create());
         }
         co_await Delay(interval);
@@ -109,8 +110,8 @@ Routine PlayerEntity::StayThowItemCoroutine(Vec3 targetPos)
     HomeModule& module = GetModule<HomeModule>();
     const int buildId = m_EnterBuildInfo->Id;
     const int throwNum = m_EnterBuildInfo->UpThrow;
-    const auto need = [&] { return module.getBuildNeedItemNum(buildId, kWoodItemId); };
-    const auto isPaid = [&] { return module.getBuildThowItemNum(buildId, kWoodItemId) >= need(); };
+    const auto need = [&] { return module.getBuildNeedItemNum(buildId, kWood); };
+    const auto isPaid = [&] { return module.getBuildThowItemNum(buildId, kWood) >= need(); };
     const int perThrow = ToInt(std::max(1.0, throwNum == 0 ? 0 : static_cast<double>(need()) / throwNum));
 
     bool hasThrown = false;
@@ -120,15 +121,15 @@ Routine PlayerEntity::StayThowItemCoroutine(Vec3 targetPos)
         ThrowWoodAt(targetPos);
         co_await NextFrame();
         const int wood = TakeWoodForBuilding(perThrow);
-        m_UnreportedBuildId = module.AddItem(buildId, kWoodItemId, wood) ? 0 : buildId;
+        m_UnreportedBuildId = module.AddItem(buildId, kWood, wood) ? 0 : buildId;
         if (m_ThowBuild) {
-            m_ThowBuild->AddItem(kWoodItemId, wood);
+            m_ThowBuild->AddItem(kWood, wood);
         }
         co_await Delay(kBuildingThrow);
     }
     m_ThrowSound.StopAll();
     if (!isPaid()) {
-        hasThrown ? module.HomeBuildUpLevelNum(buildId, kWoodItemId) : HomeScene::ToastNoWood();
+        hasThrown ? module.HomeBuildUpLevelNum(buildId, kWood) : HomeScene::ToastNoWood();
     }
     m_UnreportedBuildId = 0;
 }
@@ -139,7 +140,7 @@ void PlayerEntity::StopThrowItemCoroutine()
 {
     m_ThrowItemCoroutine.Cancel();
     if (const int buildId = std::exchange(m_UnreportedBuildId, 0)) {
-        GetModule<HomeModule>().HomeBuildUpLevelNum(buildId, kWoodItemId);
+        GetModule<HomeModule>().HomeBuildUpLevelNum(buildId, kWood);
     }
 }
 
