@@ -6,34 +6,25 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Error.h"
-#include "Engine/Render/Device.h"
-#include "Engine/Render/ScenePainter.h"
-#include "Engine/Window/Surface.h"
 #include "Framework/UI/UIComponent.h"
 #include "Framework/UI/UIFormLogic.h"
 #include "Main.Runtime/GameEntryMain.h"
+#include "bench/Measure.h"
 #include "runner/Vocabulary.h"
 
 #include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
 #include <deque>
 #include <map>
 #include <set>
 
 using namespace Vantor;
+using namespace Vantor::Bench;
 
 namespace {
 
 constexpr size_t kCalmFrames = 15;
-
-double ThreadMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 // Watches the frames of one client.
 class Meter final : public Object {
@@ -41,11 +32,6 @@ public:
     explicit Meter(std::map<std::string, double>& worst) : m_Worst(worst)
     {
         App().On(FramePhase::Input).Add(this, [this] { m_FrameStart = ThreadMs(); });
-        App().On(FramePhase::Draw).Add(this, [this] {
-            const DrawList& list = m_Painter.PaintFrame();
-            m_Surface.MakeCurrent();
-            m_Device.Upload(list);
-        });
         App().On(FramePhase::EndOfFrame).Add(this, &Meter::OnEndOfFrame);
     }
 
@@ -78,22 +64,12 @@ private:
         m_FollowingExcess = excess;
     }
 
-    double Calm() const
-    {
-        if (m_Calm.empty()) {
-            return 0;
-        }
-        std::vector<double> sorted(m_Calm.begin(), m_Calm.end());
-        std::ranges::nth_element(sorted, sorted.begin() + ToInt(sorted.size() / 2));
-        return sorted[sorted.size() / 2];
-    }
+    double Calm() const { return Median(std::vector<double>(m_Calm.begin(), m_Calm.end())); }
 
     void Record(const std::string& name, double ms) { m_Worst[name] = std::max(m_Worst[name], ms); }
 
     std::map<std::string, double>& m_Worst;
-    Surface m_Surface;
-    class Device m_Device;
-    ScenePainter m_Painter;
+    HiddenWindow m_Window;
     double m_FrameStart = 0;
     std::set<int> m_Open;
     std::vector<std::string> m_Following;

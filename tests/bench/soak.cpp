@@ -4,23 +4,21 @@
 // hidden surface, as the window does, so that pictures are decoded and stored as they are there.
 
 #include "Engine/Core/Application.h"
-#include "Engine/Render/Device.h"
-#include "Engine/Render/ScenePainter.h"
-#include "Engine/Window/Surface.h"
 #include "HotfixBusiness/Battle/BattleComponent2.h"
 #include "HotfixBusiness/Battle/Role/RoleCtrl.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/FurnaceModule.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
+#include "bench/Measure.h"
 #include "runner/Vocabulary.h"
 
 #include <malloc.h>
 #include <unistd.h>
 
-#include <ctime>
 #include <fstream>
 
 using namespace Vantor;
+using namespace Vantor::Bench;
 
 namespace {
 
@@ -33,13 +31,6 @@ constexpr Seconds kFrame = 100ms;
 constexpr Seconds kLookEvery = 10s;
 constexpr int kOpenChest = 10606; // the request of an opening of the furnace
 constexpr char kBossButton[] = "UIFightForm#Main/Rect_Top/BattleProgress_Item/Rect_BattleBoss/Btn_BattleBoss";
-
-double ThreadMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
 
 double ResidentMib()
 {
@@ -56,33 +47,6 @@ double HeapMib()
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
-
-double Median(std::vector<double> values)
-{
-    if (values.empty()) {
-        return 0;
-    }
-    std::ranges::nth_element(values, values.begin() + ToInt(values.size() / 2));
-    return values[values.size() / 2];
-}
-
-// Stands for the window: each frame's draw list is made and uploaded.
-class Window final : public Object {
-public:
-    Window()
-    {
-        App().On(FramePhase::Draw).Add(this, [this] {
-            const DrawList& list = m_Painter.PaintFrame();
-            m_Surface.MakeCurrent();
-            m_Device.Upload(list);
-        });
-    }
-
-private:
-    Surface m_Surface;
-    class Device m_Device;
-    ScenePainter m_Painter;
-};
 
 class Soak {
 public:
@@ -224,7 +188,7 @@ private:
     }
 
     Scenario::Run m_Run;
-    std::optional<Window> m_Window;
+    std::optional<HiddenWindow> m_Window;
     std::vector<double> m_Frames;
     int m_Trips = 0;
 };

@@ -5,11 +5,14 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Text/WorldLabel.h"
 #include "Engine/Window/Window.h"
+#include "bench/Measure.h"
 
 #include <cstdlib>
 
 namespace Vantor {
 namespace {
+
+using Bench::Median;
 
 constexpr int kSpriteCount = 2000;
 constexpr int kLabelCount = 100;
@@ -78,12 +81,6 @@ void BuildScene()
         label.Style().size = 20;
         node.Add<Counter>(label);
     }
-}
-
-double Median(std::vector<double> times)
-{
-    std::ranges::sort(times);
-    return times[times.size() / 2];
 }
 
 void Run()

@@ -7,6 +7,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Window/Window.h"
 #include "Support/ServerProcess.h"
+#include "bench/Measure.h"
 
 #include <fmt/format.h>
 
@@ -31,6 +32,7 @@
 #include <unistd.h>
 
 using namespace Vantor;
+using Bench::Median;
 using Steady = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
@@ -192,12 +194,6 @@ private:
     Steady::time_point m_Start;
     Steady::time_point m_Arrival;
 };
-
-double Median(std::vector<double> values)
-{
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
 
 // A local server of its own, and settings that point a client at it.
 class Site {
