@@ -1,14 +1,21 @@
 #pragma once
 
-// What the benchmarks measure with.
+// What the benchmarks measure with, and where they keep their files.
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Error.h"
 #include "Engine/Render/Device.h"
 #include "Engine/Render/ScenePainter.h"
 #include "Engine/Window/Surface.h"
 
+#include <fmt/format.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace Vantor::Bench {
@@ -50,5 +57,16 @@ private:
     class Device m_Device;
     ScenePainter m_Painter;
 };
+
+// Runs `measure` in a new folder below the system's temporary one, which is removed after. Gives the exit status: 0, or
+// 1 once `measure` has thrown, which is logged.
+inline int InScratchFolder(std::string_view bench, const std::function<void(const std::filesystem::path&)>& measure)
+{
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("vantor-bench-{}-{}", bench, getpid());
+    std::filesystem::create_directories(folder);
+    const bool isDone = Guarded([&] { measure(folder); });
+    std::filesystem::remove_all(folder);
+    return isDone ? 0 : 1;
+}
 
 } // namespace Vantor::Bench

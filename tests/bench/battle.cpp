@@ -9,9 +9,8 @@
 #include "HotfixBusiness/Battle/Spawn/SpawnCtrl.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
+#include "bench/Measure.h"
 #include "runner/Vocabulary.h"
-
-#include <unistd.h>
 
 #include <deque>
 
@@ -133,9 +132,5 @@ void Measure(const std::filesystem::path& folder)
 
 int main()
 {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("vantor-bench-battle-{}", getpid());
-    std::filesystem::create_directories(folder);
-    const bool isDone = Guarded([&] { Measure(folder); });
-    std::filesystem::remove_all(folder);
-    return isDone ? 0 : 1;
+    return Bench::InScratchFolder("battle", Measure);
 }

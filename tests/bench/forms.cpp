@@ -12,8 +12,6 @@
 #include "bench/Measure.h"
 #include "runner/Vocabulary.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -159,8 +157,5 @@ int main(int argc, char** argv)
         std::filesystem::create_directories(argv[2]);
         Play(argv[1], argv[2]);
     }
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("vantor-bench-forms-{}", getpid());
-    const bool isDone = Guarded([&] { Measure(folder); });
-    std::filesystem::remove_all(folder);
-    return isDone ? 0 : 1;
+    return InScratchFolder("forms", Measure);
 }

@@ -12,10 +12,9 @@
 #include "HotfixBusiness/Home/HomeManager.h"
 #include "HotfixBusiness/Home/Peasants/PeasantEntity.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
+#include "bench/Measure.h"
 #include "runner/Targets.h"
 #include "runner/Vocabulary.h"
-
-#include <unistd.h>
 
 using namespace Vantor;
 
@@ -107,9 +106,5 @@ void Measure(const std::filesystem::path& folder)
 
 int main()
 {
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("vantor-bench-home-{}", getpid());
-    std::filesystem::create_directories(folder);
-    const bool isDone = Guarded([&] { Measure(folder); });
-    std::filesystem::remove_all(folder);
-    return isDone ? 0 : 1;
+    return Bench::InScratchFolder("home", Measure);
 }

@@ -206,9 +206,5 @@ int main(int argc, char** argv)
     constexpr int kHours = 8;
     const int hours = argc > 1 ? std::max(1, std::atoi(argv[1])) : kHours;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    const auto folder = std::filesystem::temp_directory_path() / fmt::format("vantor-bench-soak-{}", getpid());
-    std::filesystem::create_directories(folder);
-    const bool isDone = Guarded([&] { Measure(folder, hours); });
-    std::filesystem::remove_all(folder);
-    return isDone ? 0 : 1;
+    return InScratchFolder("soak", [&](const std::filesystem::path& folder) { Measure(folder, hours); });
 }
