@@ -7,8 +7,10 @@
 #include "Framework/Resource/VersionList.h"
 #include "Main.Runtime/Procedure/VersionInfo.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 using namespace Vantor;
 
@@ -20,7 +22,10 @@ void Read(uint8_t choice, std::string_view input)
     case 0: VersionInfo::Parse(input); break;
     case 1:
         for (const auto& [name, file] : VersionList::Parse(input).resources) {
-            if (!name.starts_with(VersionList::kRoot) || name.find("..") != name.npos || file.length < 0) {
+            // "a..png" is a name like any other; only a step up leads out of the folder.
+            const std::filesystem::path path(name);
+            const bool stepsUp = std::find(path.begin(), path.end(), "..") != path.end();
+            if (!name.starts_with(VersionList::kRoot) || stepsUp || file.length < 0) {
                 std::abort();
             }
             VersionList::StoredName(name, file.hashCode);
