@@ -7,7 +7,6 @@
 #include "HotfixBusiness/Guide/GuideManager.h"
 #include "HotfixBusiness/Module/BattleModule.h"
 #include "HotfixBusiness/Module/MainModule.h"
-#include "HotfixBusiness/Net/ServerModule.h"
 #include "HotfixBusiness/Procedure/GameProcedure.h"
 #include "HotfixBusiness/UI/RedPoint/RedPointSystem.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
@@ -31,7 +30,6 @@ void ProcedureLogin::OnEnter(ProcedureFsm& fsm)
     GuideManager::Instance().Init();
     UIExtension::OpenUIForm(UIFormId::UILoginForm, Ref(this));
     UIExtension::OpenUIForm(UIFormId::UIFlyForm, Ref(this));
-    ServerModule::Instance().RequestSeverList(false);
     GameEntry::Event().Subscribe<LoginAllCompleteEventArgs>(this, &ProcedureLogin::OnLoginAllCompleteEventArgs);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/ClassRegistry.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Net/ServerModule.h"
 #include "HotfixBusiness/Procedure/GameProcedure.h"
 #include "HotfixBusiness/Procedure/ProcedureLogin.h"
 #include "HotfixFramework.Runtime/Assets/AssetUtility.h"
@@ -38,6 +39,8 @@ void ProcedurePreload::OnEnter(ProcedureFsm& fsm)
     AwaitableExtensions::SubscribeEvent();
     GameEntry::Event().Subscribe(this, &ProcedurePreload::OnLoadDictionarySuccess);
     GameEntry::Event().Subscribe(this, &ProcedurePreload::OnLoadDictionaryFailure);
+    // The list comes from afar, and the login form waits for it: it is asked for while the tables are read.
+    ServerModule::Instance().RequestSeverList(false);
     PreloadConfig();
     LoadDictionary("Default");
 }
