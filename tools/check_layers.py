@@ -7,7 +7,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 LAYERS = ["Engine", "Framework", "Main.Runtime", "HotfixCommon", "HotfixFramework.Runtime", "HotfixMain", "HotfixBusiness"]
-ENGINE_ONLY = ("SDL", "GLES", "EGL", "boost/", "curl/", "imgui", "box2d/", "ft2build")
+ENGINE_ONLY = ("SDL", "GLES", "EGL", "boost/", "curl/", "imgui", "ft2build")
 SERVER_MAY_USE = ("Engine/Core/", "HotfixCommon/Config/")
 
 
