@@ -163,5 +163,28 @@ TEST_F(LauncherTest, TheLoadingBarOnlyRisesAndClosesOnceItIsFull)
     EXPECT_FALSE(bar->IsRunning());
 }
 
+// Frames follow each other at once through the start, and at the game's rate from the loading form's first closing.
+TEST_F(LauncherTest, FramesHurryOnlyThroughTheStart)
+{
+    const int gameRate = App().TargetFrameRate();
+    Start();
+    UIInitRootForm& root = *UIInitRootForm::Instance();
+    EXPECT_GT(App().TargetFrameRate(), gameRate);
+    root.OnOpenLoadingForm(false);
+    EXPECT_EQ(App().TargetFrameRate(), gameRate);
+    root.OnOpenLoadingForm(true);
+    EXPECT_EQ(App().TargetFrameRate(), gameRate);
+}
+
+// A start that waits for the player in a dialog waits at the game's rate.
+TEST_F(LauncherTest, ADialogEndsTheHaste)
+{
+    const int gameRate = App().TargetFrameRate();
+    Device().isNetworkReachable = false;
+    Start();
+    ASSERT_TRUE(IsDialogShown());
+    EXPECT_EQ(App().TargetFrameRate(), gameRate);
+}
+
 } // namespace
 } // namespace Vantor

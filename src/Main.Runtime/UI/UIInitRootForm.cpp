@@ -6,6 +6,8 @@
 #include "Engine/Render/Device.h"
 #include "Main.Runtime/UI/LauncherViews.h"
 
+#include <utility>
+
 namespace Vantor {
 
 VANTOR_CLASS(UIInitRootForm);
@@ -20,6 +22,15 @@ void UIInitRootForm::OnCreate()
     m_Trans_UIDialogForm->SetActive(false);
     m_Trans_UIJumpStoreForm->SetActive(false);
     OnOpenLoadingForm(true);
+    m_FrameRateAfterStart = App().TargetFrameRate();
+    App().SetTargetFrameRate(0);
+}
+
+void UIInitRootForm::EndStartHaste()
+{
+    if (m_FrameRateAfterStart) {
+        App().SetTargetFrameRate(*std::exchange(m_FrameRateAfterStart, std::nullopt));
+    }
 }
 
 void UIInitRootForm::Fail(std::string_view cause, int textId)
@@ -36,8 +47,11 @@ void UIInitRootForm::OnOpenLoadingForm(bool isOpen)
         StopAllRoutines();
         m_LoadingForm->ResetLoading();
         m_Trans_LoadingForm->SetActive(true);
-    } else if (IsActive()) {
-        CloseLoadingWhenDone();
+    } else {
+        EndStartHaste();
+        if (IsActive()) {
+            CloseLoadingWhenDone();
+        }
     }
     OnCloseLaunchView();
 }
@@ -62,6 +76,8 @@ void UIInitRootForm::OnRefreshLoadingProgress(float cur, float total, const std:
 
 void UIInitRootForm::OnOpenUIDialogForm(std::optional<DialogParams> dialogParams)
 {
+    // A dialog waits for the player.
+    EndStartHaste();
     m_Trans_UIDialogForm->SetActive(true);
     m_DialogForm->OpenView(std::move(dialogParams));
 }

@@ -19,7 +19,9 @@ public:
     // Ends a start that cannot go on: logs the cause and shows a built-in text, with a button that quits.
     static void Fail(std::string_view cause, int textId = BuiltInText::kCannotLoad);
 
-    // Closing waits until a refresh has reached its total, and then a moment longer.
+    // Closing waits until a refresh has reached its total, and then a moment longer. The first closing, or the first
+    // dialog, also ends the start's haste: until then frames follow each other at the highest rate, since each of the
+    // start's steps (a read, a module, a form's art) ends a frame, and a pause after each would only add up.
     void OnOpenLoadingForm(bool isOpen);
     void OnRefreshLoadingProgress(float cur, float total, const std::string& tips = {});
 
@@ -35,12 +37,14 @@ public:
 private:
     void OnCreate() override;
     Routine CloseLoadingWhenDone();
+    void EndStartHaste();
 
     static inline Ref<UIInitRootForm> s_Instance;
 
     Ref<UILoadingForm> m_LoadingForm;
     Ref<UIDialogForm> m_DialogForm;
     bool m_IsLoaded = false;
+    std::optional<int> m_FrameRateAfterStart;
 };
 
 } // namespace Vantor
