@@ -1,7 +1,11 @@
+#include "Engine/Core/Background.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Render/Device.h"
+#include "Engine/Render/ScenePainter.h"
 #include "Engine/Storage/Files.h"
+#include "Engine/Window/Surface.h"
 #include "HotfixFramework.Runtime/Assets/AssetUtility.h"
 #include "HotfixFramework.Runtime/Caches/SetMaterialExtensions.h"
 #include "HotfixFramework.Runtime/Caches/SetSpriteExtensions.h"
@@ -97,6 +101,35 @@ TEST_F(CacheTest, AFailedLoadIsLoggedOnceAndTriedAgainLater)
     const Task<> retry = SetSpriteExtensions::SetSpriteByNameAsync(image, "C", "1");
     Step();
     EXPECT_EQ(retry.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(image.GetSprite()->name, "1");
+}
+
+TEST_F(CacheTest, APooledCollectionWhosePicturesWereGivenUpIsShownOnceTheyAreStoredAgain)
+{
+    Surface surface;
+    class Device device;
+    ScenePainter painter;
+    // Whether the sprite came within some frames, and its page was stored by then.
+    const auto arrivesStored = [&] {
+        for (int frame = 0; frame < 10 && !image.GetSprite(); ++frame) {
+            Step();
+            Background::WaitUntilIdle();
+            surface.MakeCurrent();
+            device.Upload(painter.PaintFrame());
+        }
+        return image.GetSprite() && image.GetSprite()->texture->IsReady();
+    };
+    SetSpriteByName(image, "A", "0");
+    ASSERT_TRUE(arrivesStored());
+    const TexturePtr page = image.GetSprite()->texture;
+
+    image.SetSprite(nullptr);
+    Device::ReleaseUndrawn();
+    device.Upload(painter.PaintFrame());
+    ASSERT_FALSE(page->IsReady());
+    SetSpriteByName(image, "A", "1");
+    EXPECT_FALSE(image.GetSprite());
+    EXPECT_TRUE(arrivesStored());
     EXPECT_EQ(image.GetSprite()->name, "1");
 }
 

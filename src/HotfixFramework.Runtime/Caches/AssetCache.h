@@ -89,6 +89,18 @@ protected:
         return item != nullptr;
     }
 
+    // Leaves it unspawned.
+    AssetPtr Pooled(const std::string& path)
+    {
+        const Item* item = m_Pool->Spawn(path);
+        if (!item) {
+            return nullptr;
+        }
+        AssetPtr asset = item->asset;
+        m_Pool->Unspawn(asset.get());
+        return asset;
+    }
+
     void AddToPool(const std::string& name, AssetPtr asset)
     {
         m_Pool->Register(std::make_unique<Item>(name, std::move(asset)), false);
@@ -96,8 +108,13 @@ protected:
     void SetLocked(const AssetType& asset, bool locked) { m_Pool->SetLocked(&asset, locked); }
 
     // Only the task of the request that starts a load waits for it, and fails with it. The next request tries again.
+    // A pooled asset whose pictures a device has given up since, at a change of scene, is shown once they are stored
+    // again, as a loaded one is: shown at once, it would have them decoded and stored within the frame.
     Task<> LoadAndApply(RequestPtr request)
     {
+        if (const AssetPtr pooled = Pooled(request->AssetPath()); pooled && !pooled->IsReady()) {
+            co_await WaitUntil([pooled] { return pooled->IsReady(); });
+        }
         if (ApplyPooled(request)) {
             co_return;
         }
