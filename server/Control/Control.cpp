@@ -25,7 +25,14 @@ Control::Control(int64_t& clock, World& world, GameServer& game, HttpSite& site,
     : m_Clock(clock), m_World(world), m_Game(game), m_Site(site), m_Sockets(sockets)
 {
     m_Commands["player"] = [this](Arguments& arguments) { m_Game.ChoosePlayer(arguments.Rest()); };
-    m_Commands["seed"] = [this](Arguments& arguments) { m_World.dice = Dice(arguments.Number<uint64_t>()); };
+    m_Commands["seed"] = [this](Arguments& arguments) {
+        const auto seed = arguments.Number<uint64_t>();
+        if (arguments.AtEnd()) {
+            m_World.dice = Dice(seed);
+        } else {
+            m_Game.SeedBefore(arguments.Number(), seed);
+        }
+    };
     m_Commands["gm"] = [this](Arguments&) { m_World.allowsGameMaster = true; };
     AddClockCommands();
     AddGameFaults();

@@ -106,6 +106,9 @@ void GameServer::Serve(Session& session, const Request& request)
     const Status status = Attempt(request, [&] {
         const Status ordered = TakeOrderedRefusal(request.id);
         Require(ordered == Status::Ok, ordered);
+        if (const auto seed = m_OrderedSeeds.extract(request.id)) {
+            m_World.dice = Dice(seed.mapped());
+        }
         Turn turn(m_World, *session.player, &request);
         HandleRequest(turn, request);
         Commit(session, turn);

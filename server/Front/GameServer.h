@@ -58,6 +58,8 @@ public:
     void DropAll();
     // Refuses the next request of that id, or of any id for 0.
     void RefuseNext(int requestId, Status status) { m_OrderedRefusals[requestId] = status; }
+    // Seeds chance anew just before the next request of that id is handled, whatever is handled before it.
+    void SeedBefore(int requestId, uint64_t seed) { m_OrderedSeeds[requestId] = seed; }
     // While it is on, requests are handled but nothing is sent.
     void HoldOutput(bool isOn);
     const Traffic& GetTraffic() const { return m_Traffic; }
@@ -98,6 +100,7 @@ private:
     std::string m_CurrentAccount;
     std::vector<Change> m_ChangesForNextLogin;
     std::map<int, Status> m_OrderedRefusals;
+    std::map<int, uint64_t> m_OrderedSeeds;
     bool m_HoldsOutput = false;
 };
 

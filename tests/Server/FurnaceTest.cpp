@@ -27,6 +27,18 @@ TEST_F(Furnace, PiecesFollowThePlayersLevelAndTheirQuality)
                                   "mapAttr { type: 10211 value: 200 } mapAttr { type: 10227 value: 200 } }"));
 }
 
+TEST_F(Furnace, ASeedOrderedForTheOpeningHoldsWhateverDrawsBeforeIt)
+{
+    Arrange("item 20002 2");
+    world.dice = Dice(7);
+    const std::string first = Ask(MID::OpenChestReq, "count: 1");
+    const std::string piece = first.substr(first.find("cfgId"));
+
+    game.SeedBefore(MID::OpenChestReq, 7);
+    Ask(MID::BattleMainKillMonsterReq, "monsterNum: 4 progress: 4");
+    EXPECT_THAT(Ask(MID::OpenChestReq, "count: 1"), HasSubstr("uid: 2 " + piece));
+}
+
 TEST_F(Furnace, ADisplacedPieceIsKeptAndOnlyUnwornOnesSell)
 {
     Arrange("item 20002 4");

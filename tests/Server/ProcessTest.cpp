@@ -173,8 +173,8 @@ TEST_F(Process, HttpFaultsLastAsLongAsOrdered)
 TEST_F(Process, CommandsArrangeThePlayerAndTheReplies)
 {
     server.Command("guides 5 6");
-    for (const char* wrong :
-         {"", "nonsense", "item", "item x 1", "item 7 1", "guides 1 two", "main-level 1 2", "get"}) {
+    for (const char* wrong : {"", "nonsense", "item", "item x 1", "item 7 1", "guides 1 two", "main-level 1 2", "get",
+                              "seed", "seed 1 x"}) {
         EXPECT_ANY_THROW(server.Command(wrong)) << wrong;
     }
     SocketClient client(server.Port());
