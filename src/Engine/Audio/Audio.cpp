@@ -13,7 +13,9 @@ namespace Vantor {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kStereo = 2;
+// Every clip is made with one channel, and no sound is placed between the speakers: the device plays one, so that a
+// decoded clip holds half the samples that two would need and sounds the same.
+constexpr int kMono = 1;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannelCount = 64;
 // A spatial sound has its full volume up to this distance, and half of it at twice the distance.
@@ -32,7 +34,7 @@ bool AudioOutput::OpenDevice()
         return true;
     }
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    m_HasDevice = hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+    m_HasDevice = hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kMono, kBufferSamples) == 0;
     if (m_HasDevice) {
         m_Channels.resize(Mix_AllocateChannels(kChannelCount));
         return true;
