@@ -40,6 +40,10 @@ endfunction()
 function(vantor_module name)
     vantor_library(${name} ${ARGN})
     set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".dll")
+    # Its calls of its own functions are bound when it is linked, so that loading it looks up far fewer names. An
+    # inline function then has an address of its own in each module, so a listener that a module adds by the address
+    # of a member function is removed in that module.
+    target_link_options(${name} PRIVATE -Wl,-Bsymbolic-functions)
 endfunction()
 
 # A GoogleTest program of every source below tests/<folder>. Each test runs in a process of its own.
