@@ -56,6 +56,9 @@ AudioOutput::~AudioOutput()
             voice->Stop();
         }
     }
+    if (m_Streaming) {
+        m_Streaming->Stop();
+    }
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -81,6 +84,19 @@ AudioVoice::~AudioVoice()
 
 void AudioVoice::StartOnDevice()
 {
+    AudioOutput& output = Audio();
+    // A voice that loops, such as the music, plays for long: the one stream decodes it as it is heard, so that its
+    // samples are never all held.
+    if (m_Settings.loop && (!output.m_Streaming || output.m_Streaming->HasEnded())) {
+        SDL_RWops* bytes = SDL_RWFromConstMem(m_Clip->m_Bytes.data(), static_cast<int>(m_Clip->m_Bytes.size()));
+        m_Stream.reset(Mix_LoadMUS_RW(bytes, SDL_TRUE), Mix_FreeMusic);
+        if (m_Stream && Mix_PlayMusic(m_Stream.get(), -1) == 0) {
+            output.m_Streaming = this;
+            ApplyVolume();
+            return;
+        }
+        m_Stream.reset();
+    }
     if (!m_Clip->m_Samples) {
         SDL_RWops* bytes = SDL_RWFromConstMem(m_Clip->m_Bytes.data(), static_cast<int>(m_Clip->m_Bytes.size()));
         m_Clip->m_Samples.reset(Mix_LoadWAV_RW(bytes, SDL_TRUE), Mix_FreeChunk);
@@ -89,7 +105,7 @@ void AudioVoice::StartOnDevice()
         Log::Error("{} cannot be decoded: {}", m_Clip->Path(), SDL_GetError());
         return;
     }
-    auto& channels = Audio().m_Channels;
+    auto& channels = output.m_Channels;
     const auto free = std::ranges::find_if(channels, [](const auto& voice) { return !voice || voice->HasEnded(); });
     if (free == channels.end()) {
         return; // one more among so many would not be heard
@@ -107,7 +123,7 @@ void AudioVoice::Update()
     }
     m_Played += Seconds(Time::UnscaledDelta());
     // After a long frame the device lags behind the clock, and may play the sound out.
-    const bool isHeard = m_Channel && Mix_Playing(*m_Channel);
+    const bool isHeard = (m_Channel && Mix_Playing(*m_Channel)) || (m_Stream && Mix_PlayingMusic());
     if (!m_Settings.loop && m_Played >= m_Clip->Length() && !isHeard) {
         Stop();
     }
@@ -131,8 +147,11 @@ float AudioVoice::AudibleVolume() const
 
 void AudioVoice::ApplyVolume() const
 {
+    const int volume = RoundToInt(AudibleVolume() * MIX_MAX_VOLUME);
     if (m_Channel) {
-        Mix_Volume(*m_Channel, RoundToInt(AudibleVolume() * MIX_MAX_VOLUME));
+        Mix_Volume(*m_Channel, volume);
+    } else if (m_Stream) {
+        Mix_VolumeMusic(volume);
     }
 }
 
@@ -141,6 +160,8 @@ void AudioVoice::Pause()
     m_IsPaused = !m_HasEnded;
     if (m_Channel) {
         Mix_Pause(*m_Channel);
+    } else if (m_Stream) {
+        Mix_PauseMusic();
     }
 }
 
@@ -149,6 +170,8 @@ void AudioVoice::Resume()
     m_IsPaused = false;
     if (m_Channel) {
         Mix_Resume(*m_Channel);
+    } else if (m_Stream) {
+        Mix_ResumeMusic();
     }
 }
 
@@ -160,6 +183,7 @@ void AudioVoice::Stop()
         Mix_HaltChannel(*m_Channel);
         m_Channel.reset();
     }
+    m_Stream.reset(); // which halts it
 }
 
 } // namespace Vantor

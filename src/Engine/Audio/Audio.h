@@ -9,10 +9,12 @@
 #include <string>
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace Vantor {
 
-// An MP3 file. It is decoded when it is first heard.
+// An MP3 file. It is decoded when it is first heard, or else, when it loops and the stream is free, bit by bit as it
+// plays.
 class AudioClip final : public Asset {
 public:
     static std::shared_ptr<const AudioClip> Load(const std::string& path);
@@ -66,6 +68,7 @@ private:
     VoiceSettings m_Settings;
     Seconds m_Played{};
     std::optional<int> m_Channel;
+    std::shared_ptr<_Mix_Music> m_Stream; // instead of a channel
     bool m_IsPaused = false;
     bool m_HasEnded = false;
 };
@@ -88,6 +91,7 @@ private:
     friend class AudioVoice;
 
     std::vector<Ref<AudioVoice>> m_Channels;
+    Ref<AudioVoice> m_Streaming;
     bool m_HasDevice = false;
 };
 

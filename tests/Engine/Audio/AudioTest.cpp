@@ -61,8 +61,28 @@ TEST_F(AudioTest, ReachesTheDevice)
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     ASSERT_TRUE(Audio().OpenDevice());
-    const AudioVoice voice(Tone(0.2), {.loop = true});
-    EXPECT_TRUE(PumpUntil([&] { return Files::Read(output).find_first_not_of('\0') != std::string::npos; }));
+    const auto clip = Tone(0.2);
+    // Whether anything but silence comes after the next few buffers, once they have been written.
+    const auto isHeardNext = [&] {
+        constexpr size_t kBuffers = 8192;
+        const size_t start = Files::Read(output).size() + kBuffers;
+        std::string heard;
+        EXPECT_TRUE(PumpUntil([&] { return (heard = Files::Read(output)).size() > start + kBuffers; }));
+        return heard.find_first_not_of('\0', start) != std::string::npos;
+    };
+
+    // The first voice that loops is streamed. Beside it, and after it, others are heard all the same.
+    auto streamed = std::make_unique<AudioVoice>(clip, VoiceSettings{.loop = true});
+    EXPECT_TRUE(isHeardNext());
+    streamed->Pause();
+    EXPECT_FALSE(isHeardNext());
+    auto beside = std::make_unique<AudioVoice>(clip, VoiceSettings{.loop = true});
+    EXPECT_TRUE(isHeardNext());
+    beside.reset();
+    streamed.reset();
+    EXPECT_FALSE(isHeardNext());
+    const AudioVoice after(clip, {.loop = true});
+    EXPECT_TRUE(isHeardNext());
 }
 
 } // namespace
