@@ -12,6 +12,10 @@ namespace Vantor {
 namespace {
 
 std::atomic<int> g_ReleaseRequests = 0;
+// The textures named to be given up, each with the count of such requests when it was named; on the main thread.
+int g_NamedReleases = 0;
+std::vector<std::pair<int, std::weak_ptr<const Texture>>> g_Named;
+constexpr size_t kMostNamed = 1024;
 std::vector<std::weak_ptr<const Texture>> g_LastDrawn; // on the main thread
 
 constexpr const char* kVertexShader = R"(
@@ -117,6 +121,7 @@ void ApplyMasking(DrawList::Pass pass, int depth)
 Device::Device(bool isEveryFrame)
     : m_White(Texture::FromBitmap({1, 1, {{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX}}})),
       m_ReleasesSeen(g_ReleaseRequests),
+      m_NamedReleasesSeen(g_NamedReleases),
       m_IsStoringAhead(isEveryFrame)
 {
     Texture::DecodeAhead();
@@ -167,6 +172,18 @@ void Device::ReleaseUndrawn()
     ++g_ReleaseRequests;
 }
 
+void Device::Release(const std::vector<std::weak_ptr<const Texture>>& textures)
+{
+    ++g_NamedReleases;
+    std::erase_if(g_Named, [](const auto& named) { return named.second.expired(); });
+    for (const auto& texture : textures) {
+        g_Named.emplace_back(g_NamedReleases, texture);
+    }
+    if (g_Named.size() > kMostNamed) {
+        g_Named.erase(g_Named.begin(), g_Named.end() - kMostNamed);
+    }
+}
+
 std::vector<std::weak_ptr<const Texture>> Device::LastDrawn()
 {
     return g_LastDrawn;
@@ -175,8 +192,20 @@ std::vector<std::weak_ptr<const Texture>> Device::LastDrawn()
 void Device::Upload(const DrawList& list)
 {
     const int requests = g_ReleaseRequests;
+    const bool isAllUndrawn = std::exchange(m_ReleasesSeen, requests) != requests;
+    // Of the named ones, those that this device has not yet seen.
+    std::vector<const Texture*> named;
+    if (const int seen = std::exchange(m_NamedReleasesSeen, g_NamedReleases);
+        !isAllUndrawn && seen != g_NamedReleases) {
+        for (const auto& [request, weak] : g_Named) {
+            if (request > seen) {
+                named.push_back(weak.lock().get());
+            }
+        }
+        std::ranges::sort(named);
+    }
     std::vector<const Texture*> kept;
-    if (std::exchange(m_ReleasesSeen, requests) != requests) {
+    if (isAllUndrawn || !named.empty()) {
         kept.push_back(m_White.get());
         for (const DrawList::Batch& batch : list.Batches()) {
             kept.push_back(batch.texture.get());
@@ -187,9 +216,11 @@ void Device::Upload(const DrawList& list)
         }
         std::ranges::sort(kept);
     }
-    std::erase_if(m_Textures, [&kept](const auto& entry) {
+    std::erase_if(m_Textures, [&](const auto& entry) {
         const TexturePtr texture = entry.first.lock();
-        const bool isGone = !texture || (!kept.empty() && !std::ranges::binary_search(kept, texture.get()));
+        const bool isReleased = !kept.empty() && !std::ranges::binary_search(kept, texture.get()) &&
+                                (isAllUndrawn || std::ranges::binary_search(named, texture.get()));
+        const bool isGone = !texture || isReleased;
         if (isGone) {
             glDeleteTextures(1, &entry.second.handle);
             if (texture) {

@@ -33,6 +33,8 @@ public:
     // Has every device forget, once it has uploaded its next frame, the textures that this frame does not draw, so that
     // a scene that is left keeps none of its pictures in memory. Such a texture is stored again when it is next drawn.
     static void ReleaseUndrawn();
+    // The same for these textures only: what else the scene holds stays stored, to be drawn without a wait.
+    static void Release(const std::vector<std::weak_ptr<const Texture>>& textures);
     // The pictures of the last frame that a device which uploads every frame uploaded, if there is one. A scene that is
     // left keeps them, so that it can have them decoded and stored ahead when it is entered again.
     static std::vector<std::weak_ptr<const Texture>> LastDrawn();
@@ -67,6 +69,7 @@ private:
     std::map<std::weak_ptr<const Texture>, StoredTexture, std::owner_less<>> m_Textures;
     std::vector<uint32_t> m_Indices;
     int m_ReleasesSeen = 0;
+    int m_NamedReleasesSeen = 0;
     bool m_IsStoringAhead = false;
     std::vector<std::weak_ptr<const Texture>> m_Ahead;
 };

@@ -4,6 +4,8 @@
 #include "Engine/Core/ClassRegistry.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Device.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/UI/Graphic.h"
 #include "Main.Runtime/UI/LauncherViews.h"
 
 #include <utility>
@@ -64,8 +66,15 @@ Routine UIInitRootForm::CloseLoadingWhenDone()
     // Long enough for the bar to be seen filling.
     co_await Delay(600ms);
     m_Trans_LoadingForm->SetActive(false);
-    // Its art, and the login's before it, is not shown again before the next loading.
-    Device::ReleaseUndrawn();
+    // Its art, which the login shows too, is not shown again before the next loading. The scene that it uncovers
+    // keeps what it has stored, also what lies outside the view for now.
+    std::vector<std::weak_ptr<const Texture>> art;
+    for (const Ref<Graphic>& graphic : GetNode().GetAllInChildren<Graphic>(Search::IncludeInactive)) {
+        if (const Texture* texture = graphic->MainTexture()) {
+            art.push_back(texture->weak_from_this());
+        }
+    }
+    Device::Release(art);
 }
 
 void UIInitRootForm::OnRefreshLoadingProgress(float cur, float total, const std::string& tips)

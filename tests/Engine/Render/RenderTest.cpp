@@ -294,6 +294,33 @@ TEST_F(RenderTest, PicturesWaitedForAreStoredAheadShareByShareAndDecodedAgainOnc
     EXPECT_EQ(shownPixels(), std::pair(kBluePixel, kWhitePixel));
 }
 
+TEST_F(RenderTest, NamedPicturesAreGivenUpUnlessDrawnAndTheOthersStayStored)
+{
+    Assets::SetLocator(Assets::FolderLocator(m_Temp.Path()));
+    Surface surface;
+    Device device;
+    ScenePainter painter;
+    std::vector<TexturePtr> pictures;
+    for (const char* name : {"named.png", "drawn.png", "other.png"}) {
+        m_Temp.Write(name, Bitmap{1, 1, {kRedPixel}}.EncodePng());
+        pictures.push_back(Assets::Load<Texture>(name));
+    }
+    const auto upload = [&] {
+        surface.MakeCurrent();
+        device.Upload(painter.PaintFrame());
+    };
+    for (int uploads = 0; uploads < 5 && !std::ranges::all_of(pictures, &Texture::IsReady); ++uploads) {
+        Background::WaitUntilIdle();
+        upload();
+    }
+    ASSERT_TRUE(std::ranges::all_of(pictures, &Texture::IsReady));
+    AddAt<SpriteRenderer>({50, 50, 0}).SetSprite(Sprite::Whole(pictures[1]));
+    Device::Release({pictures[0], pictures[1]});
+    upload();
+    EXPECT_THAT((std::array{pictures[0]->IsReady(), pictures[1]->IsReady(), pictures[2]->IsReady()}),
+                ElementsAre(false, true, true));
+}
+
 TEST_F(RenderTest, PicturesBecomePremultipliedLevelsAlsoAhead)
 {
     // The sides of a picture, and those of each level that a device keeps of it.
