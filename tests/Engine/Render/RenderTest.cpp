@@ -243,6 +243,9 @@ TEST_F(RenderTest, PicturesWaitedForAreStoredAheadShareByShareAndDecodedAgainOnc
     constexpr int kWidth = 2048, kHeight = 1024, kFirstGreen = 1000;
     static_assert(int64_t{kWidth} * kHeight * 4 > Device::kStoreAheadBytes);
     static_assert(int64_t{kWidth} * kFirstGreen * 4 > Device::kStoreAheadBytes);
+    // The uploads that store it with its three smaller levels.
+    constexpr size_t kAllLevels = size_t{kWidth} * kHeight * 4 * 85 / 64;
+    constexpr int kShares = static_cast<int>((kAllLevels + Device::kStoreAheadBytes - 1) / Device::kStoreAheadBytes);
     const auto write = [&](Pixel above, Pixel below) {
         Bitmap image{kWidth, kHeight, {}};
         image.pixels.resize(size_t{kWidth} * kHeight, above);
@@ -268,7 +271,7 @@ TEST_F(RenderTest, PicturesWaitedForAreStoredAheadShareByShareAndDecodedAgainOnc
     // Ready once decoded and stored whole; each upload takes its share.
     const auto uploadsUntilReady = [&] {
         int uploads = 0;
-        for (Background::WaitUntilIdle(); !texture->IsReady() && uploads < 5; Background::WaitUntilIdle()) {
+        for (Background::WaitUntilIdle(); !texture->IsReady() && uploads <= kShares; Background::WaitUntilIdle()) {
             upload();
             ++uploads;
         }
@@ -281,7 +284,7 @@ TEST_F(RenderTest, PicturesWaitedForAreStoredAheadShareByShareAndDecodedAgainOnc
         const Bitmap shot = device.DrawToBitmap(painter.LastFrame());
         return std::pair(shot.At(50, 40), shot.At(50, 60));
     };
-    EXPECT_EQ(uploadsUntilReady(), 2);
+    EXPECT_EQ(uploadsUntilReady(), kShares);
     EXPECT_EQ(shownPixels(), std::pair(kRedPixel, kGreenPixel));
 
     // A picture that is given up counts as unready at once and is decoded again, from its file, in the background.
@@ -290,7 +293,7 @@ TEST_F(RenderTest, PicturesWaitedForAreStoredAheadShareByShareAndDecodedAgainOnc
     Device::ReleaseUndrawn();
     upload();
     EXPECT_FALSE(texture->IsReady());
-    EXPECT_EQ(uploadsUntilReady(), 2);
+    EXPECT_EQ(uploadsUntilReady(), kShares);
     EXPECT_EQ(shownPixels(), std::pair(kBluePixel, kWhitePixel));
 }
 
