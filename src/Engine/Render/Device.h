@@ -18,7 +18,7 @@ public:
     ~Device();
 
     // How much an upload stores ahead at most: some milliseconds of copying, the same share on every run.
-    static constexpr size_t kStoreAheadBytes = size_t{3} << 20;
+    static constexpr size_t kStoreAheadBytes = size_t{6} << 20;
 
     // Copies the list's triangles to the device, with the textures that it does not have yet, and stores pictures
     // ahead for a while.
