@@ -1,6 +1,12 @@
 # The content build (docs/AUTHORING.md). Both steps run in every build and return at once when no source has changed.
 
-set(content_tool ${CMAKE_COMMAND} -E env PYTHONPATH=${CMAKE_SOURCE_DIR}/tools ${Python3_EXECUTABLE} -B -m content)
+# Packs the large scenery pages into the block-compressed levels that the graphics driver samples directly.
+pkg_check_modules(BlocksZlib REQUIRED IMPORTED_TARGET zlib)
+add_executable(vantor-blocks ${CMAKE_SOURCE_DIR}/tools/content/blocks.cpp)
+target_link_libraries(vantor-blocks PRIVATE PkgConfig::BlocksZlib)
+
+set(content_tool ${CMAKE_COMMAND} -E env PYTHONPATH=${CMAKE_SOURCE_DIR}/tools VANTOR_BLOCKS=$<TARGET_FILE:vantor-blocks>
+    ${Python3_EXECUTABLE} -B -m content)
 
 # Ninja notices a rewritten header in the same build only if it knows the header as an output, so the step keeps a
 # list of them, and a change of that list configures the next build anew.
@@ -20,6 +26,7 @@ add_custom_target(Bindings
 add_custom_target(Content ALL
     COMMAND ${content_tool} assets ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
     COMMENT "Building the content")
+add_dependencies(Content vantor-blocks)
 
 # The check reads what the tables' rows refer to.
 function(vantor_check_table_references)

@@ -2,6 +2,7 @@
 
 import json
 import math
+import os
 from pathlib import Path
 
 from . import rigs, svg
@@ -13,6 +14,11 @@ _MAX_PAGE_SIZE = 2048
 _GUTTER = 3
 _DEFAULT_PIXELS_PER_UNIT = 100
 _SPRITE_ATTRIBUTES = {"name", "size", "box", "border", "pivot", "ppu", "density"}
+# Large painted scenery, stored as blocks that the graphics driver samples directly: a quarter of the memory. The
+# figures and small props among it keep pixels on pages of their own, since blocks would blur their fine lines.
+_BLOCK_COLLECTIONS = {"Village", "Island"}
+_LEAST_BLOCK_SIDE = 64
+_BLOCKS_TOOL = Path(__file__).with_name("blocks.cpp")
 
 
 def sprite_path(name):
@@ -99,10 +105,17 @@ def _plan(name, pictures):
     if name == _TEXTURES:
         plan["pages"] = {texture_path(p.sprite.name): _document([(p, 0, 0)], p.width, p.height) for p in pictures}
         return plan
-    for number, placed in enumerate(_pack(pictures)):
+    def suits_blocks(picture):
+        is_part = "/" in picture.sprite.name  # of a rig
+        return name in _BLOCK_COLLECTIONS and not is_part and min(picture.width, picture.height) >= _LEAST_BLOCK_SIDE
+
+    pages = [("blocks", placed) for placed in _pack([p for p in pictures if suits_blocks(p)])]
+    pages += [("png", placed) for placed in _pack([p for p in pictures if not suits_blocks(p)])]
+    for number, (extension, placed) in enumerate(pages):
         width = max(x + picture.width for picture, x, _ in placed) + _GUTTER
         height = max(y + picture.height for picture, _, y in placed) + _GUTTER
-        plan["pages"][collection_path(name).removesuffix("asset") + f"{number}.png"] = _document(placed, width, height)
+        plan["pages"][collection_path(name).removesuffix("asset") + f"{number}.{extension}"] = \
+            _document(placed, width, height)
         for picture, x, y in placed:
             record = {"page": number, "rect": [x, y, picture.width, picture.height], **picture.record}
             plan["sprites"][sprite_path(prefix + picture.sprite.name)] = record
@@ -135,7 +148,12 @@ def _cached_plan(project, palette, folder, common_key):
 
 
 def _rasterise(project, path, document, place):
-    project.write(path, project.cached([document], lambda: run_tool(place, ["rsvg-convert"], document.encode())))
+    png = project.cached([document], lambda: run_tool(place, ["rsvg-convert"], document.encode()))
+    if not path.endswith(".blocks"):
+        project.write(path, png)
+        return
+    tool = os.environ.get("VANTOR_BLOCKS", "vantor-blocks")  # the build names the packer that it has made
+    project.write(path, project.cached([png, _BLOCKS_TOOL.read_bytes()], lambda: run_tool(place, [tool], png)))
 
 
 def build(project, palette, start):

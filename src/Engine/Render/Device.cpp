@@ -101,6 +101,21 @@ void StoreCoverage(const Texture& texture)
 // Pictures are copied in by bands of at most this many bytes, so that storing ahead keeps to its share.
 constexpr size_t kBandBytes = size_t{256} << 10;
 
+constexpr GLenum kDxt5 = 0x83F3; // COMPRESSED_RGBA_S3TC_DXT5_EXT
+
+bool HasExtension(std::string_view name)
+{
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        if (const auto* extension = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i));
+            extension && extension == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The stencil counts the masks that cover a pixel.
 void ApplyMasking(DrawList::Pass pass, int depth)
 {
@@ -122,7 +137,8 @@ Device::Device(bool isEveryFrame)
     : m_White(Texture::FromBitmap({1, 1, {{UINT8_MAX, UINT8_MAX, UINT8_MAX, UINT8_MAX}}})),
       m_ReleasesSeen(g_ReleaseRequests),
       m_NamedReleasesSeen(g_NamedReleases),
-      m_IsStoringAhead(isEveryFrame)
+      m_IsStoringAhead(isEveryFrame),
+      m_SamplesBlocks(HasExtension("GL_EXT_texture_compression_s3tc"))
 {
     Texture::DecodeAhead();
     if (m_IsStoringAhead) {
@@ -304,10 +320,19 @@ bool Device::StorePart(const Texture& texture, StoredTexture& stored, size_t& bu
     glBindTexture(GL_TEXTURE_2D, stored.handle);
     if (stored.levels.empty()) {
         // A picture that cannot be decoded is reported once, and stays clear.
-        stored.levels = {{1, 1, {Pixel{}}}};
-        Guarded([&] { stored.levels = texture.TakeLevels(); });
+        stored.levels = {{{1, 1, {Pixel{}}}, {}}};
+        Guarded([&] {
+            stored.levels = texture.TakeLevels();
+            for (TextureLevel& level : stored.levels) {
+                if (!m_SamplesBlocks && !level.blocks.empty()) {
+                    UnpackBlocks(level);
+                }
+            }
+        });
         const auto count = static_cast<GLsizei>(stored.levels.size());
-        glTexStorage2D(GL_TEXTURE_2D, count, GL_RGBA8, stored.levels[0].width, stored.levels[0].height);
+        const bool isBlocks = !stored.levels[0].blocks.empty();
+        glTexStorage2D(GL_TEXTURE_2D, count, isBlocks ? kDxt5 : GL_RGBA8, stored.levels[0].width,
+                       stored.levels[0].height);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, count > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         stored.level = stored.row = 0;
@@ -316,13 +341,23 @@ bool Device::StorePart(const Texture& texture, StoredTexture& stored, size_t& bu
         if (budget == 0) {
             return false;
         }
-        Bitmap& image = stored.levels[stored.level];
-        const size_t rowBytes = sizeof(Pixel) * image.width;
-        const int rows =
-            std::clamp(static_cast<int>(std::min(budget, kBandBytes) / rowBytes), 1, image.height - stored.row);
-        budget -= std::min(budget, rows * rowBytes);
-        glTexSubImage2D(GL_TEXTURE_2D, stored.level, 0, stored.row, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &image.pixels[static_cast<size_t>(stored.row) * image.width]);
+        TextureLevel& image = stored.levels[stored.level];
+        // A band of blocks is whole rows of them: four of pixels each, and fewer in the last.
+        const bool isBlocks = !image.blocks.empty();
+        const int rowStep = isBlocks ? 4 : 1;
+        const size_t stepBytes = isBlocks ? size_t{16} * ((image.width + 3) / 4) : sizeof(Pixel) * image.width;
+        const int steps = std::clamp(static_cast<int>(std::min(budget, kBandBytes) / stepBytes), 1,
+                                     (image.height - stored.row + rowStep - 1) / rowStep);
+        const int rows = std::min(steps * rowStep, image.height - stored.row);
+        budget -= std::min(budget, steps * stepBytes);
+        if (isBlocks) {
+            glCompressedTexSubImage2D(GL_TEXTURE_2D, stored.level, 0, stored.row, image.width, rows, kDxt5,
+                                      static_cast<GLsizei>(steps * stepBytes),
+                                      &image.blocks[stored.row / rowStep * stepBytes]);
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, stored.level, 0, stored.row, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                            &image.pixels[static_cast<size_t>(stored.row) * image.width]);
+        }
         stored.row += rows;
         if (stored.row == image.height) {
             image = {};

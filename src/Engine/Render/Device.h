@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/Texture.h"
 
 #include <map>
 
@@ -49,7 +50,7 @@ private:
         int revision = -1;
         // What is still to be copied in while a picture is stored over several frames: its levels, from this row of
         // this one.
-        std::vector<Bitmap> levels;
+        std::vector<TextureLevel> levels;
         int level = 0;
         int row = 0;
     };
@@ -71,6 +72,7 @@ private:
     int m_ReleasesSeen = 0;
     int m_NamedReleasesSeen = 0;
     bool m_IsStoringAhead = false;
+    bool m_SamplesBlocks = false; // the driver stores block-compressed levels as they are
     std::vector<std::weak_ptr<const Texture>> m_Ahead;
 };
 

@@ -2,6 +2,9 @@
 
 #include "Engine/Core/Background.h"
 
+#include <zlib.h>
+
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <fstream>
@@ -22,6 +25,33 @@ std::vector<std::weak_ptr<const Texture>> g_Wanted;
 
 // A PNG file begins with its signature and its header chunk, whose first two numbers are the size.
 constexpr std::string_view kPngStart{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+// A file of blocks begins with its name, then its format, its size and its count of levels, four bytes each with the
+// least first, then the zlib stream of all its levels' blocks.
+constexpr std::string_view kBlocksStart{"VBLK"};
+constexpr uint32_t kDxt5 = 1;
+constexpr size_t kBlocksHeader = kBlocksStart.size() + 4 * sizeof(uint32_t);
+constexpr size_t kBlockBytes = 16;
+
+uint32_t ReadLittle(std::string_view bytes, size_t at)
+{
+    uint32_t number = 0;
+    for (size_t i = 0; i < sizeof(number); ++i) {
+        number |= uint32_t{static_cast<uint8_t>(bytes[at + i])} << 8 * i;
+    }
+    return number;
+}
+
+void CheckSide(uint32_t side)
+{
+    if (side < 1 || side > Texture::kMaxSize) {
+        throw SerializationError(fmt::format("A texture's sides must be from 1 to {} pixels", Texture::kMaxSize));
+    }
+}
+
+size_t BlocksOf(int width, int height)
+{
+    return static_cast<size_t>((width + 3) / 4) * ((height + 3) / 4) * kBlockBytes;
+}
 
 int ReadSide(std::istream& file)
 {
@@ -29,9 +59,7 @@ int ReadSide(std::istream& file)
     for (size_t i = 0; i < sizeof(side); ++i) {
         side = side << 8 | static_cast<uint8_t>(file.get());
     }
-    if (!file || side < 1 || side > Texture::kMaxSize) {
-        throw SerializationError(fmt::format("A texture's sides must be from 1 to {} pixels", Texture::kMaxSize));
-    }
+    CheckSide(file ? side : 0);
     return static_cast<int>(side);
 }
 
@@ -58,7 +86,7 @@ Bitmap HalveSize(const Bitmap& image)
     return half;
 }
 
-std::vector<Bitmap> MakeLevels(Bitmap image)
+std::vector<TextureLevel> MakeLevels(Bitmap image)
 {
     for (Pixel& pixel : image.pixels) {
         if (pixel.a == 0) {
@@ -69,15 +97,114 @@ std::vector<Bitmap> MakeLevels(Bitmap image)
             }
         }
     }
-    std::vector<Bitmap> levels;
-    levels.push_back(std::move(image));
+    std::vector<TextureLevel> levels;
+    levels.push_back({std::move(image), {}});
     while (std::ssize(levels) < Texture::kMostLevels && (levels.back().width > 1 || levels.back().height > 1)) {
-        levels.push_back(HalveSize(levels.back()));
+        levels.push_back({HalveSize(levels.back()), {}});
     }
     return levels;
 }
 
+std::vector<TextureLevel> ReadBlocks(std::string_view bytes)
+{
+    if (bytes.size() < kBlocksHeader || ReadLittle(bytes, 4) != kDxt5) {
+        throw SerializationError("This file of blocks has an unknown format");
+    }
+    const uint32_t width = ReadLittle(bytes, 8);
+    const uint32_t height = ReadLittle(bytes, 12);
+    const uint32_t count = ReadLittle(bytes, 16);
+    CheckSide(width);
+    CheckSide(height);
+    if (count < 1 || count > Texture::kMostLevels) {
+        throw SerializationError(fmt::format("A file of blocks holds 1 to {} levels", Texture::kMostLevels));
+    }
+    std::vector<TextureLevel> levels(count);
+    size_t total = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        levels[i].width = std::max(1, static_cast<int>(width >> i));
+        levels[i].height = std::max(1, static_cast<int>(height >> i));
+        total += BlocksOf(levels[i].width, levels[i].height);
+    }
+    std::vector<uint8_t> blocks(total);
+    uLongf unpacked = total;
+    const std::string_view packed = bytes.substr(kBlocksHeader);
+    if (uncompress(blocks.data(), &unpacked, reinterpret_cast<const Bytef*>(packed.data()), packed.size()) != Z_OK ||
+        unpacked != total) {
+        throw SerializationError("The file's blocks are cut short or damaged");
+    }
+    size_t at = 0;
+    for (TextureLevel& level : levels) {
+        const size_t size = BlocksOf(level.width, level.height);
+        level.blocks.assign(blocks.begin() + static_cast<std::ptrdiff_t>(at),
+                            blocks.begin() + static_cast<std::ptrdiff_t>(at + size));
+        at += size;
+    }
+    return levels;
+}
+
+std::vector<TextureLevel> ReadLevels(std::string_view bytes)
+{
+    return bytes.starts_with(kBlocksStart) ? ReadBlocks(bytes) : MakeLevels(Bitmap::Decode(bytes));
+}
+
+// The colour of a 5-6-5 endpoint, at full bytes.
+Pixel Expand(unsigned packed)
+{
+    const auto widen = [](unsigned value, int bits) {
+        return static_cast<uint8_t>(value << (8 - bits) | value >> (2 * bits - 8));
+    };
+    return {widen(packed >> 11 & 31, 5), widen(packed >> 5 & 63, 6), widen(packed & 31, 5), UINT8_MAX};
+}
+
+Pixel Between(Pixel from, Pixel to, int share, int of)
+{
+    const auto blend = [&](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * (of - share) + b * share) / of); };
+    return {blend(from.r, to.r), blend(from.g, to.g), blend(from.b, to.b), UINT8_MAX};
+}
+
 } // namespace
+
+void UnpackBlocks(TextureLevel& level)
+{
+    const int across = (level.width + 3) / 4;
+    if (level.blocks.size() != BlocksOf(level.width, level.height)) {
+        throw InvalidArgumentError("The blocks do not fill the level");
+    }
+    level.pixels.assign(static_cast<size_t>(level.width) * level.height, Pixel{});
+    for (size_t index = 0; index * kBlockBytes < level.blocks.size(); ++index) {
+        const uint8_t* block = &level.blocks[index * kBlockBytes];
+        // Eight bytes of alpha: two ends and sixteen picks of three bits; then two colours and sixteen of two.
+        const int alpha0 = block[0];
+        const int alpha1 = block[1];
+        std::array<uint8_t, 8> alphas{static_cast<uint8_t>(alpha0), static_cast<uint8_t>(alpha1)};
+        for (int i = 1; i < 7; ++i) {
+            alphas[i + 1] = alpha0 > alpha1 ? static_cast<uint8_t>((alpha0 * (7 - i) + alpha1 * i) / 7)
+                            : i < 5         ? static_cast<uint8_t>((alpha0 * (5 - i) + alpha1 * i) / 5)
+                            : i == 5        ? 0
+                                            : UINT8_MAX;
+        }
+        uint64_t alphaPicks = 0;
+        for (int i = 0; i < 6; ++i) {
+            alphaPicks |= uint64_t{block[2 + i]} << 8 * i;
+        }
+        const Pixel color0 = Expand(block[8] | block[9] << 8);
+        const Pixel color1 = Expand(block[10] | block[11] << 8);
+        const std::array colors{color0, color1, Between(color0, color1, 1, 3), Between(color0, color1, 2, 3)};
+        const uint32_t colorPicks = block[12] | block[13] << 8 | block[14] << 16 | uint32_t{block[15]} << 24;
+        const int left = static_cast<int>(index % across) * 4;
+        const int top = static_cast<int>(index / across) * 4;
+        for (int i = 0; i < 16; ++i) {
+            const int x = left + i % 4;
+            const int y = top + i / 4;
+            if (x < level.width && y < level.height) {
+                Pixel pixel = colors[colorPicks >> 2 * i & 3];
+                pixel.a = alphas[alphaPicks >> 3 * i & 7];
+                level.pixels[static_cast<size_t>(y) * level.width + x] = pixel;
+            }
+        }
+    }
+    level.blocks = {};
+}
 
 // The levels of one file, made once by whichever thread comes first: a background one, or the main thread when it
 // needs them before a background one has begun.
@@ -88,7 +215,7 @@ struct Texture::Decoding {
     std::condition_variable finished;
     bool isBegun = false;
     bool isDone = false;
-    std::optional<std::vector<Bitmap>> levels; // empty once taken, or after an error
+    std::optional<std::vector<TextureLevel>> levels; // empty once taken, or after an error
     std::string error;
     int holders = 0;       // devices that took the levels
     bool isStored = false; // by all of them
@@ -113,7 +240,7 @@ struct Texture::Decoding {
 
     void Work()
     {
-        std::optional<std::vector<Bitmap>> made;
+        std::optional<std::vector<TextureLevel>> made;
         std::string failure;
         try {
             std::ifstream stream(file, std::ios::binary);
@@ -121,7 +248,7 @@ struct Texture::Decoding {
             if (!(bytes << stream.rdbuf())) {
                 throw Error("The file cannot be read");
             }
-            made = MakeLevels(Bitmap::Decode(std::move(bytes).str()));
+            made = ReadLevels(std::move(bytes).str());
         } catch (const std::exception& error) {
             failure = path + ": " + error.what();
         }
@@ -147,15 +274,27 @@ TexturePtr Texture::Load(const std::string& path)
         throw MissingKeyError("There is no picture \"" + path + "\"");
     }
     std::ifstream file(*location, std::ios::binary);
-    std::string start(kPngStart.size(), '\0');
-    if (!file.read(start.data(), std::ssize(start)) || start != kPngStart) {
+    std::string start(std::max(kPngStart.size(), kBlocksHeader), '\0');
+    file.read(start.data(), std::ssize(start));
+    auto texture = std::make_shared<Texture>();
+    if (start.starts_with(kPngStart)) {
+        file.clear();
+        file.seekg(kPngStart.size());
+        texture->m_Width = ReadSide(file);
+        texture->m_Height = ReadSide(file);
+    } else if (start.starts_with(kBlocksStart) && file.gcount() >= std::ssize(kBlocksStart)) {
+        if (file.gcount() < static_cast<std::streamsize>(kBlocksHeader)) {
+            throw SerializationError("This file of blocks is cut short");
+        }
+        CheckSide(ReadLittle(start, 8));
+        CheckSide(ReadLittle(start, 12));
+        texture->m_Width = static_cast<int>(ReadLittle(start, 8));
+        texture->m_Height = static_cast<int>(ReadLittle(start, 12));
+    } else {
         throw SerializationError("This is no PNG file");
     }
-    auto texture = std::make_shared<Texture>();
     texture->m_Name = Assets::NameOf(path);
     texture->m_Path = path;
-    texture->m_Width = ReadSide(file);
-    texture->m_Height = ReadSide(file);
     // One that is loaded before anything draws is decoded when it is first asked for or drawn.
     texture->m_Decoding = std::make_shared<Decoding>();
     texture->m_Decoding->file = *location;
@@ -190,8 +329,23 @@ std::shared_ptr<Texture> Texture::ForCoverage(int width, int height)
 
 Bitmap Texture::Decode() const
 {
+    if (m_Path.empty()) {
+        return m_Image;
+    }
     try {
-        return m_Path.empty() ? m_Image : Bitmap::Decode(Assets::ReadBytes(m_Path));
+        const std::string bytes = Assets::ReadBytes(m_Path);
+        if (!bytes.starts_with(kBlocksStart)) {
+            return Bitmap::Decode(bytes);
+        }
+        // The blocks hold premultiplied colours.
+        TextureLevel level = std::move(ReadBlocks(bytes).front());
+        UnpackBlocks(level);
+        for (Pixel& pixel : level.pixels) {
+            for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+                *channel = pixel.a == 0 ? 0 : static_cast<uint8_t>(std::min(UINT8_MAX, *channel * UINT8_MAX / pixel.a));
+            }
+        }
+        return std::move(level);
     } catch (const SerializationError& error) {
         throw SerializationError(m_Path + ": " + error.what());
     }
@@ -272,7 +426,7 @@ void Texture::MarkDropped() const
     }
 }
 
-std::vector<Bitmap> Texture::TakeLevels() const
+std::vector<TextureLevel> Texture::TakeLevels() const
 {
     if (m_Decoding) {
         if (m_Decoding->Begin()) {
@@ -291,7 +445,14 @@ std::vector<Bitmap> Texture::TakeLevels() const
         lock.unlock();
     }
     // Another device stores it too.
-    return MakeLevels(Decode());
+    if (m_Path.empty()) {
+        return MakeLevels(m_Image);
+    }
+    try {
+        return ReadLevels(Assets::ReadBytes(m_Path));
+    } catch (const SerializationError& error) {
+        throw SerializationError(m_Path + ": " + error.what());
+    }
 }
 
 void Texture::WriteCoverage(int x, int y, int width, std::span<const uint8_t> rows)

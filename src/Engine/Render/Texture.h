@@ -8,6 +8,15 @@
 
 namespace Vantor {
 
+// One level of detail as a device stores it: pixels with premultiplied alpha or, for a block-compressed picture, its
+// blocks of 4x4 pixels (DXT5, 16 bytes each, row by row from the top), and then no pixels.
+struct TextureLevel : Bitmap {
+    std::vector<uint8_t> blocks;
+};
+
+// Turns a level's blocks into its pixels, for a device whose driver cannot sample blocks.
+void UnpackBlocks(TextureLevel& level);
+
 // A picture to draw with. A file is decoded only once something draws: in the background as soon as it is loaded, or
 // else when it is first drawn. So a run that draws nothing pays nothing. Texture coordinates run from (0, 0) at the
 // bottom left to (1, 1) at the top right.
@@ -22,7 +31,7 @@ public:
     // it when it is made.
     static void DecodeAhead();
 
-    // Reads no more than the header of a PNG file.
+    // Reads no more than the header of a PNG file, or of a file of block-compressed levels (made by the content build).
     static std::shared_ptr<const Texture> Load(const std::string& path);
     static std::shared_ptr<const Texture> FromBitmap(Bitmap image, std::string name = {});
     // A clear texture of one channel, which is drawn as white of that opacity and filled in by WriteCoverage.
@@ -40,9 +49,9 @@ public:
     // Throws an error that names the file.
     Bitmap Decode() const;
     // What a device stores: the picture with premultiplied alpha, then its smaller levels, down to a side of one
-    // pixel or kMostLevels in all. It takes what was decoded in the background, waiting for it if need be, and makes
-    // it here otherwise. Throws an error that names the file.
-    std::vector<Bitmap> TakeLevels() const;
+    // pixel or kMostLevels in all; a file of blocks holds them as they are stored. It takes what was decoded in the
+    // background, waiting for it if need be, and makes it here otherwise. Throws an error that names the file.
+    std::vector<TextureLevel> TakeLevels() const;
 
     // For a device that stores pictures ahead: from its making to its end, the pictures that were found unready
     // since its last call are handed to it, once decoded.

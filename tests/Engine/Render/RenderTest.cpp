@@ -352,7 +352,7 @@ TEST_F(RenderTest, PicturesBecomePremultipliedLevelsAlsoAhead)
             EXPECT_TRUE(texture->IsReady()) << name;
             // A second device makes them anew.
             for (int device = 0; device < 2; ++device) {
-                const std::vector<Bitmap> levels = texture->TakeLevels();
+                const std::vector<TextureLevel> levels = texture->TakeLevels();
                 std::vector<glm::ivec2> made;
                 std::ranges::transform(levels, std::back_inserter(made), [](auto& level) {
                     EXPECT_EQ(level.pixels.size(), level.width * level.height);
@@ -372,6 +372,109 @@ TEST_F(RenderTest, PicturesBecomePremultipliedLevelsAlsoAhead)
     Background::WaitUntilIdle();
     EXPECT_TRUE(cut->IsReady());
     EXPECT_THAT([&] { cut->TakeLevels(); }, testing::ThrowsMessage<SerializationError>(HasSubstr("cut.png")));
+}
+
+// Blocks of two 4x4 halves: red to blue with every pick, over alpha with eight steps (first) and with six steps,
+// clear and opaque (second).
+TEST(TextureBlocks, UnpackToTheirColoursAndAlpha)
+{
+    const auto block = [](uint8_t alpha0, uint8_t alpha1, uint64_t alphaPicks, uint32_t colorPicks) {
+        std::vector<uint8_t> bytes{alpha0, alpha1};
+        for (int i = 0; i < 6; ++i) {
+            bytes.push_back(static_cast<uint8_t>(alphaPicks >> 8 * i));
+        }
+        for (const uint8_t byte : {0x00, 0xf8, 0x1f, 0x00}) { // red, then blue, in 5-6-5
+            bytes.push_back(byte);
+        }
+        for (int i = 0; i < 4; ++i) {
+            bytes.push_back(static_cast<uint8_t>(colorPicks >> 8 * i));
+        }
+        return bytes;
+    };
+    // Pixel i picks colour i % 4 and alpha i % 8.
+    uint64_t alphaPicks = 0;
+    uint32_t colorPicks = 0;
+    for (int i = 0; i < 16; ++i) {
+        alphaPicks |= uint64_t(i % 8) << 3 * i;
+        colorPicks |= uint32_t(i % 4) << 2 * i;
+    }
+    TextureLevel level;
+    level.width = 7; // the second block is cut by the edge
+    level.height = 3;
+    level.blocks = block(210, 70, alphaPicks, colorPicks);
+    std::ranges::copy(block(50, 100, alphaPicks, colorPicks), std::back_inserter(level.blocks));
+    UnpackBlocks(level);
+    EXPECT_TRUE(level.blocks.empty());
+    ASSERT_EQ(level.pixels.size(), 21u);
+    const std::array colors{Pixel{255, 0, 0}, Pixel{0, 0, 255}, Pixel{170, 0, 85}, Pixel{85, 0, 170}};
+    const std::array eightSteps{210, 70, 190, 170, 150, 130, 110, 90};
+    const std::array sixSteps{50, 100, 60, 70, 80, 90, 0, 255};
+    for (int y = 0; y < level.height; ++y) {
+        for (int x = 0; x < level.width; ++x) {
+            const int pick = y * 4 + x % 4;
+            Pixel expected = colors[pick % 4];
+            expected.a = static_cast<uint8_t>((x < 4 ? eightSteps : sixSteps)[pick % 8]);
+            EXPECT_EQ(level.At(x, y), expected) << x << "," << y;
+        }
+    }
+    level.blocks.resize(16);
+    EXPECT_THROW(UnpackBlocks(level), InvalidArgumentError);
+}
+
+// The content build's packer turns a page into blocks of the same look, padded so that every level is whole blocks;
+// the device stores them as they are.
+TEST_F(RenderTest, PagesPackedAsBlocksKeepTheirPlacesAndLook)
+{
+    Bitmap page{37, 21};
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) {
+            page.pixels.push_back({static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 12), 128,
+                                   static_cast<uint8_t>(x < 30 ? 255 : 255 - (x - 30) * 30)});
+        }
+    }
+    const std::filesystem::path png = m_Temp.Write("page.png", page.EncodePng());
+    const std::filesystem::path packed = m_Temp.Path() / "page.blocks";
+    ASSERT_EQ(std::system(fmt::format("'{}' < '{}' > '{}'", VANTOR_BLOCKS_TOOL, png.string(), packed.string()).c_str()),
+              0);
+    Assets::SetLocator(Assets::FolderLocator(m_Temp.Path()));
+    const TexturePtr texture = Assets::Load<Texture>("page.blocks");
+    EXPECT_EQ(texture->Size(), Vec2(64, 32));
+    std::vector<TextureLevel> levels = texture->TakeLevels();
+    std::vector<glm::ivec2> sides;
+    for (TextureLevel& level : levels) {
+        sides.emplace_back(level.width, level.height);
+        EXPECT_TRUE(level.pixels.empty());
+        UnpackBlocks(level);
+    }
+    EXPECT_EQ(sides, (std::vector<glm::ivec2>{{64, 32}, {32, 16}, {16, 8}, {8, 4}}));
+    const auto near = [](Pixel made, Pixel wanted) {
+        return std::max({std::abs(made.r - wanted.r), std::abs(made.g - wanted.g), std::abs(made.b - wanted.b),
+                         std::abs(made.a - wanted.a)}) <= 24; // where all four channels change in a block
+    };
+    for (int y = 0; y < page.height; ++y) {
+        for (int x = 0; x < page.width; ++x) {
+            Pixel wanted = page.At(x, y);
+            for (uint8_t* channel : {&wanted.r, &wanted.g, &wanted.b}) {
+                *channel = static_cast<uint8_t>((*channel * wanted.a + 127) / 255);
+            }
+            EXPECT_PRED2(near, levels[0].At(x, y), wanted) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(levels[0].At(63, 31), Pixel{});
+    EXPECT_PRED2(near, levels[1].At(2, 3), (Pixel{27, 78, 128, 255}));
+
+    auto sprite = std::make_shared<Sprite>(*Sprite::Whole(texture));
+    sprite->pixelsPerUnit = 1;
+    AddAt<SpriteRenderer>({50, 50, 0}).SetSprite(sprite);
+    Shoot();
+    // The page's top left pixel lies at (18, 65).
+    for (const auto [x, y] : {std::pair{0, 0}, {5, 7}, {33, 20}, {36, 2}}) {
+        EXPECT_THAT(At(18 + x, 65 - y), LooksLike(levels[0].At(x, y))) << x << "," << y;
+    }
+
+    m_Temp.Write("cut.blocks", Assets::ReadBytes("page.blocks").substr(0, 40));
+    const TexturePtr cut = Assets::Load<Texture>("cut.blocks");
+    EXPECT_THAT([&] { cut->TakeLevels(); }, testing::ThrowsMessage<SerializationError>(HasSubstr("cut.blocks")));
 }
 
 TEST_F(RenderTest, AtlasSpritesKeepTheirPlacePivotAndBorder)
