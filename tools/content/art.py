@@ -15,7 +15,8 @@ _GUTTER = 3
 _DEFAULT_PIXELS_PER_UNIT = 100
 _SPRITE_ATTRIBUTES = {"name", "size", "box", "border", "pivot", "ppu", "density"}
 # Large painted scenery, stored as blocks that the graphics driver samples directly: a quarter of the memory. The
-# figures and small props among it keep pixels on pages of their own, since blocks would blur their fine lines.
+# figures, small props and the small parts of rigs among it keep pixels on pages of their own, since blocks would blur
+# their fine lines.
 _BLOCK_COLLECTIONS = {"Village", "Island"}
 _LEAST_BLOCK_SIDE = 64
 _BLOCKS_TOOL = Path(__file__).with_name("blocks.cpp")
@@ -106,8 +107,9 @@ def _plan(name, pictures):
         plan["pages"] = {texture_path(p.sprite.name): _document([(p, 0, 0)], p.width, p.height) for p in pictures}
         return plan
     def suits_blocks(picture):
-        is_part = "/" in picture.sprite.name  # of a rig
-        return name in _BLOCK_COLLECTIONS and not is_part and min(picture.width, picture.height) >= _LEAST_BLOCK_SIDE
+        side = min(picture.width, picture.height)
+        is_part = "/" in picture.sprite.name  # of a rig: a figure's are small, a ship's or a tree's large
+        return name in _BLOCK_COLLECTIONS and side >= _LEAST_BLOCK_SIDE * (2 if is_part else 1)
 
     pages = [("blocks", placed) for placed in _pack([p for p in pictures if suits_blocks(p)])]
     pages += [("png", placed) for placed in _pack([p for p in pictures if not suits_blocks(p)])]
