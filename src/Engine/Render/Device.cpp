@@ -5,6 +5,8 @@
 #include <GLES3/gl3.h>
 
 #include <atomic>
+#include <cmath>
+#include <ctime>
 #include <set>
 #include <utility>
 
@@ -98,6 +100,16 @@ void StoreCoverage(const Texture& texture)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 
+// The main thread's own time, which waiting and sleeping do not add to.
+double ThreadMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+constexpr double kBytesPerMiB = 1 << 20;
+
 // Pictures are copied in by bands of at most this many bytes, so that storing ahead keeps to its share.
 constexpr size_t kBandBytes = size_t{256} << 10;
 
@@ -138,7 +150,8 @@ Device::Device(bool isEveryFrame)
       m_ReleasesSeen(g_ReleaseRequests),
       m_NamedReleasesSeen(g_NamedReleases),
       m_IsStoringAhead(isEveryFrame),
-      m_SamplesBlocks(HasExtension("GL_EXT_texture_compression_s3tc"))
+      m_SamplesBlocks(HasExtension("GL_EXT_texture_compression_s3tc")),
+      m_UploadedMs(ThreadMs())
 {
     Texture::DecodeAhead();
     if (m_IsStoringAhead) {
@@ -265,13 +278,14 @@ void Device::Upload(const DrawList& list)
     if (m_IsStoringAhead) {
         StoreAhead();
     }
+    m_UploadedMs = ThreadMs();
 }
 
 void Device::Store(const TexturePtr& texture)
 {
     StoredTexture& stored = m_Textures[texture];
     if (stored.revision != texture->Revision()) {
-        size_t unlimited = SIZE_MAX;
+        Budget unlimited{.ms = INFINITY};
         StorePart(*texture, stored, unlimited);
         stored.revision = texture->Revision();
     }
@@ -280,9 +294,9 @@ void Device::Store(const TexturePtr& texture)
 void Device::StoreAhead()
 {
     std::ranges::move(Texture::TakeWanted(), std::back_inserter(m_Ahead));
-    size_t budget = kStoreAheadBytes;
+    Budget budget{.ms = kStoreAheadMs - (ThreadMs() - m_UploadedMs)};
     size_t done = 0;
-    for (; done < m_Ahead.size() && budget > 0; ++done) {
+    for (; done < m_Ahead.size() && (!budget.hasMoved || budget.ms > 0); ++done) {
         const TexturePtr texture = m_Ahead[done].lock();
         if (!texture) {
             continue;
@@ -301,7 +315,7 @@ void Device::StoreAhead()
 
 // The picture was decoded in the background as soon as it was loaded, and its levels made there. They are given
 // storage at once, which each is then copied into: a driver need not move them again.
-bool Device::StorePart(const Texture& texture, StoredTexture& stored, size_t& budget)
+bool Device::StorePart(const Texture& texture, StoredTexture& stored, Budget& budget)
 {
     if (!texture.Coverage().empty()) {
         // Writing storage that the frames under way still read would wait until they are drawn. So a page that new
@@ -318,7 +332,13 @@ bool Device::StorePart(const Texture& texture, StoredTexture& stored, size_t& bu
         glGenTextures(1, &stored.handle);
     }
     glBindTexture(GL_TEXTURE_2D, stored.handle);
+    // Spends what the work since the mark cost.
+    const auto spend = [&budget](double sinceMs) {
+        budget.ms -= ThreadMs() - sinceMs;
+        budget.hasMoved = true;
+    };
     if (stored.levels.empty()) {
+        const double takenMs = ThreadMs();
         // A picture that cannot be decoded is reported once, and stays clear.
         stored.levels = {{{1, 1, {Pixel{}}}, {}}};
         Guarded([&] {
@@ -329,16 +349,40 @@ bool Device::StorePart(const Texture& texture, StoredTexture& stored, size_t& bu
                 }
             }
         });
+        stored.level = stored.row = 0;
+        stored.hasStorage = false;
+        // Taking them costs nothing unless another device holds the decoded levels and they are decoded again here.
+        if (ThreadMs() - takenMs > 1) {
+            spend(takenMs);
+        }
+    }
+    if (!stored.hasStorage) {
+        // The driver touches all of the new storage at once, which costs some ten times the copying into it. What it
+        // costs is learnt from what it did, so that storage that does not fit waits for the next upload.
+        double mib = 0;
+        for (const TextureLevel& image : stored.levels) {
+            const size_t bytes =
+                image.blocks.empty() ? sizeof(Pixel) * image.width * image.height : image.blocks.size();
+            mib += static_cast<double>(bytes) / kBytesPerMiB;
+        }
+        if (budget.hasMoved && mib * m_StorageMsPerMiB > budget.ms) {
+            return false;
+        }
+        const double allocatedMs = ThreadMs();
         const auto count = static_cast<GLsizei>(stored.levels.size());
         const bool isBlocks = !stored.levels[0].blocks.empty();
         glTexStorage2D(GL_TEXTURE_2D, count, isBlocks ? kDxt5 : GL_RGBA8, stored.levels[0].width,
                        stored.levels[0].height);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, count - 1);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, count > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-        stored.level = stored.row = 0;
+        if (mib >= 0.25) {
+            m_StorageMsPerMiB = (m_StorageMsPerMiB + (ThreadMs() - allocatedMs) / mib) / 2;
+        }
+        spend(allocatedMs);
+        stored.hasStorage = true;
     }
     while (stored.level < std::ssize(stored.levels)) {
-        if (budget == 0) {
+        if (budget.hasMoved && budget.ms <= 0) {
             return false;
         }
         TextureLevel& image = stored.levels[stored.level];
@@ -346,10 +390,10 @@ bool Device::StorePart(const Texture& texture, StoredTexture& stored, size_t& bu
         const bool isBlocks = !image.blocks.empty();
         const int rowStep = isBlocks ? 4 : 1;
         const size_t stepBytes = isBlocks ? size_t{16} * ((image.width + 3) / 4) : sizeof(Pixel) * image.width;
-        const int steps = std::clamp(static_cast<int>(std::min(budget, kBandBytes) / stepBytes), 1,
+        const int steps = std::clamp(static_cast<int>(kBandBytes / stepBytes), 1,
                                      (image.height - stored.row + rowStep - 1) / rowStep);
         const int rows = std::min(steps * rowStep, image.height - stored.row);
-        budget -= std::min(budget, steps * stepBytes);
+        const double copiedMs = ThreadMs();
         if (isBlocks) {
             glCompressedTexSubImage2D(GL_TEXTURE_2D, stored.level, 0, stored.row, image.width, rows, kDxt5,
                                       static_cast<GLsizei>(steps * stepBytes),
@@ -358,6 +402,7 @@ bool Device::StorePart(const Texture& texture, StoredTexture& stored, size_t& bu
             glTexSubImage2D(GL_TEXTURE_2D, stored.level, 0, stored.row, image.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
                             &image.pixels[static_cast<size_t>(stored.row) * image.width]);
         }
+        spend(copiedMs);
         stored.row += rows;
         if (stored.row == image.height) {
             image = {};

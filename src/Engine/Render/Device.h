@@ -18,8 +18,10 @@ public:
     Device& operator=(const Device&) = delete;
     ~Device();
 
-    // How much an upload stores ahead at most: some milliseconds of copying, the same share on every run.
-    static constexpr size_t kStoreAheadBytes = size_t{6} << 20;
+    // Storing ahead takes what the main thread's other work since the last upload leaves of this many milliseconds,
+    // and at least one band of rows, so that it always moves on: a frame that opens a form stores little, a quiet one
+    // much. New storage is paid for too, since it costs the driver far more than the copying into it.
+    static constexpr double kStoreAheadMs = 7;
 
     // Copies the list's triangles to the device, with the textures that it does not have yet, and stores pictures
     // ahead for a while.
@@ -53,11 +55,17 @@ private:
         std::vector<TextureLevel> levels;
         int level = 0;
         int row = 0;
+        bool hasStorage = false;
     };
 
     void Store(const std::shared_ptr<const Texture>& texture);
+    // What storing ahead may still spend in this upload, in milliseconds of the main thread.
+    struct Budget {
+        double ms = 0;
+        bool hasMoved = false; // once it has stored something, it stops when the time is spent
+    };
     // Bands of rows, as many as the budget pays for and at least one. True once the texture is whole.
-    bool StorePart(const Texture& texture, StoredTexture& stored, size_t& budget);
+    bool StorePart(const Texture& texture, StoredTexture& stored, Budget& budget);
     void StoreAhead();
     void Apply(const DrawList::Batch& batch) const;
 
@@ -73,6 +81,9 @@ private:
     int m_NamedReleasesSeen = 0;
     bool m_IsStoringAhead = false;
     bool m_SamplesBlocks = false; // the driver stores block-compressed levels as they are
+    // The main thread's time when the last upload ended, and what new storage has been seen to cost per megabyte.
+    double m_UploadedMs = 0;
+    double m_StorageMsPerMiB = 1;
     std::vector<std::weak_ptr<const Texture>> m_Ahead;
 };
 

@@ -6,6 +6,8 @@
 #include "Engine/Render/YSortGroup.h"
 #include "Engine/Window/Surface.h"
 
+#include <ctime>
+
 namespace Vantor {
 namespace {
 
@@ -237,15 +239,12 @@ TEST_F(RenderTest, PicturesUndrawnWhenReleasedAreDecodedAgainWhenShownAgain)
     EXPECT_EQ(shoot(true), green);
 }
 
-TEST_F(RenderTest, PicturesWaitedForAreStoredAheadShareByShareAndDecodedAgainOnceGivenUp)
+TEST_F(RenderTest, PicturesWaitedForAreStoredAheadInWhatBusyFramesLeaveAndDecodedAgainOnceGivenUp)
 {
-    // Red rows above green ones, more than an upload stores ahead: its first share ends in the red.
+    // Red rows above green ones, stored in bands of rows and a few smaller levels.
     constexpr int kWidth = 2048, kHeight = 1024, kFirstGreen = 1000;
-    static_assert(int64_t{kWidth} * kHeight * 4 > Device::kStoreAheadBytes);
-    static_assert(int64_t{kWidth} * kFirstGreen * 4 > Device::kStoreAheadBytes);
-    // The uploads that store it with its three smaller levels.
-    constexpr size_t kAllLevels = size_t{kWidth} * kHeight * 4 * 85 / 64;
-    constexpr int kShares = static_cast<int>((kAllLevels + Device::kStoreAheadBytes - 1) / Device::kStoreAheadBytes);
+    // Its bands of a quarter megabyte: 32 of the picture itself, then 8, 2 and 1 of its three smaller levels.
+    constexpr int kBands = 32 + 8 + 2 + 1;
     const auto write = [&](Pixel above, Pixel below) {
         Bitmap image{kWidth, kHeight, {}};
         image.pixels.resize(size_t{kWidth} * kHeight, above);
@@ -264,36 +263,46 @@ TEST_F(RenderTest, PicturesWaitedForAreStoredAheadShareByShareAndDecodedAgainOnc
     SpriteRenderer& art = AddAt<SpriteRenderer>({50, 50 + kFirstGreen - kHeight / 2, 0});
     art.SetSprite(sprite);
     art.GetNode().SetActive(false);
-    const auto upload = [&] {
+    // A busy frame's other work has spent all that storing ahead may take before it uploads.
+    const auto upload = [&](bool isBusy) {
+        const auto threadMs = [] {
+            timespec now{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+        };
+        for (const double start = threadMs(); isBusy && threadMs() - start < Device::kStoreAheadMs + 1;) {
+        }
         surface.MakeCurrent();
         device.Upload(painter.PaintFrame());
     };
-    // Ready once decoded and stored whole; each upload takes its share.
-    const auto uploadsUntilReady = [&] {
+    // Ready once decoded and stored whole.
+    const auto uploadsUntilReady = [&](bool isBusy) {
         int uploads = 0;
-        for (Background::WaitUntilIdle(); !texture->IsReady() && uploads <= kShares; Background::WaitUntilIdle()) {
-            upload();
+        for (Background::WaitUntilIdle(); !texture->IsReady() && uploads <= kBands + 1; Background::WaitUntilIdle()) {
+            upload(isBusy);
             ++uploads;
         }
         return uploads;
     };
-    // The picture's colours above and below where the first share ends, as drawn once it is shown.
+    // The picture's colours above and below the band that holds its first green row, as drawn once it is shown.
     const auto shownPixels = [&] {
         art.GetNode().SetActive(true);
-        upload();
+        upload(false);
         const Bitmap shot = device.DrawToBitmap(painter.LastFrame());
         return std::pair(shot.At(50, 40), shot.At(50, 60));
     };
-    EXPECT_EQ(uploadsUntilReady(), kShares);
+    // Busy frames still store: first its storage, then a band each.
+    EXPECT_EQ(uploadsUntilReady(true), kBands + 1);
     EXPECT_EQ(shownPixels(), std::pair(kRedPixel, kGreenPixel));
 
     // A picture that is given up counts as unready at once and is decoded again, from its file, in the background.
+    // Quiet frames store it in far fewer.
     art.GetNode().SetActive(false);
     write(kBluePixel, kWhitePixel);
     Device::ReleaseUndrawn();
-    upload();
+    upload(false);
     EXPECT_FALSE(texture->IsReady());
-    EXPECT_EQ(uploadsUntilReady(), kShares);
+    EXPECT_LT(uploadsUntilReady(false), kBands / 2);
     EXPECT_EQ(shownPixels(), std::pair(kBluePixel, kWhitePixel));
 }
 
