@@ -14,10 +14,10 @@ _MAX_PAGE_SIZE = 2048
 _GUTTER = 3
 _DEFAULT_PIXELS_PER_UNIT = 100
 _SPRITE_ATTRIBUTES = {"name", "size", "box", "border", "pivot", "ppu", "density"}
-# Large painted scenery, stored as blocks that the graphics driver samples directly: a quarter of the memory. The
-# figures, small props and the small parts of rigs among it keep pixels on pages of their own, since blocks would blur
-# their fine lines.
-_BLOCK_COLLECTIONS = {"Village", "Island"}
+# Large painted scenery of the home and of the battle grounds, stored as blocks that the graphics driver samples
+# directly: a quarter of the memory. The figures, small props and the small parts of rigs among it keep pixels on pages
+# of their own, since blocks would blur their fine lines.
+_BLOCK_COLLECTIONS = {"Village", "Island", "MapSky", "MapMeadow", "MapCanyon", "MapGlacier", "MapVault", "Effect"}
 _LEAST_BLOCK_SIDE = 64
 _BLOCKS_TOOL = Path(__file__).with_name("blocks.cpp")
 
