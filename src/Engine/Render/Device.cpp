@@ -19,6 +19,7 @@ int g_NamedReleases = 0;
 std::vector<std::pair<int, std::weak_ptr<const Texture>>> g_Named;
 constexpr size_t kMostNamed = 1024;
 std::vector<std::weak_ptr<const Texture>> g_LastDrawn; // on the main thread
+std::vector<std::weak_ptr<const Texture>> g_Kept;      // on the main thread
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec4 position;
@@ -213,6 +214,11 @@ void Device::Release(const std::vector<std::weak_ptr<const Texture>>& textures)
     }
 }
 
+void Device::Keep(const std::vector<std::weak_ptr<const Texture>>& textures)
+{
+    g_Kept = textures;
+}
+
 std::vector<std::weak_ptr<const Texture>> Device::LastDrawn()
 {
     return g_LastDrawn;
@@ -241,6 +247,9 @@ void Device::Upload(const DrawList& list)
         }
         // Those being stored ahead are wanted by the next scene.
         for (const auto& weak : m_Ahead) {
+            kept.push_back(weak.lock().get());
+        }
+        for (const auto& weak : g_Kept) {
             kept.push_back(weak.lock().get());
         }
         std::ranges::sort(kept);
@@ -293,6 +302,12 @@ void Device::Store(const TexturePtr& texture)
 
 void Device::StoreAhead()
 {
+    // Asking whether a kept picture is ready has it decoded, and then wanted.
+    for (const auto& weak : g_Kept) {
+        if (const TexturePtr texture = weak.lock(); texture && !m_Textures.contains(texture)) {
+            texture->IsReady();
+        }
+    }
     std::ranges::move(Texture::TakeWanted(), std::back_inserter(m_Ahead));
     Budget budget{.ms = kStoreAheadMs - (ThreadMs() - m_UploadedMs)};
     size_t done = 0;

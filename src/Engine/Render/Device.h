@@ -21,7 +21,7 @@ public:
     // Storing ahead takes what the main thread's other work since the last upload leaves of this many milliseconds,
     // and at least one band of rows, so that it always moves on: a frame that opens a form stores little, a quiet one
     // much. New storage is paid for too, since it costs the driver far more than the copying into it.
-    static constexpr double kStoreAheadMs = 7;
+    static constexpr double kStoreAheadMs = 4;
 
     // Copies the list's triangles to the device, with the textures that it does not have yet, and stores pictures
     // ahead for a while.
@@ -38,6 +38,9 @@ public:
     static void ReleaseUndrawn();
     // The same for these textures only: what else the scene holds stays stored, to be drawn without a wait.
     static void Release(const std::vector<std::weak_ptr<const Texture>>& textures);
+    // Pictures that can be shown at any moment, such as a loading wheel's: every device that stores ahead stores them
+    // as soon as they are decoded, and no release gives them up. Each call replaces the pictures of the one before.
+    static void Keep(const std::vector<std::weak_ptr<const Texture>>& textures);
     // The pictures of the last frame that a device which uploads every frame uploaded, if there is one. A scene that is
     // left keeps them, so that it can have them decoded and stored ahead when it is entered again.
     static std::vector<std::weak_ptr<const Texture>> LastDrawn();

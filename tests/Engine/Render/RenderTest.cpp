@@ -333,6 +333,40 @@ TEST_F(RenderTest, NamedPicturesAreGivenUpUnlessDrawnAndTheOthersStayStored)
                 ElementsAre(false, true, true));
 }
 
+TEST_F(RenderTest, KeptPicturesAreStoredUnaskedAndOutliveReleasesUntilLetGo)
+{
+    Assets::SetLocator(Assets::FolderLocator(m_Temp.Path()));
+    Surface surface;
+    Device device;
+    ScenePainter painter;
+    for (const char* name : {"kept.png", "other.png"}) {
+        m_Temp.Write(name, Bitmap{1, 1, {kRedPixel}}.EncodePng());
+    }
+    const TexturePtr kept = Assets::Load<Texture>("kept.png");
+    const TexturePtr other = Assets::Load<Texture>("other.png");
+    const auto upload = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            Background::WaitUntilIdle();
+            surface.MakeCurrent();
+            device.Upload(painter.PaintFrame());
+        }
+    };
+    Device::Keep({kept});
+    upload(3);
+    EXPECT_TRUE(kept->IsReady());
+    EXPECT_FALSE(other->IsReady());
+    Device::ReleaseUndrawn();
+    upload(1);
+    EXPECT_TRUE(kept->IsReady());
+    Device::Release({kept});
+    upload(1);
+    EXPECT_TRUE(kept->IsReady());
+    Device::Keep({});
+    Device::ReleaseUndrawn();
+    upload(1);
+    EXPECT_FALSE(kept->IsReady());
+}
+
 TEST_F(RenderTest, PicturesBecomePremultipliedLevelsAlsoAhead)
 {
     // The sides of a picture, and those of each level that a device keeps of it.

@@ -2,6 +2,9 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/ClassRegistry.h"
+#include "Engine/Render/Device.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/UI/Graphic.h"
 #include "HotfixBusiness/Event/ItemEvents.h"
 #include "HotfixBusiness/Event/OverlayEvents.h"
 #include "HotfixBusiness/Event/PartnerEvents.h"
@@ -83,12 +86,21 @@ void UIFlyForm::OnOpen(const UserData& userData)
     m_CombatPower->SetActive(false);
     m_MainTaskFinish->SetActive(false);
     ShowCurtain(false);
+    // What this form shows comes without warning, often in the first frame of a scene: it must not wait for its art.
+    std::vector<std::weak_ptr<const Texture>> art;
+    for (const Ref<Graphic>& graphic : GetNode().GetAllInChildren<Graphic>(Search::IncludeInactive)) {
+        if (const Texture* texture = graphic->MainTexture()) {
+            art.push_back(texture->weak_from_this());
+        }
+    }
+    Device::Keep(art);
 }
 
 void UIFlyForm::OnClose(bool isShutdown, const UserData& userData)
 {
     UILocalForm::OnClose(isShutdown, userData);
     m_PowerSequence.Kill();
+    Device::Keep({});
 }
 
 void UIFlyForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
