@@ -1,13 +1,13 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Platform/Device.h"
+#include "Engine/Platform/Memory.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Window/Window.h"
 #include "Main.Runtime/Launcher.h"
 
 #include <CLI/CLI.hpp>
 
-#include <malloc.h>
 #include <random>
 
 using namespace Vantor;
@@ -24,9 +24,7 @@ int main(int argc, char** argv)
         [](const CLI::App*, const CLI::Error& error) { return fmt::format("vantor: {}\n", error.what()); });
     CLI11_PARSE(arguments, argc, argv);
 
-    // Pictures are large and come and go with the scenes. Each is allocated apart from the heap, so that it goes back
-    // to the system as soon as it is freed, where the heap would keep its room.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    Memory::AllocateLargeBlocksApart();
     try {
         if (options.dataFolder.empty()) {
             options.dataFolder = DeviceInfo::DefaultDataFolder();

@@ -84,16 +84,18 @@ private:
     std::optional<Meter> meter;
     run.onClientStart = [&] { meter.emplace(worst); };
     bool isDone = true;
+    std::string place = script.stem().string();
     try {
         for (const Scenario::Line& line : Scenario::ReadScript(script)) {
             if (line.text.starts_with("restart")) {
                 break;
             }
+            place = fmt::format("{}: {}", line.place, line.text);
             Perform(run, Scenario::Words(line.text));
             run.CheckLog();
         }
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", script.stem().string(), error.what());
+        fmt::print(stderr, "{}: {}\n", place, error.what());
         isDone = false;
     }
     for (const auto& [name, ms] : worst) {

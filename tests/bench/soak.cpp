@@ -4,6 +4,7 @@
 // hidden surface, as the window does, so that pictures are decoded and stored as they are there.
 
 #include "Engine/Core/Application.h"
+#include "Engine/Platform/Memory.h"
 #include "HotfixBusiness/Battle/BattleComponent2.h"
 #include "HotfixBusiness/Battle/Role/RoleCtrl.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
@@ -206,5 +207,7 @@ int main(int argc, char** argv)
     constexpr int kHours = 8;
     const int hours = argc > 1 ? std::max(1, std::atoi(argv[1])) : kHours;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // As the client's own process does.
+    Memory::AllocateLargeBlocksApart();
     return InScratchFolder("soak", [&](const std::filesystem::path& folder) { Measure(folder, hours); });
 }

@@ -110,13 +110,15 @@ std::string TextOf(const Node& node)
     return label ? label->Text() : "";
 }
 
-Vec2 AwaitTouchable(Run& run, const std::string& target)
+std::optional<Vec2> AwaitTouchableUnless(Run& run, const std::string& target,
+                                         const std::function<bool()>& isInterrupted)
 {
     constexpr Seconds kPatience = 10s;
     constexpr float kStill = 1; // pixels a frame
 
     std::optional<Vec2> point;
     std::string obstacle;
+    bool isCut = false;
     const auto isTouchable = [&] {
         const Ref<RectNode> rect = FindTarget(target).As<RectNode>();
         const std::optional<Vec2> before =
@@ -124,12 +126,18 @@ Vec2 AwaitTouchable(Run& run, const std::string& target)
         obstacle = !rect                                                ? "is not shown"
                    : !before || glm::distance(*before, *point) > kStill ? "keeps moving"
                                                                         : ObstacleAt(*point, *rect);
-        return obstacle.empty();
+        isCut = !obstacle.empty() && isInterrupted();
+        return obstacle.empty() || isCut;
     };
     if (!run.AdvanceUntil(isTouchable, kPatience)) {
         throw Error(target + " " + obstacle);
     }
-    return *point;
+    return isCut ? std::nullopt : point;
+}
+
+Vec2 AwaitTouchable(Run& run, const std::string& target)
+{
+    return *AwaitTouchableUnless(run, target, [] { return false; });
 }
 
 void TapAt(Run& run, Vec2 point)

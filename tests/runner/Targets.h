@@ -3,6 +3,8 @@
 #include "Engine/UI/RectNode.h"
 #include "runner/Run.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,9 @@ std::string TextOf(const Node& node);
 
 // Waits until the target stands still on the screen with nothing over it, and gives its middle. Throws if it does not.
 Vec2 AwaitTouchable(Run& run, const std::string& target);
+// The same, but it gives nothing as soon as `isInterrupted` holds first.
+std::optional<Vec2> AwaitTouchableUnless(Run& run, const std::string& target,
+                                         const std::function<bool()>& isInterrupted);
 
 // Presses and lets go, and runs the frames in which the click takes effect.
 void TapAt(Run& run, Vec2 point);

@@ -13,4 +13,11 @@ void ReturnFreePages()
 #endif
 }
 
+void AllocateLargeBlocksApart()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 } // namespace Vantor::Memory

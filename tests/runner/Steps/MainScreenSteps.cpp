@@ -32,27 +32,58 @@ const Step kOpenForm("open form ID [NUMBER]",
                          UIExtension::OpenUIForm(form, words.IsEmpty() ? UserData() : UserData(words.Int()));
                      });
 
+bool IsPieceShown()
+{
+    return !!FindTarget("UIFurnaceReplaceForm#Btn_Equip");
+}
+
 // A piece from the furnace, decided as a player decides it: it goes on when it fills an empty slot or raises the power,
 // and what is not worn is sold. A piece taken off for it is decided in turn.
-const Step kDecidePiece(
-    "decide piece",
-    "Puts on a piece from the furnace that is better, and sells the rest, if one is shown, confirming a sale.",
-    [](Run& run, Words&) {
-        constexpr int kMostTaps = 4;
-        const auto isOpen = [] { return !!FindTarget("UIFurnaceReplaceForm#Btn_Equip"); };
-        for (int taps = 0; isOpen(); ++taps) {
-            if (taps == kMostTaps) {
-                throw Error("the piece is never decided");
-            }
-            const bool isBetter = !FindTarget("UIFurnaceReplaceForm#Btn_Sell") ||
-                                  Test(run, Words("sprite UIFurnaceReplaceForm#New/Img_Is jt2")).holds;
-            TapAt(run,
-                  AwaitTouchable(run, isBetter ? "UIFurnaceReplaceForm#Btn_Equip" : "UIFurnaceReplaceForm#Btn_Sell"));
+void DecidePieces(Run& run)
+{
+    // The automatic furnace may show its next piece as soon as one is decided.
+    constexpr int kMostTaps = 12;
+    for (int taps = 0; IsPieceShown(); ++taps) {
+        if (taps == kMostTaps) {
+            throw Error("the piece is never decided");
+        }
+        const bool isBetter = !FindTarget("UIFurnaceReplaceForm#Btn_Sell") ||
+                              Test(run, Words("sprite UIFurnaceReplaceForm#New/Img_Is jt2")).holds;
+        TapAt(run, AwaitTouchable(run, isBetter ? "UIFurnaceReplaceForm#Btn_Equip" : "UIFurnaceReplaceForm#Btn_Sell"));
+        run.Advance(1s);
+        // A piece with some better lines is sold only when the sale is confirmed.
+        if (!isBetter && FindTarget("UICommon_PromptForm#Btn_Sure")) {
+            TapAt(run, AwaitTouchable(run, "UICommon_PromptForm#Btn_Sure"));
             run.Advance(1s);
-            // A piece with some better lines is sold only when the sale is confirmed.
-            if (!isBetter && FindTarget("UICommon_PromptForm#Btn_Sure")) {
-                TapAt(run, AwaitTouchable(run, "UICommon_PromptForm#Btn_Sure"));
+        }
+    }
+}
+
+const Step kDecidePiece("decide piece",
+                        "Puts on a piece from the furnace that is better, and sells the rest, if one is shown, "
+                        "confirming a sale.",
+                        [](Run& run, Words&) { DecidePieces(run); });
+
+bool IsDefeatShown()
+{
+    return !!FindTarget("UIFight_BattleFailForm#Main/Btn_Close");
+}
+
+const Step kPlayOnAndTap(
+    "play on and tap TARGET",
+    "Decides the furnace's pieces and closes the notice of a lost battle while it waits for the target, then taps it.",
+    [](Run& run, Words& words) {
+        const std::string target = words.Text();
+        for (;;) {
+            DecidePieces(run);
+            if (IsDefeatShown()) {
+                TapAt(run, AwaitTouchable(run, "UIFight_BattleFailForm#Main/Btn_Close"));
                 run.Advance(1s);
+            }
+            const auto isInterrupted = [] { return IsPieceShown() || IsDefeatShown(); };
+            if (const std::optional<Vec2> point = AwaitTouchableUnless(run, target, isInterrupted)) {
+                TapAt(run, *point);
+                return;
             }
         }
     });
