@@ -54,7 +54,9 @@ public:
     explicit Soak(const std::filesystem::path& folder) : m_Run({.folder = folder})
     {
         m_Run.onClientStart = [this] { m_Window.emplace(); };
-        for (const char* line : {"server unlock all", "server hero 3001", "server number 20 12",
+        // The main line begins at the stage whose boss holds the ship for all of the hours: with the stages before it
+        // the first hour would fight lighter waves than the others.
+        for (const char* line : {"server unlock all", "server hero 3001", "server number 20 12", "server main-level 9",
                                  "server item 20002 1000000", "include common/login-to-battle.steps"}) {
             Play(line);
         }
@@ -82,8 +84,8 @@ public:
                 throw Error(fmt::format("the automatic furnace has stood still in hour {}", hour));
             }
             hours.push_back({ResidentMib(), HeapMib(), Median(m_Frames)});
-            fmt::print(stderr, "hour {}: {:.1f} MiB resident, {:.1f} MiB of heap in use, {:.3f} ms a frame\n", hour,
-                       hours.back().rssMib, hours.back().heapMib, hours.back().frameMs);
+            fmt::print(stderr, "hour {}: {:.1f} MiB resident, {:.1f} MiB of heap in use, {:.3f} ms a frame, stage {}\n",
+                       hour, hours.back().rssMib, hours.back().heapMib, hours.back().frameMs, Level());
         }
         const Hour& first = hours.front();
         const Hour& last = hours.back();
