@@ -86,11 +86,14 @@ void UIFlyForm::OnOpen(const UserData& userData)
     m_CombatPower->SetActive(false);
     m_MainTaskFinish->SetActive(false);
     ShowCurtain(false);
-    // What this form shows comes without warning, often in the first frame of a scene: it must not wait for its art.
+    // The curtain, the wheel and the toasts come without warning, often in the first frame of a scene: they must not
+    // wait for their art.
     std::vector<std::weak_ptr<const Texture>> art;
-    for (const Ref<Graphic>& graphic : GetNode().GetAllInChildren<Graphic>(Search::IncludeInactive)) {
-        if (const Texture* texture = graphic->MainTexture()) {
-            art.push_back(texture->weak_from_this());
+    for (const char* part : {"LoadingScene", "EasyLoading", "Toast"}) {
+        for (const Ref<Graphic>& graphic : Child(part)->GetAllInChildren<Graphic>(Search::IncludeInactive)) {
+            if (const Texture* texture = graphic->MainTexture()) {
+                art.push_back(texture->weak_from_this());
+            }
         }
     }
     Device::Keep(art);
