@@ -113,7 +113,7 @@ void FurnaceModule::OpenChestRequest(int num)
     if (equipInfoList.empty()) {
         ::OpenChestRequest request;
         request.set_count(num);
-        StopAutoFurnaceIfRefused(Send(MID::OpenChestReq, request));
+        StopAutoFurnaceIfRefused(Send(MID::OpenChestReq, request, {}, IfReplyLost::Cancel));
     }
 }
 
@@ -131,7 +131,7 @@ void FurnaceModule::EquipSellRequest(const std::vector<int>& ids)
 {
     ::EquipSellRequest request;
     request.mutable_vecid()->Add(ids.begin(), ids.end());
-    StopAutoFurnaceIfRefused(Send(MID::EquipSellReq, request));
+    StopAutoFurnaceIfRefused(Send(MID::EquipSellReq, request, {}, IfReplyLost::Cancel));
 }
 
 void FurnaceModule::EquipSellRes(const EquipSellResponse& response, const ::EquipSellRequest& request)
@@ -233,6 +233,8 @@ void FurnaceModule::LockAutoFurnace()
     }
 }
 
+// A reply that a drop has lost cancels this wait, which then no longer counts: the login that follows brings what the
+// server holds, and the furnace goes on from there.
 Task<> FurnaceModule::StopAutoFurnaceIfRefused(Task<PacketNetBase> reply)
 {
     const bool isAutomatic = EuqipNullZiDong;

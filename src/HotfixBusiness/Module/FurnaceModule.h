@@ -52,7 +52,8 @@ public:
 
     // The button of the automatic furnace: opens its form, or stops it.
     void LockAutoFurnace();
-    // A chest or sale request is under way, whose reply carries the automatic furnace on.
+    // A chest or sale request is under way, whose reply carries the automatic furnace on. One whose reply was lost
+    // with the connection is not.
     bool IsAwaitingReply() const { return m_RepliesDue > 0; }
 
     bool FurnaceBuyRedUpdate() const;

@@ -9,9 +9,10 @@
 // Shorthands for the bodies of the data modules.
 namespace Vantor::ModuleTools {
 
-inline Task<PacketNetBase> Send(MID id, const NetMessage& request, UserData context = {})
+inline Task<PacketNetBase> Send(MID id, const NetMessage& request, UserData context = {},
+                                IfReplyLost ifLost = IfReplyLost::Wait)
 {
-    return GameEntryBusiness::WebSocket().Request(id, request, std::move(context));
+    return GameEntryBusiness::WebSocket().Request(id, request, std::move(context), ifLost);
 }
 
 template <EventRecord Record, typename... Values>

@@ -57,13 +57,14 @@ void WebSocketNetworkComponent::InitNetwork(const std::string& host, int port)
 
 // ---- Requests and replies
 
-Task<PacketNetBase> WebSocketNetworkComponent::Request(MID id, const NetMessage& msg, UserData context)
+Task<PacketNetBase> WebSocketNetworkComponent::Request(MID id, const NetMessage& msg, UserData context,
+                                                       IfReplyLost ifLost)
 {
     const int rpcId = ++rpc;
     std::shared_ptr<NetMessage> copy(msg.New());
     copy->CopyFrom(msg);
 
-    const RpcInfo request{copy, std::move(context)};
+    const RpcInfo request{.RequestData = copy, .Context = std::move(context), .IfLost = ifLost};
     // Nothing answers a move, and every drag sends one.
     if (id != MID::HomePlayerMoveReq) {
         requestCallbacks.insert_or_assign(rpcId, request);
@@ -85,6 +86,9 @@ void WebSocketNetworkComponent::DoRequest(MID id, const NetMessage& msg, int rpc
     GameFrame::AppendRequestHeader(m_stream, id, rpcId, static_cast<int>(msg.ByteSizeLong()));
     msg.AppendToString(&m_stream);
     SoketClient::Instance().SendAsync(m_stream);
+    if (const auto waiting = requestCallbacks.find(rpcId); waiting != requestCallbacks.end()) {
+        waiting->second.IsSent = true;
+    }
 }
 
 void WebSocketNetworkComponent::OnRecive(const ServerReciveEventArgs& e)
@@ -158,7 +162,25 @@ void WebSocketNetworkComponent::OnServerDisconnectEventArgs()
 {
     TraceEventMgr::Instance().OnOfflineReport(ToText(ServerModule::Instance().CellId()),
                                               ToText(GetModule<LoginModule>().UID));
+    CancelLostReplies();
     Reconnect();
+}
+
+void WebSocketNetworkComponent::CancelLostReplies()
+{
+    std::vector<RpcInfo> lost;
+    std::erase_if(requestCallbacks, [&lost](const auto& entry) {
+        const RpcInfo& request = entry.second;
+        if (!request.IsSent || request.IfLost != IfReplyLost::Cancel) {
+            return false;
+        }
+        lost.push_back(request);
+        return true;
+    });
+    // Cancelled once out of the table, since one who waited may send anew as it ends.
+    for (const RpcInfo& request : lost) {
+        request.tcs.Cancel();
+    }
 }
 
 void WebSocketNetworkComponent::Reconnect()

@@ -23,6 +23,13 @@ struct RequestRefusedError : Error {
     int Status;
 };
 
+// What becomes of the task of a request whose connection drops after it has gone out: the server answers on the
+// connection that a request came by, so that reply never comes.
+enum class IfReplyLost {
+    Wait,   // the task stays pending
+    Cancel, // the task is cancelled, so that whoever counts it as under way stops counting it
+};
+
 // A request that waits for its reply.
 struct RpcInfo {
     void SetResult(PacketNetBase packet) const { tcs.SetResult(std::move(packet)); }
@@ -32,6 +39,8 @@ struct RpcInfo {
     std::shared_ptr<const NetMessage> RequestData;
     UserData Context;
     TaskSource<PacketNetBase> tcs{};
+    IfReplyLost IfLost = IfReplyLost::Wait;
+    bool IsSent = false; // it has gone out, on the connection that is open or was the last
 };
 
 // The connection to the game server: it pairs requests with replies, keeps the line alive and brings it back.
@@ -45,9 +54,11 @@ public:
     //     GameEntryBusiness::WebSocket().Request(MID::EquipSellReq, request);
     //
     // The task may be dropped. It ends after the reply's handler has run, fails with a RequestRefusedError when the
-    // server refuses, is cancelled when the reply cannot be read, and stays pending when the reply is lost with the
-    // connection. `context` comes back as the packet's Context.
-    Task<PacketNetBase> Request(MID id, const NetMessage& msg, UserData context = {});
+    // server refuses, and is cancelled when the reply cannot be read. When the connection drops after the request has
+    // gone out, the task stays pending or is cancelled, as `ifLost` says; a request that is still queued keeps waiting
+    // for the next login. `context` comes back as the packet's Context.
+    Task<PacketNetBase> Request(MID id, const NetMessage& msg, UserData context = {},
+                                IfReplyLost ifLost = IfReplyLost::Wait);
 
     // Connects, unless a connection is open or being made.
     void InitNetwork(const std::string& host, int port);
@@ -78,6 +89,7 @@ private:
     PacketNetBase MakePacket(int messageId, std::string_view body);
     void OnHeartResponse(const talvenor::HeartResponse& response);
     void OnServerDisconnectEventArgs();
+    void CancelLostReplies();
     void AskToReconnect();
     void OnReconnectDue();
     Task<> RequestOfflineMessage();

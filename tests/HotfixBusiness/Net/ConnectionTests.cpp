@@ -175,6 +175,38 @@ TEST_F(ConnectionTest, ADropDuringTheReplayKeepsTheRestInOrder)
     EXPECT_THAT(rpcIds, ElementsAre(1, 3, 4, 5));
 }
 
+// The server answers on the connection that a request came by.
+TEST_F(ConnectionTest, ADropCancelsOnlyTheRequestsThatWentOutOnItAndAskedForIt)
+{
+    const LoopbackPeer peer;
+    const auto ask = [this](int age, IfReplyLost ifLost) {
+        return m_Connection.Request(MID::VerifiedReq, Aged(age), "kept", ifLost);
+    };
+    const Task<PacketNetBase> queued = ask(1, IfReplyLost::Cancel);
+    ConnectToEcho(peer);
+    m_Events.FireNow(LoginFinishEventArgs::Create());
+    const Task<PacketNetBase> lost = ask(2, IfReplyLost::Cancel);
+    const Task<PacketNetBase> waiting = ask(3, IfReplyLost::Wait);
+    ASSERT_TRUE(PumpUntil([&] { return m_Frames.size() == 3; })); // echoed, which answers nothing
+
+    SoketClient::Instance().CloseAsync();
+    const Task<PacketNetBase> offline = ask(4, IfReplyLost::Cancel);
+    Step();
+    EXPECT_EQ(queued.Status(), TaskStatus::Cancelled) << "it went out after the login";
+    EXPECT_EQ(lost.Status(), TaskStatus::Cancelled);
+    EXPECT_TRUE(waiting.IsPending());
+    EXPECT_TRUE(offline.IsPending());
+
+    // The one made meanwhile goes out after the next login, and its reply ends it.
+    ConnectToEcho(peer);
+    m_Events.FireNow(LoginFinishEventArgs::Create());
+    ASSERT_TRUE(PumpUntil([&] { return m_Frames.size() == 4; }));
+    EXPECT_EQ(m_Frames.back().dataBtytes.at(11), 4);
+    Receive(WithByte(kReplyToFirst, 8, 4));
+    EXPECT_EQ(offline.Status(), TaskStatus::Succeeded);
+    EXPECT_THAT(m_Listener.heard, ElementsAre("4 9 kept"));
+}
+
 TEST_F(ConnectionTest, AnAddressThatCannotBeUsedIsOneDisconnect)
 {
     const auto& disconnects = Collect<ServerDisconnectEventArgs>();

@@ -4,6 +4,7 @@
 #include "Engine/Animation/Skeleton.h"
 #include "HotfixBusiness/Event/FurnaceEvents.h"
 #include "HotfixBusiness/Event/ItemEvents.h"
+#include "HotfixBusiness/Event/LoginEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Guide/GuideManager.h"
 #include "HotfixBusiness/Module/EquipInfoModule.h"
@@ -92,6 +93,7 @@ void FurnaceBox::OnOpen()
     events.Subscribe<EquipListRefreshSuccessEventArgs>(this, &FurnaceBox::OnEquipListRefresh);
     events.Subscribe<FurnaceBuyORUpLevelEventArgs>(this, &FurnaceBox::RefreshRed);
     events.Subscribe(this, &FurnaceBox::OnSellEquipInfoList);
+    events.Subscribe<LoginFinishEventArgs>(this, &FurnaceBox::ResumeAutoFurnace);
     if (m_Btn_EquipIcon->GetNode().IsActive()) {
         PlayAni("idle1", true);
     } else {
@@ -354,7 +356,8 @@ void FurnaceBox::OnSellEquipInfoList(const FurnaceSellEquipInfoListEventArgs& e)
 }
 
 // The automatic furnace stays on while the main screen is closed, as between scenes, but a reply or a sale that came
-// meanwhile found no one to carry it on.
+// meanwhile found no one to carry it on. Nor does a reply that a drop has lost: after the next login the furnace goes
+// on from the pieces that the server says are waiting.
 void FurnaceBox::ResumeAutoFurnace()
 {
     m_IsFurnaceStart = Furnace().EuqipNullZiDong;
