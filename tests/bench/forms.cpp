@@ -2,7 +2,8 @@
 // frames before it. Every frame's draw list is made and handed to a device on a hidden surface, as the window does,
 // so that new pictures are decoded and stored on the main thread as they are there; the device's own drawing, which
 // runs on its threads, is left out. Every scenario is played, so each form is
-// opened by the game's own controls and with real data; a scenario ends here at its first restart.
+// opened by the game's own controls and with real data. At a restart the scenario goes on in a new process, as it does
+// in the runner, since a process starts its client only once.
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Error.h"
@@ -16,6 +17,9 @@
 #include <deque>
 #include <map>
 #include <set>
+
+#include <csignal>
+#include <unistd.h>
 
 using namespace Vantor;
 using namespace Vantor::Bench;
@@ -75,22 +79,32 @@ private:
     std::deque<double> m_Calm;
 };
 
-// Plays one scenario and prints the worst opening of each form, a line each, also when a step fails. The process ends
-// without closing the client, which is no part of the measure.
-[[noreturn]] void Play(const std::filesystem::path& script, const std::filesystem::path& folder)
+// Plays one scenario from the given line and prints the worst opening of each form, a line each, also when a step
+// fails. At a restart the same program goes on from the next line in its place, on the same data and a later clock.
+// The process ends without closing the client, which is no part of the measure.
+[[noreturn]] void Play(const std::filesystem::path& script, const std::filesystem::path& folder, size_t first,
+                       int64_t clock)
 {
     std::map<std::string, double> worst;
-    Scenario::Run run({.folder = folder});
+    Scenario::Run run({.folder = folder, .clock = clock});
     std::optional<Meter> meter;
     run.onClientStart = [&] { meter.emplace(worst); };
     bool isDone = true;
     std::string place = script.stem().string();
+    std::optional<size_t> restartAt;
+    bool isKill = false;
+    bool isAnew = false;
     try {
-        for (const Scenario::Line& line : Scenario::ReadScript(script)) {
-            if (line.text.starts_with("restart")) {
+        const std::vector<Scenario::Line> lines = Scenario::ReadScript(script);
+        for (size_t index = first; index < lines.size(); ++index) {
+            const Scenario::Line& line = lines[index];
+            place = fmt::format("{}: {}", line.place, line.text);
+            if (Scenario::Words words(line.text); words.Take("restart")) {
+                isKill = words.Take("kill");
+                isAnew = !isKill && words.Take("anew");
+                restartAt = index + 1;
                 break;
             }
-            place = fmt::format("{}: {}", line.place, line.text);
             Perform(run, Scenario::Words(line.text));
             run.CheckLog();
         }
@@ -102,6 +116,29 @@ private:
         fmt::print("{} {:.3f}\n", name, ms);
     }
     std::fflush(stdout);
+    if (restartAt) {
+        meter.reset();
+        // A killed client saves nothing more: it ends with this process.
+        if (!isKill) {
+            run.StopClient();
+        }
+        run.StopServer(SIGTERM);
+        if (isAnew) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                std::filesystem::remove_all(entry);
+            }
+        }
+        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+        std::vector<std::string> arguments{self, script.string(), folder.string(), std::to_string(*restartAt),
+                                           std::to_string(run.UnixTime() + 1)};
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        execv(self.c_str(), argv.data());
+        std::_Exit(1);
+    }
     std::_Exit(isDone ? 0 : 1);
 }
 
@@ -155,9 +192,10 @@ void Measure(const std::filesystem::path& folder)
 int main(int argc, char** argv)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    if (argc == 3) {
+    if (argc == 3 || argc == 5) {
         std::filesystem::create_directories(argv[2]);
-        Play(argv[1], argv[2]);
+        Play(argv[1], argv[2], argc == 5 ? std::stoul(argv[3]) : 0,
+             argc == 5 ? std::stoll(argv[4]) : Scenario::RunOptions().clock);
     }
     return InScratchFolder("forms", Measure);
 }
