@@ -3,7 +3,9 @@
 # Dims the scene and blocks its touches. With `tap`, a touch closes the form. Name the node ModelBg.
 piece Dim tap=true
   self fill | Image color=night/72 | UIButtonSuper scaleAction=false pressedColor=white | ModelComp modelClose=$tap
-  Hint bottom at=0,36 size=600,40 inactive=${tap != 'true'} | Body color=cream/80 key=Common_TapToClose
+  # On a band of its own, since it lies over the dimmed tabs at the bottom.
+  Hint bottom at=0,32 size=360,48 inactive=${tap != 'true'} | Image sprite=Common/rounded color=night/88 touch=false
+    Label fill=12,0,12,0 | Body color=cream key=Common_TapToClose
 
 # A whole form: ModelBg, and in the middle the Window "Main".
 piece Popup title= width=660 height=760 ribbon=blue close=true tap=true
