@@ -18,9 +18,6 @@
 #include <map>
 #include <set>
 
-#include <csignal>
-#include <unistd.h>
-
 using namespace Vantor;
 using namespace Vantor::Bench;
 
@@ -122,22 +119,10 @@ private:
         if (!isKill) {
             run.StopClient();
         }
-        run.StopServer(SIGTERM);
-        if (isAnew) {
-            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-                std::filesystem::remove_all(entry);
-            }
-        }
-        const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-        std::vector<std::string> arguments{self, script.string(), folder.string(), std::to_string(*restartAt),
-                                           std::to_string(run.UnixTime() + 1)};
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        execv(self.c_str(), argv.data());
-        std::_Exit(1);
+        GoOnInNewProcess(run,
+                         {std::filesystem::read_symlink("/proc/self/exe").string(), script.string(), folder.string(),
+                          std::to_string(*restartAt), std::to_string(run.UnixTime() + 1)},
+                         isAnew);
     }
     std::_Exit(isDone ? 0 : 1);
 }

@@ -10,7 +10,10 @@
 #include "Main.Runtime/Launcher.h"
 #include "Main.Runtime/Settings/VantorSettingsUtils.h"
 
+#include <csignal>
 #include <utility>
+
+#include <unistd.h>
 
 namespace Vantor::Scenario {
 namespace {
@@ -233,6 +236,24 @@ void Run::SaveScreenshot(const std::filesystem::path& file)
         m_Offscreen.emplace();
     }
     m_Offscreen->Capture().SavePng(file);
+}
+
+void GoOnInNewProcess(Run& run, std::vector<std::string> arguments, bool isAnew)
+{
+    run.StopServer(SIGTERM);
+    if (isAnew) {
+        for (const auto& entry : std::filesystem::directory_iterator(run.Options().folder)) {
+            std::filesystem::remove_all(entry);
+        }
+    }
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    std::fflush(stdout);
+    execv("/proc/self/exe", argv.data());
+    throw Error("cannot restart");
 }
 
 } // namespace Vantor::Scenario

@@ -96,4 +96,9 @@ private:
     std::optional<Offscreen> m_Offscreen;
 };
 
+// The game keeps state for the life of its process, so a new client needs a new process: this one, replaced by the
+// same program with these arguments, the first of which names it. The server stops first, and after a restart "anew"
+// the folder of both sides' data is emptied.
+[[noreturn]] void GoOnInNewProcess(Run& run, std::vector<std::string> arguments, bool isAnew);
+
 } // namespace Vantor::Scenario

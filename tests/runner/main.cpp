@@ -45,27 +45,6 @@ void Finish(Run& run)
     run.CheckAnnouncements();
 }
 
-// The game keeps state for the life of its process, so a new client needs a new process: this one, replaced.
-[[noreturn]] void GoOnInNewProcess(std::vector<std::string> arguments, Run& run, size_t nextLine, bool isAnew)
-{
-    run.StopServer(SIGTERM);
-    if (isAnew) {
-        for (const auto& entry : std::filesystem::directory_iterator(run.Options().folder)) {
-            std::filesystem::remove_all(entry);
-        }
-    }
-    arguments.insert(arguments.end(), {"--folder", run.Options().folder, "--first-step", std::to_string(nextLine),
-                                       "--clock", std::to_string(run.UnixTime() + 1)});
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    std::fflush(stdout);
-    execv("/proc/self/exe", argv.data());
-    throw Error("cannot restart");
-}
-
 void Report(Run& run, const Line& line, const std::exception& error)
 {
     fmt::print(stderr, "{}: {}\n  {}\n", line.place, line.text, error.what());
@@ -98,7 +77,10 @@ bool Play(const std::vector<Line>& lines, size_t first, const RunOptions& option
             Finish(run);
         } catch (const Restart& restart) {
             restart.isKill ? run.CheckAnnouncements() : Finish(run);
-            GoOnInNewProcess(arguments, run, index + 1, restart.isAnew);
+            std::vector<std::string> next = arguments;
+            next.insert(next.end(), {"--folder", run.Options().folder, "--first-step", std::to_string(index + 1),
+                                     "--clock", std::to_string(run.UnixTime() + 1)});
+            GoOnInNewProcess(run, std::move(next), restart.isAnew);
         }
     } catch (const std::exception& error) {
         Report(run, index < lines.size() ? lines[index] : Line{"the end", "quit"}, error);
