@@ -70,9 +70,12 @@ void GameServer::Receive(int id, std::string_view frame)
     m_World.now = m_Clock();
 
     if (request->id == MID::HeartReq) {
+        const Status status =
+            Attempt(*request, [&] { Require(talvenor::HeartRequest().ParseFromString(request->body)); });
         talvenor::HeartResponse beat;
         beat.set_servertime(m_World.now);
-        Send(session, ReplyTo(*request, Status::Ok, beat.SerializeAsString()));
+        Send(session,
+             status == Status::Ok ? ReplyTo(*request, status, beat.SerializeAsString()) : ReplyTo(*request, status));
     } else if (request->id == MID::LoginReq) {
         ServeLogin(session, *request);
     } else if (session.player) {
