@@ -68,6 +68,20 @@ TEST_F(Session, RequestsWaitForTheLoginAndAreLostWithIt)
     EXPECT_FALSE(inbox.isOpen);
 }
 
+// Each holds a descriptor. A client logs in as soon as its socket is open.
+TEST_F(Session, AConnectionThatTriesNoLoginIsCutAfterAWhile)
+{
+    Inbox silent, refused;
+    game.Connect(silent);
+    game.Receive(game.Connect(refused), LoginFrame(""));
+    Wait(GameServer::kLoginTime - 1);
+    EXPECT_TRUE(silent.isOpen);
+    Wait(1);
+    EXPECT_FALSE(silent.isOpen);
+    EXPECT_TRUE(refused.isOpen) << "its prompt only lets the player leave";
+    EXPECT_TRUE(inbox.isOpen) << "logged in";
+}
+
 TEST_F(Session, WhatTheClientNeverSendsIsRefused)
 {
     for (const int id : {0, 101, 10002, 10621, 10716, 11511, 11517, 11519, 11702, 11802, 12345}) {
