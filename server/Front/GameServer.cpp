@@ -41,7 +41,7 @@ int GameServer::Connect(Connection& connection)
     const int id = ++m_Traffic.connections;
     m_Traffic.isOpen = true;
     m_Traffic.framesIn = m_Traffic.framesOut = 0;
-    m_Sessions.emplace(id, Session{id, connection});
+    m_Sessions.emplace(id, Session{.id = id, .connection = connection, .openedAt = m_Clock()});
     return id;
 }
 
@@ -70,9 +70,12 @@ void GameServer::Receive(int id, std::string_view frame)
     m_World.now = m_Clock();
 
     if (request->id == MID::HeartReq) {
+        const Status status =
+            Attempt(*request, [&] { Require(talvenor::HeartRequest().ParseFromString(request->body)); });
         talvenor::HeartResponse beat;
         beat.set_servertime(m_World.now);
-        Send(session, ReplyTo(*request, Status::Ok, beat.SerializeAsString()));
+        Send(session,
+             status == Status::Ok ? ReplyTo(*request, status, beat.SerializeAsString()) : ReplyTo(*request, status));
     } else if (request->id == MID::LoginReq) {
         ServeLogin(session, *request);
     } else if (session.player) {
@@ -88,9 +91,24 @@ void GameServer::Receive(int id, std::string_view frame)
 void GameServer::Tick()
 {
     m_World.now = m_Clock();
+    std::vector<int> late;
     for (auto& [id, session] : m_Sessions) {
         CatchUpWithClock(session);
+        if (!session.player && !session.isLoginRefused && m_World.now - session.openedAt >= kLoginTime) {
+            late.push_back(id);
+        }
     }
+    // Cut, since one who does not log in need not answer a close either.
+    for (const int id : late) {
+        m_Sessions.at(id).connection.Drop();
+        Disconnect(id);
+    }
+}
+
+bool GameServer::IsLoggedIn(int id) const
+{
+    const auto session = m_Sessions.find(id);
+    return session != m_Sessions.end() && session->second.player;
 }
 
 void GameServer::KickAll(talvenor::KillUserType reason)
@@ -125,7 +143,8 @@ void GameServer::ServeLogin(Session& session, const Request& request)
     session.player.reset();
     talvenor::LoginErrorCode outcome = talvenor::Exception;
     Attempt(request, [&] { outcome = TryLogin(session, request); });
-    if (outcome != talvenor::Success) {
+    session.isLoginRefused = outcome != talvenor::Success;
+    if (session.isLoginRefused) {
         talvenor::LoginResponse reply;
         reply.set_loginerror(outcome);
         return Send(session, ReplyTo(request, Status::Ok, reply.SerializeAsString()));

@@ -43,8 +43,12 @@ public:
     void Receive(int id, std::string_view frame);
     void Disconnect(int id);
 
-    // Looks at the clock on behalf of every connected player.
+    // Looks at the clock on behalf of every connected player, and cuts the connections that have not tried to log in
+    // within kLoginTime of opening.
     void Tick();
+    static constexpr int64_t kLoginTime = 30; // seconds
+
+    bool IsLoggedIn(int id) const;
 
     void KickAll(talvenor::KillUserType reason);
 
@@ -68,7 +72,9 @@ private:
     struct Session {
         int id;
         Connection& connection;
+        int64_t openedAt;
         std::optional<Player> player;
+        bool isLoginRefused = false; // it stays open, or the client would reconnect behind its prompt
         std::vector<Request> beforeLogin;
         std::vector<std::string> heldFrames;
     };

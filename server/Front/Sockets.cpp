@@ -3,7 +3,10 @@
 
 #include <deque>
 #include <iostream>
+#include <list>
 #include <utility>
+
+#include <sys/resource.h>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/posix/stream_descriptor.hpp>
@@ -35,6 +38,16 @@ constexpr auto kTickInterval = 250ms;
 constexpr auto kAcceptRetryTime = 100ms;
 // A client that has this much waiting for it has stopped reading.
 constexpr size_t kMaxQueuedBytes = 16 * kMaxBodySize;
+// At most this share of the descriptors goes to game connections that have not logged in, and at most this many.
+constexpr rlim_t kStrangersShareOfFiles = 4;
+constexpr rlim_t kMaxStrangers = 256;
+
+size_t MaxStrangers()
+{
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    return std::max<rlim_t>(1, std::min(kMaxStrangers, files.rlim_cur / kStrangersShareOfFiles));
+}
 
 // One game connection. Its pending operations keep it alive.
 class GameSocket final : public Connection, public std::enable_shared_from_this<GameSocket> {
@@ -81,6 +94,9 @@ public:
         error_code ignored;
         m_Stream.next_layer().close(ignored);
     }
+
+    // 0 until the handshake is over.
+    int Id() const { return m_Id; }
 
 private:
     void Read()
@@ -196,10 +212,35 @@ struct Sockets::Loop {
             }
             if (isReachable) {
                 socket.set_option(tcp::no_delay(true), error);
-                std::make_shared<Socket>(std::move(socket), service)->Start();
+                const auto connection = std::make_shared<Socket>(std::move(socket), service);
+                if constexpr (std::is_same_v<Socket, GameSocket>) {
+                    MakeRoomForStranger();
+                    gameSockets.push_back(connection);
+                }
+                connection->Start();
             }
             Accept<Socket>(acceptor, service);
         });
+    }
+
+    // A connection that has not logged in yet, handshake included, may be one of many that never will: when there are
+    // too many, the oldest of them is cut, so that they never take all descriptors and a new one can always log in.
+    void MakeRoomForStranger()
+    {
+        std::erase_if(gameSockets, [](const std::weak_ptr<GameSocket>& socket) { return socket.expired(); });
+        std::optional<std::list<std::weak_ptr<GameSocket>>::iterator> oldest;
+        size_t strangers = 0;
+        for (auto socket = gameSockets.begin(); socket != gameSockets.end(); ++socket) {
+            if (!game.IsLoggedIn(socket->lock()->Id())) {
+                oldest = oldest.value_or(socket);
+                ++strangers;
+            }
+        }
+        if (strangers >= maxStrangers) {
+            // The descriptor is free at once, though the connection ends a moment later.
+            (*oldest)->lock()->Drop();
+            gameSockets.erase(*oldest);
+        }
     }
 
     void Tick()
@@ -236,6 +277,8 @@ struct Sockets::Loop {
     std::string commandText;
     std::function<std::string(const std::string&)> answer;
     bool isReachable = true;
+    std::list<std::weak_ptr<GameSocket>> gameSockets; // in the order that they came
+    const size_t maxStrangers = MaxStrangers();
 };
 
 Sockets::Sockets(GameServer& game, HttpSite& site, int gamePort, int httpPort)

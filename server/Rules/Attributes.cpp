@@ -186,7 +186,9 @@ int64_t CombatPower(const cfg::Const_Type& weights, const AttributeValues& total
     return std::llround(power);
 }
 
-void UpdateAttributes(Turn& turn)
+namespace {
+
+void Update(Turn& turn, std::initializer_list<int> alwaysSent)
 {
     Sources changed;
     AttributeValues totals;
@@ -194,7 +196,8 @@ void UpdateAttributes(Turn& turn)
         for (const auto& [id, value] : values) {
             totals[id] += value;
         }
-        if (AttributeValues& known = turn.player.attributes[source]; known != values) {
+        if (AttributeValues& known = turn.player.attributes[source];
+            known != values || std::ranges::find(alwaysSent, source) != alwaysSent.end()) {
             changed[source] = known = values;
         }
     }
@@ -204,6 +207,18 @@ void UpdateAttributes(Turn& turn)
     if (const int64_t power = CombatPower(turn.constants, totals); power != turn.Number(Key::NIT_CombatPower)) {
         turn.SetNumbers({{Key::NIT_CombatPower, power}});
     }
+}
+
+} // namespace
+
+void UpdateAttributes(Turn& turn)
+{
+    Update(turn, {});
+}
+
+void UpdateAttributesOfSchemeInUse(Turn& turn)
+{
+    Update(turn, {AST_Equipment, AST_HeroBattle});
 }
 
 void PushAttributeList(Turn& turn)

@@ -14,6 +14,9 @@ int64_t CombatPower(const cfg::Const_Type& weights, const AttributeValues& total
 // Works the attributes out anew and sends the sources that have changed, with the combat power.
 void UpdateAttributes(Turn& turn);
 
+// The same after a change of the scheme in use, which also sends the sources that it feeds when they stay as they were.
+void UpdateAttributesOfSchemeInUse(Turn& turn);
+
 // Sends every source as it was last worked out.
 void PushAttributeList(Turn& turn);
 

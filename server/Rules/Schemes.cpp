@@ -1,5 +1,7 @@
 #include "server/Rules/Schemes.h"
 
+#include "server/Rules/Attributes.h"
+
 namespace Vantor::Server {
 namespace {
 
@@ -78,6 +80,8 @@ void UseScheme(Turn& turn, const ::ChangeGameSchemeRequest& request)
     Require(request.mapscheme_size() == 1 && request.mapscheme(0).type() == 0);
     RequireOpen(turn, turn.constants.S1008, request.mapscheme(0).schemeindex());
     turn.player.schemeInUse = request.mapscheme(0).schemeindex();
+    // The client redraws the attributes on this push, also when the new scheme gives the same sums.
+    UpdateAttributesOfSchemeInUse(turn);
 }
 
 void AttachEquipScheme(Turn& turn, const ::ChangeEquipSchemeRequest& request)

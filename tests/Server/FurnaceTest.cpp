@@ -95,10 +95,17 @@ TEST_F(Furnace, AttributesFollowTheSchemeInUse)
     ExpectRefusal(MID::ChangeEquipSchemeReq, "index: 1 equipIndex: 2", Status::Locked);
 
     Arrange("level 3");
-    EXPECT_EQ(Ask(MID::ChangeGameSchemeReq, "mapScheme {schemeIndex: 2}"), "sources 4 | 4=22 | reply{}");
+    EXPECT_EQ(Ask(MID::ChangeGameSchemeReq, "mapScheme {schemeIndex: 2}"), "sources 2 4 | 4=22 | reply{}");
     EXPECT_EQ(Ask(MID::ChangeEquipSchemeReq, "index: 2 equipIndex: 2"), "sources 2 | 4=27 | reply{}");
     EXPECT_EQ(Ask(MID::QuerySchemeReq, "index: 2"),
               "reply{schemeData { index: 2 equipScheme: 2 mapHero { heroId: 1 pos: 1 } }}");
+}
+
+// The client redraws the attributes on the push.
+TEST_F(Furnace, ASchemeThatGivesTheSameAttributesIsPushedAllTheSame)
+{
+    Arrange("level 3");
+    EXPECT_EQ(Ask(MID::ChangeGameSchemeReq, "mapScheme {schemeIndex: 2}"), "sources 2 4 | reply{}");
 }
 
 TEST_F(Furnace, SchemeNamesAreShortAndClean)

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -126,6 +127,37 @@ TEST_F(Process, ABadFrameEndsOnlyItsOwnConnection)
     bystander.Send(RequestFrame(MID::HeartReq, 5, std::string(kMaxBodySize, 'x')));
     EXPECT_EQ(Body<talvenor::HeartResponse>(bystander.Receive().value()).servertime(),
               std::stoll(server.Command("now")));
+}
+
+// Connections that never log in, each holding a descriptor, must leave enough to those who do.
+TEST_F(Process, ConnectionsThatDoNotLogInNeverTakeTheLastFiles)
+{
+    constexpr rlim_t kFiles = 64;
+    std::optional<ServerProcess> small;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const rlimit usual = files;
+    files.rlim_cur = kFiles;
+    setrlimit(RLIMIT_NOFILE, &files); // inherited by the server
+    small.emplace(folder.path / "small");
+    setrlimit(RLIMIT_NOFILE, &usual);
+
+    SocketClient player(small->Port());
+    player.LogIn("player");
+    std::vector<std::unique_ptr<SocketClient>> strangers;
+    for (rlim_t i = 0; i < 2 * kFiles; ++i) {
+        strangers.push_back(std::make_unique<SocketClient>(small->Port()));
+    }
+    EXPECT_FALSE(strangers.front()->Receive()) << "the oldest is cut";
+    const std::string beat = RequestFrame(MID::HeartReq, 5);
+    for (SocketClient* client : {strangers.back().get(), &player}) {
+        client->Send(beat);
+        EXPECT_EQ(client->Receive().value().id, MID::HeartRes);
+    }
+    EXPECT_GT(SocketClient(small->Port()).LogIn("newcomer").uid(), 0);
+    TcpClient site(small->HttpPort());
+    site.Write("GET /ServerList.json HTTP/1.1\r\nHost: localhost\r\n\r\n");
+    EXPECT_THAT(site.Read(4096), StartsWith("HTTP/1.1 200"));
 }
 
 TEST_F(Process, ServesItsFolderAndNothingOutsideIt)

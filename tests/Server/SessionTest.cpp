@@ -68,12 +68,28 @@ TEST_F(Session, RequestsWaitForTheLoginAndAreLostWithIt)
     EXPECT_FALSE(inbox.isOpen);
 }
 
+// Each holds a descriptor. A client logs in as soon as its socket is open.
+TEST_F(Session, AConnectionThatTriesNoLoginIsCutAfterAWhile)
+{
+    Inbox silent, refused;
+    game.Connect(silent);
+    game.Receive(game.Connect(refused), LoginFrame(""));
+    Wait(GameServer::kLoginTime - 1);
+    EXPECT_TRUE(silent.isOpen);
+    Wait(1);
+    EXPECT_FALSE(silent.isOpen);
+    EXPECT_TRUE(refused.isOpen) << "its prompt only lets the player leave";
+    EXPECT_TRUE(inbox.isOpen) << "logged in";
+}
+
 TEST_F(Session, WhatTheClientNeverSendsIsRefused)
 {
     for (const int id : {0, 101, 10002, 10621, 10716, 11511, 11517, 11519, 11702, 11802, 12345}) {
         ExpectRefusal(id, "", Status::BadRequest);
     }
-    EXPECT_EQ(Transcript(Send(RequestFrame(MID::GuideFinishReq, 1, "\x08"))), "refused 2");
+    for (const int id : {MID::GuideFinishReq, MID::HeartReq}) {
+        EXPECT_EQ(Transcript(Send(RequestFrame(id, 1, "\x08"))), "refused 2") << id;
+    }
     EXPECT_EQ(Ask(MID::HomePlayerMoveReq, "x: 1.5 y: -2"), "");
     EXPECT_EQ(Ask(MID::HomePlayerMoveReq, "x: nan"), "");
     EXPECT_THAT(AtLogin(MID::HomeInfoRes), testing::HasSubstr("playerX: 1.5 playerY: -2"));

@@ -10,14 +10,18 @@
 
 namespace Vantor::Server {
 
-// A blocking loopback connection, which can also send what no proper client would.
+// A blocking loopback connection, which can also send what no proper client would. A read that waits longer than
+// kReadTime gives up, so that a server that hangs fails a test instead of stopping it.
 class TcpClient {
 public:
+    static constexpr timeval kReadTime = {.tv_sec = 10, .tv_usec = 0};
+
     explicit TcpClient(int port) : m_Socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
     {
         const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
         const int on = 1;
         setsockopt(m_Socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+        setsockopt(m_Socket, SOL_SOCKET, SO_RCVTIMEO, &kReadTime, sizeof kReadTime);
         if (connect(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
             throw std::runtime_error("cannot connect");
         }

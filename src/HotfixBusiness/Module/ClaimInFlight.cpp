@@ -13,7 +13,9 @@ constexpr double kReplyWaitSeconds = 15;
 
 bool ClaimInFlight::Send(MID id, const NetMessage& request)
 {
-    if (m_Reply.IsPending() && Time::UnscaledNow() < m_GiveUpAt) {
+    // A drop cancels a claim that has gone out; the server may have granted it all the same.
+    const bool isUnanswered = m_Reply.IsPending() || m_Reply.Status() == TaskStatus::Cancelled;
+    if (isUnanswered && Time::UnscaledNow() < m_GiveUpAt) {
         return false;
     }
     m_Reply = ModuleTools::Send(id, request);

@@ -113,7 +113,7 @@ void FurnaceModule::OpenChestRequest(int num)
     if (equipInfoList.empty()) {
         ::OpenChestRequest request;
         request.set_count(num);
-        StopAutoFurnaceIfRefused(Send(MID::OpenChestReq, request, {}, IfReplyLost::Cancel));
+        StopAutoFurnaceIfRefused(Send(MID::OpenChestReq, request));
     }
 }
 
@@ -131,7 +131,7 @@ void FurnaceModule::EquipSellRequest(const std::vector<int>& ids)
 {
     ::EquipSellRequest request;
     request.mutable_vecid()->Add(ids.begin(), ids.end());
-    StopAutoFurnaceIfRefused(Send(MID::EquipSellReq, request, {}, IfReplyLost::Cancel));
+    StopAutoFurnaceIfRefused(Send(MID::EquipSellReq, request));
 }
 
 void FurnaceModule::EquipSellRes(const EquipSellResponse& response, const ::EquipSellRequest& request)

@@ -9,10 +9,9 @@
 // Shorthands for the bodies of the data modules.
 namespace Vantor::ModuleTools {
 
-inline Task<PacketNetBase> Send(MID id, const NetMessage& request, UserData context = {},
-                                IfReplyLost ifLost = IfReplyLost::Wait)
+inline Task<PacketNetBase> Send(MID id, const NetMessage& request, UserData context = {})
 {
-    return GameEntryBusiness::WebSocket().Request(id, request, std::move(context), ifLost);
+    return GameEntryBusiness::WebSocket().Request(id, request, std::move(context));
 }
 
 template <EventRecord Record, typename... Values>

@@ -150,11 +150,9 @@ Task<> SchemeModule::ChangeGameSchemeRequest(int type, int index)
     entry.set_type(type);
     entry.set_schemeindex(index);
     m_AppliedIndex = index;
-    try {
-        co_await Send(MID::ChangeGameSchemeReq, request);
-    } catch (const RequestRefusedError&) {
-        // The connection has told the player why.
-    }
+    // A refusal has been told to the player. A reply that a drop has lost never comes: after the next login the forms
+    // show the scheme in use again, as after a refusal.
+    co_await Settled(Send(MID::ChangeGameSchemeReq, request));
     m_AppliedIndex = 0;
     ReturnToSchemeInUse();
 }

@@ -57,14 +57,13 @@ void WebSocketNetworkComponent::InitNetwork(const std::string& host, int port)
 
 // ---- Requests and replies
 
-Task<PacketNetBase> WebSocketNetworkComponent::Request(MID id, const NetMessage& msg, UserData context,
-                                                       IfReplyLost ifLost)
+Task<PacketNetBase> WebSocketNetworkComponent::Request(MID id, const NetMessage& msg, UserData context)
 {
     const int rpcId = ++rpc;
     std::shared_ptr<NetMessage> copy(msg.New());
     copy->CopyFrom(msg);
 
-    const RpcInfo request{.RequestData = copy, .Context = std::move(context), .IfLost = ifLost};
+    const RpcInfo request{.RequestData = copy, .Context = std::move(context)};
     // Nothing answers a move, and every drag sends one.
     if (id != MID::HomePlayerMoveReq) {
         requestCallbacks.insert_or_assign(rpcId, request);
@@ -170,11 +169,10 @@ void WebSocketNetworkComponent::CancelLostReplies()
 {
     std::vector<RpcInfo> lost;
     std::erase_if(requestCallbacks, [&lost](const auto& entry) {
-        const RpcInfo& request = entry.second;
-        if (!request.IsSent || request.IfLost != IfReplyLost::Cancel) {
+        if (!entry.second.IsSent) {
             return false;
         }
-        lost.push_back(request);
+        lost.push_back(entry.second);
         return true;
     });
     // Cancelled once out of the table, since one who waited may send anew as it ends.

@@ -23,13 +23,6 @@ struct RequestRefusedError : Error {
     int Status;
 };
 
-// What becomes of the task of a request whose connection drops after it has gone out: the server answers on the
-// connection that a request came by, so that reply never comes.
-enum class IfReplyLost {
-    Wait,   // the task stays pending
-    Cancel, // the task is cancelled, so that whoever counts it as under way stops counting it
-};
-
 // A request that waits for its reply.
 struct RpcInfo {
     void SetResult(PacketNetBase packet) const { tcs.SetResult(std::move(packet)); }
@@ -39,7 +32,6 @@ struct RpcInfo {
     std::shared_ptr<const NetMessage> RequestData;
     UserData Context;
     TaskSource<PacketNetBase> tcs{};
-    IfReplyLost IfLost = IfReplyLost::Wait;
     bool IsSent = false; // it has gone out, on the connection that is open or was the last
 };
 
@@ -54,11 +46,10 @@ public:
     //     GameEntryBusiness::WebSocket().Request(MID::EquipSellReq, request);
     //
     // The task may be dropped. It ends after the reply's handler has run, fails with a RequestRefusedError when the
-    // server refuses, and is cancelled when the reply cannot be read. When the connection drops after the request has
-    // gone out, the task stays pending or is cancelled, as `ifLost` says; a request that is still queued keeps waiting
-    // for the next login. `context` comes back as the packet's Context.
-    Task<PacketNetBase> Request(MID id, const NetMessage& msg, UserData context = {},
-                                IfReplyLost ifLost = IfReplyLost::Wait);
+    // server refuses, and is cancelled when the reply cannot be read or when the connection drops after the request
+    // has gone out: the server answers on the connection that a request came by, so that reply never comes. A request
+    // that is still queued keeps waiting for the next login. `context` comes back as the packet's Context.
+    Task<PacketNetBase> Request(MID id, const NetMessage& msg, UserData context = {});
 
     // Connects, unless a connection is open or being made.
     void InitNetwork(const std::string& host, int port);

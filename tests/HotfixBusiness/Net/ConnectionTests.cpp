@@ -1,6 +1,7 @@
 #include "HotfixBusiness/Event/LoginEvents.h"
 #include "HotfixBusiness/Event/OverlayEvents.h"
 #include "HotfixBusiness/FormTest.h"
+#include "HotfixBusiness/Module/ClaimInFlight.h"
 #include "HotfixBusiness/Net/NetHandler.h"
 #include "HotfixBusiness/Net/PacketBytes.h"
 #include "HotfixBusiness/Net/ServerModule.h"
@@ -175,26 +176,24 @@ TEST_F(ConnectionTest, ADropDuringTheReplayKeepsTheRestInOrder)
     EXPECT_THAT(rpcIds, ElementsAre(1, 3, 4, 5));
 }
 
-// The server answers on the connection that a request came by.
-TEST_F(ConnectionTest, ADropCancelsOnlyTheRequestsThatWentOutOnItAndAskedForIt)
+// The server answers on the connection that a request came by, so those replies never come, and the connection keeps
+// nothing of them.
+TEST_F(ConnectionTest, ADropCancelsTheRequestsThatWentOutOnIt)
 {
     const LoopbackPeer peer;
-    const auto ask = [this](int age, IfReplyLost ifLost) {
-        return m_Connection.Request(MID::VerifiedReq, Aged(age), "kept", ifLost);
-    };
-    const Task<PacketNetBase> queued = ask(1, IfReplyLost::Cancel);
+    const Task<PacketNetBase> queued = Ask(1);
     ConnectToEcho(peer);
     m_Events.FireNow(LoginFinishEventArgs::Create());
-    const Task<PacketNetBase> lost = ask(2, IfReplyLost::Cancel);
-    const Task<PacketNetBase> waiting = ask(3, IfReplyLost::Wait);
+    const Task<PacketNetBase> lost = Ask(2);
+    const Task<PacketNetBase> beat = m_Connection.Request(MID::HeartReq, talvenor::HeartRequest());
     ASSERT_TRUE(PumpUntil([&] { return m_Frames.size() == 3; })); // echoed, which answers nothing
 
     SoketClient::Instance().CloseAsync();
-    const Task<PacketNetBase> offline = ask(4, IfReplyLost::Cancel);
+    const Task<PacketNetBase> offline = Ask(4);
     Step();
     EXPECT_EQ(queued.Status(), TaskStatus::Cancelled) << "it went out after the login";
     EXPECT_EQ(lost.Status(), TaskStatus::Cancelled);
-    EXPECT_TRUE(waiting.IsPending());
+    EXPECT_EQ(beat.Status(), TaskStatus::Cancelled);
     EXPECT_TRUE(offline.IsPending());
 
     // The one made meanwhile goes out after the next login, and its reply ends it.
@@ -205,6 +204,23 @@ TEST_F(ConnectionTest, ADropCancelsOnlyTheRequestsThatWentOutOnItAndAskedForIt)
     Receive(WithByte(kReplyToFirst, 8, 4));
     EXPECT_EQ(offline.Status(), TaskStatus::Succeeded);
     EXPECT_THAT(m_Listener.heard, ElementsAre("4 9 kept"));
+}
+
+// A second claim would be refused if the server had granted the first.
+TEST_F(ConnectionTest, AClaimWhoseReplyADropHasLostIsNotSentAgainAtOnce)
+{
+    const LoopbackPeer peer;
+    ConnectToEcho(peer);
+    m_Events.FireNow(LoginFinishEventArgs::Create());
+    ClaimInFlight claim;
+    ASSERT_TRUE(claim.Send(MID::VerifiedReq, Aged(1)));
+    ASSERT_TRUE(PumpUntil([&] { return m_Frames.size() == 1; }));
+
+    SoketClient::Instance().CloseAsync();
+    Step();
+    EXPECT_FALSE(claim.Send(MID::VerifiedReq, Aged(2)));
+    Advance(15s);
+    EXPECT_TRUE(claim.Send(MID::VerifiedReq, Aged(3)));
 }
 
 TEST_F(ConnectionTest, AnAddressThatCannotBeUsedIsOneDisconnect)
