@@ -126,7 +126,7 @@ form UISideCannon_InfoForm: Popup title=Cannon_Details ribbon=red height=800
     Padlock top size=52,58 | Icon sprite=Common/suo_2
     Hint bottom size=*,50 | Body key=Cannon_NotOwned
 
-form UISideCannon_SynthesizedForm: Popup title=Cannon_Merge ribbon=red height=900
+form UISideCannon_SynthesizedForm: Popup title=Cannon_Merge ribbon=red height=960
   bind TxtM_Name TxtM_AttributeZong VGridV_SideCannonItems TxtM_ItemNum Img_ItemQuatity Img_ItemIcon Rect_Game Btn_Synthesi \
        Btn_Add Btn_AddMax Btn_Cut Btn_CutMin Btn_InputF TxtM_CountNum Rect_GameText Btn_Close
   View: CannonView top-left at=12,-8
@@ -145,13 +145,16 @@ form UISideCannon_SynthesizedForm: Popup title=Cannon_Merge ribbon=red height=90
     Img_ItemQuatity left size=64 | Image sprite=Common/k2 borderScale=0.6
       Img_ItemIcon fill=6 | Icon sprite=Common/icon_gear
     TxtM_ItemNum fill=76,0,-60,0 | Body align=Left size=28 text=1200/2000
-  Rect_Game bottom size=*,186
+  # Between the cost and the stepper, what the state of the parts says: nothing when they are enough.
+  Rect_Game bottom at=0,192 size=*,60
+  Rect_GameText bottom at=0,192 size=*,60 inactive | Body color=bad key=Side_Cannon_Text10026
+  # Shown in both states: with too few parts the count can still be lowered, and the merge says why it cannot be made.
+  Stepper bottom size=*,186
     Btn_InputF top size=160,68 | Image sprite=Common/input | UIButtonSuper scaleAction=false
       TxtM_CountNum fill=8 | Heading text=12
     for name,x,glyph in CutMin,-210,first Cut,-128,minus Add,128,plus AddMax,210,last
       Btn_$name: RoundButton top at=$x,0 glyph=$glyph
     Btn_Synthesi: Button bottom at=0,6 size=280,84 key=Cannon_Merge
-  Rect_GameText bottom at=0,60 size=*,60 inactive | Body color=bad key=Side_Cannon_Text10026
 
 form UISideCannon_TipForm: Popup title=Cannon_Merge ribbon=red width=620 height=420 close=false tap=false
   bind TxtM_Info Btn_No Btn_Yes

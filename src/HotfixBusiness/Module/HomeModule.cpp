@@ -496,14 +496,23 @@ void HomeModule::HomeBuildUpLevelReq(int buildId, int id, int num)
     Send(MID::HomeBuildUpLevelReq, request);
 }
 
-void HomeModule::HomeBuildUpLevelRes(const HomeBuildUpLevelResponse& response)
+void HomeModule::HomeBuildUpLevelRes(const HomeBuildUpLevelResponse& response, const PacketNetBase& packet)
 {
     const int buildId = response.buildid();
     if (!response.mapitem().empty()) {
-        // What has been thrown since the request was sent counts as well.
-        std::map<int, int>& paid = dicBuildThrowItemNum[buildId];
+        // The server's totals take the place of those that the request told it. What has been thrown since then is
+        // still to be told, and goes with the next report.
+        const std::map<int, int> before = std::exchange(dicBuildThrowItemNum[buildId], {});
+        const auto* request = packet.GetSendMsg<HomeBuildUpLevelRequest>();
         for (const HomeItem& item : response.mapitem()) {
-            paid[item.id()] = std::max(paid[item.id()], item.num());
+            const int thrown = ValueOrEmpty(before, item.id());
+            int told = thrown;
+            if (request && request->buildid() == buildId) {
+                const auto line = std::ranges::find(request->mapitem(), item.id(), &HomeItem::id);
+                told = line == request->mapitem().end() ? 0 : line->num();
+            }
+            dicBuildThrowItemNum[buildId][item.id()] =
+                static_cast<int>(item.num() + std::max<int64_t>(0, int64_t{thrown} - told));
         }
         return;
     }

@@ -4,6 +4,7 @@
 #include "Engine/Core/Task.h"
 #include "HotfixBusiness/Module/BaseModule.h"
 #include "HotfixBusiness/Module/HomeWorkInfo.h"
+#include "HotfixBusiness/Net/PacketNetBase.h"
 #include "Messages/game/HomeMessage.pb.h"
 
 #include <map>
@@ -83,7 +84,8 @@ public:
     Task<> HomeOnWorkRes(HomeOnWorkResponse response);
     void HomeOffWorkRes(const HomeOffWorkRequest& request);
     void HomeWoodPutStorageRes() {}
-    void HomeBuildUpLevelRes(const HomeBuildUpLevelResponse& response);
+    // A push answers no request.
+    void HomeBuildUpLevelRes(const HomeBuildUpLevelResponse& response, const PacketNetBase& packet);
     void HomeBuildUnlockRes(const HomeBuildUnlockResponse& response);
 
     std::shared_ptr<HomeInfoResponse> cachedHomeInfoResponse;

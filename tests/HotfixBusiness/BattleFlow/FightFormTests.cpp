@@ -5,6 +5,7 @@
 #include "HotfixBusiness/UI/Fight/FightWidgets.h"
 #include "HotfixBusiness/UI/Fight/SkillBar.h"
 #include "HotfixBusiness/UI/Fight/UIFightForm.h"
+#include "HotfixBusiness/UI/Fight/UIFight_HUDUIForm.h"
 
 namespace Vantor {
 namespace {
@@ -52,6 +53,25 @@ TEST_F(FightFormTest, TheBossPanelShowsWholePercentsAndTrailsOnlyLosses)
     panel.OnHpChange(500, 4, 1000);
     Advance(300ms);
     EXPECT_EQ(fills(), "50% 50 0") << "a heal leaves the trailing bar behind";
+}
+
+TEST_F(FightFormTest, TheShipsBarChangesColourJustBelowItsThresholds)
+{
+    const Node& hud = Open(UIFormId::UIFight_HUDUIForm);
+    UIHPBar& bar = Named<UIHPBar>(hud, "Ship");
+    bar.Init();
+    const struct {
+        double hp;
+        const char* sprite;
+    } cases[] = {
+        {100, "zxgk_Bloodbar_fc_1"}, {71, "zxgk_Bloodbar_fc_1"}, {70, "zxgk_Bloodbar_fc_2"},
+        {20, "zxgk_Bloodbar_fc_2"},  {19, "zxgk_Bloodbar_fc_3"}, {0, "zxgk_Bloodbar_fc_3"},
+    };
+    for (const auto& [hp, sprite] : cases) {
+        bar.OnHpChange(hp, hp, 100);
+        Step();
+        EXPECT_EQ(Named<Image>(bar.GetNode(), "Fill").GetSprite()->name, sprite) << hp << " of 100";
+    }
 }
 
 TEST_F(FightFormTest, TheLevelsNameStaysInViewAboveTheBossButton)

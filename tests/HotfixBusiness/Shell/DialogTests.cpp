@@ -86,6 +86,42 @@ TEST_F(DialogTest, ATipStaysOnTheScreenAndPointsAtItsControl)
     }
 }
 
+// On the screen of a phone the control's place comes a few millionths off through the camera.
+TEST_F(DialogTest, ATipThatMeetsAnEdgeStaysAndOneThatWouldPassItMovesInside)
+{
+    Screen::SetSize(540, 960);
+    Step();
+    const auto open = [this](UIFormId form, float x) -> const Node& {
+        auto& control = Node::Create<RectNode>("Control", m_UI.InstanceRoot());
+        control.SetSize({100, 60});
+        control.SetAnchoredPosition({x, 200});
+        return form == UIFormId::UICommon_InfoTipForm ? Open(form, Pooled(InfoTipData{control, "A hint"}))
+                                                      : Open(form, Pooled(PartnerInfoTipData{control, 3001}));
+    };
+    for (const UIFormId form : {UIFormId::UICommon_InfoTipForm, UIFormId::UIPartner_HeroTipForm}) {
+        const Node& centred = open(form, 0);
+        // From the middle of the screen to where the box meets the right edge.
+        const float meets = (Named(centred, "Rect_Main").Width() - Named(centred, "Rect_Box").Width()) / 2;
+        UIExtension::CloseUIForm(form);
+        Step();
+        // Just inside, at the edge, and 1 past it, on either side.
+        const struct {
+            float control;
+            float box;
+        } cases[] = {
+            {meets - 1, meets - 1}, {meets, meets},   {meets + 1, meets - 10},
+            {1 - meets, 1 - meets}, {-meets, -meets}, {-meets - 1, 10 - meets},
+        };
+        for (const auto& [control, expected] : cases) {
+            SCOPED_TRACE(Format("form {0}, control at {1}", static_cast<int>(form), control));
+            const Node& tip = open(form, control);
+            EXPECT_NEAR(Named(tip, "Rect_Box").AnchoredPosition().x, expected, 0.01);
+            UIExtension::CloseUIForm(form);
+            Step();
+        }
+    }
+}
+
 TEST_F(DialogTest, RewardsAreRevealedInTurnAndOnlyThenCanBeClosed)
 {
     const Node& form = Open(UIFormId::UICommon_RewardForm, std::vector<GoodsData>(3, {10002, 5}));

@@ -88,11 +88,15 @@ void GuideLineController::OnNavigationStarted()
 void GuideLineController::DrawRoute()
 {
     std::vector<Vec3> points;
-    for (const Vec2& point : SmoothPath(m_Agent->Route())) {
-        points.emplace_back(point, 0);
-    }
-    if (!points.empty()) {
-        points.insert(points.begin(), m_Agent->GetNode().Position());
+    // The route begins where the agent stands, so that the first bend is smoothed too.
+    if (const std::vector<Vec2>& ahead = m_Agent->Route(); !ahead.empty()) {
+        const Vec3 start = m_Agent->GetNode().Position();
+        std::vector<Vec2> route{Vec2(start)};
+        route.insert(route.end(), ahead.begin(), ahead.end());
+        points.push_back(start);
+        for (const Vec2& point : SmoothPath(route)) {
+            points.emplace_back(point, 0);
+        }
     }
     m_LineRenderer->SetPoints(std::move(points));
 }

@@ -53,12 +53,15 @@ float FollowStep(bool smooth)
     return smooth ? Clamp01(Time::UnscaledDelta() * kFollowRate) : 1.0f;
 }
 
+// The ratio, rounded to single precision, is weighed against the exact thresholds: a ship at 0.7 of its health rounds
+// below 0.7 and has the middle sprite already, and one at 0.2 rounds above 0.2 and still has it.
 std::string_view ShipBarSprite(float ratio)
 {
-    if (ratio > 0.7f) {
+    const double rounded = ratio;
+    if (rounded > 0.7) {
         return "zxgk_Bloodbar_fc_1";
     }
-    return ratio > 0.2f ? "zxgk_Bloodbar_fc_2" : "zxgk_Bloodbar_fc_3";
+    return rounded > 0.2 ? "zxgk_Bloodbar_fc_2" : "zxgk_Bloodbar_fc_3";
 }
 
 } // namespace

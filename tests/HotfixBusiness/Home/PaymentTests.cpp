@@ -1,0 +1,57 @@
+#include "HotfixBusiness/Module/HomeModule.h"
+#include "HotfixBusiness/Module/ItemModule.h"
+#include "Support/GameEntryTest.h"
+
+namespace Vantor {
+namespace {
+
+using ItemIds::kWood;
+
+constexpr int kLumberyard2 = 11102; // costs 120 wood
+
+using PaymentTest = GameEntryTest;
+
+TEST_F(PaymentTest, TheServersTotalsStandAndWhatWasThrownSinceItsRequestIsAdded)
+{
+    const struct {
+        const char* name;
+        int told;      // in the request that the reply answers; 0 for a push
+        int sinceThen; // thrown while the reply was on its way
+        int answered;
+        int paid;
+    } cases[] = {
+        {"as told", 40, 0, 40, 40},
+        {"less than told", 40, 0, 30, 30},
+        {"more than told", 40, 0, 50, 50},
+        {"thrown meanwhile", 40, 5, 40, 45},
+        {"less, and thrown meanwhile", 40, 5, 30, 35},
+        {"a push", 0, 45, 30, 30},
+    };
+    for (const auto& [name, told, sinceThen, answered, paid] : cases) {
+        SCOPED_TRACE(name);
+        HomeModule home;
+        home.cachedHomeInfoResponse = std::make_shared<HomeInfoResponse>();
+        home.cachedHomeInfoResponse->add_unlockbuild(kLumberyard2);
+        ASSERT_FALSE(home.AddItem(kLumberyard2, kWood, told + sinceThen));
+
+        PacketNetBase packet;
+        if (told > 0) {
+            auto request = std::make_shared<HomeBuildUpLevelRequest>();
+            request->set_buildid(kLumberyard2);
+            *request->add_mapitem() = HomeItem();
+            request->mutable_mapitem(0)->set_id(kWood);
+            request->mutable_mapitem(0)->set_num(told);
+            packet.SetSendMsg(request);
+        }
+        HomeBuildUpLevelResponse reply;
+        reply.set_buildid(kLumberyard2);
+        HomeItem& line = *reply.add_mapitem();
+        line.set_id(kWood);
+        line.set_num(answered);
+        home.HomeBuildUpLevelRes(reply, packet);
+        EXPECT_EQ(home.getBuildThowItemNum(kLumberyard2, kWood), paid);
+    }
+}
+
+} // namespace
+} // namespace Vantor
