@@ -41,7 +41,7 @@ form UISideCannon_OverviewForm
   bind Trans_Content Rect_MainBg VGridV_SideCannonItems Btn_OneBattle Btn_OneUpSet TGroupE_Main Rect_Bottom Btn_Back \
        Btn_ResLibrary Rect_Select Btn_Daily Btn_Pata Rect_Top TxtM_TotalAttributes Btn_Scheme Btn_TopInfo Rect_Init \
        Rect_InitSideCannonPanel Btn_Type Rect_Par Rect_IntensifierPanel
-  ModelBg: Dim tap=false
+  ModelBg: Dim tap=false shade=92
   Frame: Window size=750,*-150 at=0,21 title=Cannon_Title ribbon=red close=false
     Trans_Content fill
     Rect_MainBg fill=0,362,0,0

@@ -127,14 +127,17 @@ form UIPartner_NewTotalForm
   Rays: Rays at=0,160 size=900 | Rotate duration=40
   Img_HeroQuatily at=0,170 size=420,570 | Image sprite=CommonFrame/img_jspz_05 touch=false
     Img_HeroPic at=0,-40 size=0
-    HGridV_Reward: StarGrid bottom at=0,24 px=52
   Title top at=0,-120 size=600,90 | Display key=Hero_NewHero
-  Info at=0,-250 size=600,170 | Image sprite=Common/panel_dark touch=false
+  # What the hero can grow to: the top level, and the stars of the top star, each named as such, for a new hero has
+  # neither yet.
+  Info at=0,-270 size=600,230 | Image sprite=Common/panel_dark touch=false
     Img_HeroInfoQuality top-left at=20,-16 size=156,46 | Image
       TxtM_HeroInfoQuality fill=20,2,20,6 | Number text=Legendary
     TxtM_HeroName top at=40,-12 size=320,52 | Title text=Aurel
-    Caption bottom-left at=20,20 size=180,36 | Outlined size=22 align=Left key=Hero_TopLevelIs
-    TxtM_Level bottom-left at=200,20 size=100,36 | Outlined align=Left color=yellow text=100
+    Caption bottom-left at=20,100 size=150,36 | Outlined size=22 align=Left key=Hero_TopLevelIs
+    TxtM_Level bottom-left at=170,100 size=90,36 | Outlined align=Left color=yellow text=100
+    StarsCaption bottom-left at=280,100 size=130,36 | Outlined size=22 align=Left key=Hero_TopStarsAre
+    HGridV_Reward: StarGrid bottom-right at=-16,100 px=34
     Rect_SkillBg bottom-right at=-16,12 size=290,80 | HorizontalLayoutGroup spacing=4 align=Right
       for i in 1..5
         Skill$i: SkillCell size=54
@@ -161,17 +164,19 @@ form UIPartner_InfoTipForm: Tip width=520 height=200 arrow=false
   Rect_Arrow bottom size=0
     Down at=0,-9 size=40,24 | Icon sprite=Common/tip_tail
 
-form UIPartner_BattleAttributeForm: Popup title=Hero_LineUpBonus width=680 height=1000
+# Each list as tall as what it holds: two rows of base lines, three of advanced ones (more scroll) and the three lines
+# that owned heroes give.
+form UIPartner_BattleAttributeForm: Popup title=Hero_LineUpBonus width=680 height=704
   bind HGridV_Base HGridV_Advanced VGridV_PossessAttri Btn_Close
-  Base: Panel look=inset top size=*,210
+  Base: Panel look=inset top size=*,150
     Title: Plaque top at=0,18 key=Hero_BaseAttributes
     HGridV_Base fill=8,40,8,8 | RecyclingGrid columns=2 spacing=8,6 align=Top
       HeroAttriItem: HeroAttriLine cell
-  Advanced: Panel look=inset top at=0,-222 size=*,210
+  Advanced: Panel look=inset top at=0,-162 size=*,206
     Title: Plaque top at=0,18 key=Hero_AdvancedAttributes
     HGridV_Advanced fill=8,40,8,8 | RecyclingGrid columns=2 spacing=8,6 align=Top
       HeroAttriItem: HeroAttriLine cell
-  Owned: Panel look=inset top at=0,-444 size=*,400
+  Owned: Panel look=inset top at=0,-380 size=*,204
     Title: Plaque top at=0,18 key=Hero_OwnedBonus
     VGridV_PossessAttri fill=8,40,8,8 | RecyclingGrid columns=1 spacing=0,6 align=Top
       EquipmentPreset_Item: AttributeLine cell size=580,48

@@ -9,14 +9,17 @@ form UIPartner_InfoForm
        PartnerUpStar_Item:UIPartner_UpStarItem TxtM_Possess TxtM_PossessOld TxtM_PossessNew Btn_UpStar Img_StarRed:RectNode Rect_Max \
        VGridV_MaxAttribute TxtM_MaxPossess TxtM_MaxPossessNum Rect_Select Btn_Daily Btn_Pata Img_InfoRed:RectNode Img_InfoStarRed:RectNode \
        Btn_Back
-  ModelBg: Dim tap=false
+  ModelBg: Dim tap=false shade=92
   Main: Window top at=0,-24 size=750,*-40 ribbon=none close=false
     Stage top size=*,520 | Image sprite=Common/rounded color=sky borderScale=1.2 touch=false
       Rays: Rays at=0,10 size=560 color=white/40 | Rotate duration=40
       Cloud1 bottom-left at=-20,-10 size=300,90 | Icon sprite=Common/glow color=white/80
-      Img_Hero left at=180,-20 size=0 scale=0.7
-      Ground bottom at=170,96 size=220,52 | Image sprite=Common/disc color=night/20 touch=false
-      Img_Icon bottom at=170,254 size=0 scale=0.8
+      # The figure stands in the middle of the stage; the picture, head and shoulders, is its portrait in a frame.
+      Ground bottom at=0,96 size=220,52 | Image sprite=Common/disc color=night/20 touch=false
+      Img_Icon bottom at=0,254 size=0 scale=0.8
+      Portrait top-left at=16,-72 size=124,144 | Image sprite=Common/panel_card touch=false
+        Picture fill=6 | Image sprite=Common/rounded color=sky.light touch=false | RectMask
+          Img_Hero at=0,-26 size=0 scale=0.44
       Rect_Effsj fill inactive
         Glow at=0,-40 size=420 | Icon sprite=Common/glow color=yellow.light
         Sparks at=0,-150 size=1 | ParticleSystem burst=20 life=0.4,0.8 speed=160,320 size=16,30 sprites=[Common/sparkle] \

@@ -37,7 +37,7 @@ piece HeroRow
 form UIPartner_OverviewForm
   bind VGridV_Heroes TxtM_Empty Trans_Page:RectNode Rect_Bottom Btn_Back Btn_Attri Rect_Select Btn_Daily Btn_Pata \
        Btn_Recruit Rect_List
-  ModelBg: Dim tap=false
+  ModelBg: Dim tap=false shade=92
   Frame: Window size=750,*-150 at=0,21 title=Hero_AllHeroes ribbon=purple close=false
     LineUp: Panel look=inset top size=*,318
       Title: Plaque top at=0,18 key=Hero_LineUp

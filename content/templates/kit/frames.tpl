@@ -1,8 +1,10 @@
 # What forms are framed and divided with.
 
-# Dims the scene and blocks its touches. With `tap`, a touch closes the form. Name the node ModelBg.
-piece Dim tap=true
-  self fill | Image color=night/72 | UIButtonSuper scaleAction=false pressedColor=white | ModelComp modelClose=$tap
+# Dims the scene and blocks its touches. With `tap`, a touch closes the form. Name the node ModelBg. A form as wide as
+# the canvas, which leaves only strips of a wider screen beside it, hides them with shade=92, so that no cut words of
+# the page below show there.
+piece Dim tap=true shade=72
+  self fill | Image color=night/$shade | UIButtonSuper scaleAction=false pressedColor=white | ModelComp modelClose=$tap
   # On a band of its own, since it lies over the dimmed tabs at the bottom.
   Hint bottom at=0,32 size=360,48 inactive=${tap != 'true'} | Image sprite=Common/rounded color=night/88 touch=false
     Label fill=12,0,12,0 | Body color=cream key=Common_TapToClose

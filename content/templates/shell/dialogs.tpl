@@ -5,7 +5,8 @@ form UICommon_PromptForm: Popup title=Common.text03 width=640 height=450 close=f
   Btn_Cancel: Button bottom at=-136,6 color=blue key=Common.text05
   Btn_Sure: Button bottom at=136,6 key=Common.text04
 
-form UICommon_InfoForm: Popup title=Common.text03 height=720
+# As tall as the longest of its texts needs; a longer one scrolls.
+form UICommon_InfoForm: Popup title=Common.text03 height=420
   bind TxtM_Title SRect_Content TxtM_Desc Btn_Close
   Sheet: Panel fill=0,8,0,0 look=inset
     SRect_Content: Scroll fill=22,18
@@ -16,12 +17,14 @@ form UIShowForm: Popup title=Show_Title height=640
   Img_Backgroud top at=0,-8 size=*,300 | Image sprite=Overlay/postcard touch=false
   TxtM_Desc fill=16,330,16,0 | Paragraph align=Top key=Show_Desc
 
-form UIPropGetForm: Popup title=PropGet_Title height=720 tap=false
+# Nothing fills it: it shows an item that nobody knows yet, and that no place is known for it, sized to that.
+form UIPropGetForm: Popup title=PropGet_Title height=500 tap=false
   bind Btn_CloseEmpty=ModelBg TxtM_Title Img_IconItem=Item/Img_Icon TxtM_IconName Btn_Close TxtM_Tips HListV_Items
-  Item: ItemCell top at=0,-10
-  TxtM_IconName top at=0,-128 size=*,40 | Heading
+  Item: ItemCell top at=0,-10 icon=Common/glyph_help
+  TxtM_IconName top at=0,-128 size=*,40 | Heading key=PropGet_Unknown
   TxtM_Tips top at=0,-172 size=*,34 | Caption key=PropGet_Hint
   Sources: Panel fill=0,216,0,0 look=inset
+    None fill=20 | Paragraph align=Center color=muted.dark key=PropGet_None
     HListV_Items fill=12 | RecyclingList horizontal spacing=12
       UIPropGet_Cell: Panel size=200,300 cell
         bind UIPropGet_Cell: Btn_Goto TxtM_Name

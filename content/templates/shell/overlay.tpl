@@ -10,8 +10,9 @@ piece Curtain
 form UIFlyForm
   bind Btn_GM Img_ToastBg TxtM_ToastContent TxtM_EContent Rect_Power Rect_PowerIcon TxtM_PowerAdd TxtM_PowerReduce
   bind Rect_Hero1 Rect_Hero2 Rect_Hero3 Rect_Ls
+  # The lines rise from low on the screen, below what a form lists at its top, and above the toast.
   for name in RewardGoods FurnaceItem
-    $name fill | ItemLines
+    $name bottom at=0,-40 size=*,0 | ItemLines
       for i in 1..2
         Line$i: RewardLine
   HeroUpLevel fill | HeroGainLines
@@ -39,8 +40,10 @@ form UIFlyForm
   EasyLoading fill inactive | Image color=white/0
     Image size=180 | Icon sprite=Overlay/wheel
     TxtM_EContent at=0,-110 size=600,44 | Outlined size=28
+  # Low on the screen, above the hint to tap outside, so that it covers neither the tip, list or menu that it speaks of
+  # nor a form's title.
   Toast fill inactive | Animator clips=Toast unscaled
-    Img_ToastBg pivot=bottom at=0,264 size=640,72 | Image sprite=Common/rounded color=night/88 touch=false | CanvasGroup
+    Img_ToastBg bottom at=0,112 size=640,72 | Image sprite=Common/rounded color=night/88 touch=false | CanvasGroup
       | VerticalLayoutGroup padding=28,18 expandWidth fitHeight | SizeFitter height
       TxtM_ToastContent size=584,36 | Label size=28 color=cream wrap text="Not enough diamonds"
   GM fill inactive

@@ -151,6 +151,27 @@ const Condition kSprite("sprite TARGET NAME", "Its image shows that sprite.", On
                             return Verdict{name == words.Text(), name};
                         }));
 
+// The rectangle that a node takes on the screen.
+Rect OnScreen(const RectNode& node)
+{
+    const Rect local = node.LocalRect();
+    const Vec2 a = node.LocalToScreen(local.min);
+    const Vec2 b = node.LocalToScreen(local.max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+const Condition kApart("apart TARGET TARGET", "Both are shown, and neither lies over any part of the other.",
+                       [](Run&, Words& words) {
+                           const std::string first = words.Text();
+                           const std::string second = words.Text();
+                           const Ref<RectNode> a = FindTarget(first).As<RectNode>();
+                           const Ref<RectNode> b = FindTarget(second).As<RectNode>();
+                           if (!a || !b) {
+                               return Verdict{false, (a ? second : first) + " is not shown"};
+                           }
+                           return Verdict{!OnScreen(*a).Overlaps(OnScreen(*b)), "they meet"};
+                       });
+
 const Condition kFill("fill TARGET [OP] N", "Its image's fill, from 0 to 1.", OnTarget([](Node& node, Words& words) {
                           return Verdict::Of(node.Get<Image>()->FillAmount(), words);
                       }));
