@@ -7,6 +7,7 @@
 #include "HotfixBusiness/Module/ModuleTools.h"
 #include "HotfixBusiness/Module/PartnerModule.h"
 #include "HotfixBusiness/Module/SideCannonModule.h"
+#include "HotfixBusiness/Net/SoketClient.h"
 
 namespace Vantor {
 namespace {
@@ -16,6 +17,12 @@ using namespace ModuleTools;
 std::string PreferenceKey()
 {
     return ToText(GetModule<LoginModule>().AccountId) + "SchemeData";
+}
+
+// A request cancelled then has lost its reply to the drop; one cancelled while connected had an unreadable reply.
+bool IsOffline()
+{
+    return SoketClient::Instance().IsDisConnected();
 }
 
 SchemeData* StoredScheme(int index)
@@ -59,13 +66,21 @@ std::map<int, int> SchemeModule::CannonSlots(const SchemeData* scheme)
 
 // ---- Looking at a scheme
 
-void SchemeModule::QuerySchemeRequest(int index)
+Task<> SchemeModule::QuerySchemeRequest(int index)
 {
     ::QuerySchemeRequest request;
     request.set_index(index);
-    Send(MID::QuerySchemeReq, request);
     m_QueriedIndex = index;
     m_AppliedIndex = 0;
+    // Only a reply shows the scheme, and a login does not: one that a drop has lost is asked again, which goes out
+    // after the next login, unless another scheme has been asked for since.
+    while (co_await Settled(Send(MID::QuerySchemeReq, request)) == TaskStatus::Cancelled && IsOffline() &&
+           m_QueriedIndex == index) {
+    }
+    // Answered, refused or unreadable, it is no longer under way.
+    if (m_QueriedIndex == index) {
+        m_QueriedIndex = 0;
+    }
 }
 
 void SchemeModule::ReturnToSchemeInUse()

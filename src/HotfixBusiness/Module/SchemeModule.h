@@ -20,7 +20,9 @@ public:
     static std::map<int, int> HeroSlots(const SchemeData* scheme);
     static std::map<int, int> CannonSlots(const SchemeData* scheme);
 
-    void QuerySchemeRequest(int index);
+    // Shows the scheme when the reply comes. The task ends with the reply or the refusal; after a drop that loses the
+    // reply, it asks again once logged in.
+    Task<> QuerySchemeRequest(int index);
     void ChangeSchemeNameRequest(int index, const std::string& name);
     // Queries the scheme in use, unless it is the one last queried or that one is being put into use.
     void ReturnToSchemeInUse();
