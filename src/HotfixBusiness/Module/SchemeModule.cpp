@@ -165,9 +165,11 @@ Task<> SchemeModule::ChangeGameSchemeRequest(int type, int index)
     entry.set_type(type);
     entry.set_schemeindex(index);
     m_AppliedIndex = index;
-    // A refusal has been told to the player. A reply that a drop has lost never comes: after the next login the forms
-    // show the scheme in use again, as after a refusal.
-    co_await Settled(Send(MID::ChangeGameSchemeReq, request));
+    // A refusal has been told to the player. A reply that a drop has lost never comes, though the server may have put
+    // the scheme into use all the same: it is put into use again, which goes out after the next login and changes
+    // nothing if the server had, so that both hold the same scheme. Until then the forms show the scheme as picked.
+    while (co_await Settled(Send(MID::ChangeGameSchemeReq, request)) == TaskStatus::Cancelled && IsOffline()) {
+    }
     m_AppliedIndex = 0;
     ReturnToSchemeInUse();
 }
