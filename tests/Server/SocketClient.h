@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cerrno>
 #include <optional>
+#include <stdexcept>
 
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -31,11 +33,25 @@ public:
 
     void Write(const std::string& bytes) { send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
-    // Fewer bytes only when the connection has ended.
+    // Fewer bytes only when the connection has ended, in order or by a reset. A read that gives up throws, so that a
+    // server that says nothing is never taken for one that has closed.
     std::string Read(size_t size)
     {
         std::string bytes(size, '\0');
-        bytes.resize(size == 0 ? 0 : std::max<ssize_t>(0, recv(m_Socket, bytes.data(), size, MSG_WAITALL)));
+        size_t received = 0;
+        while (received < size) {
+            const ssize_t count = recv(m_Socket, bytes.data() + received, size - received, 0);
+            if (count > 0) {
+                received += count;
+            } else if (count < 0 && errno == EINTR) {
+                continue;
+            } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                throw std::runtime_error("no answer in time");
+            } else {
+                break;
+            }
+        }
+        bytes.resize(received);
         return bytes;
     }
 
@@ -74,7 +90,7 @@ public:
         m_Tcp.Write(header + std::string(4, '\0') + frame);
     }
 
-    // Nothing when the connection has ended.
+    // Nothing when the connection has ended, with or without a close frame.
     std::optional<Packet> Receive()
     {
         const std::string header = m_Tcp.Read(2);

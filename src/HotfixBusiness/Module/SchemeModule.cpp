@@ -7,6 +7,7 @@
 #include "HotfixBusiness/Module/ModuleTools.h"
 #include "HotfixBusiness/Module/PartnerModule.h"
 #include "HotfixBusiness/Module/SideCannonModule.h"
+#include "HotfixBusiness/Net/SoketClient.h"
 
 namespace Vantor {
 namespace {
@@ -16,6 +17,12 @@ using namespace ModuleTools;
 std::string PreferenceKey()
 {
     return ToText(GetModule<LoginModule>().AccountId) + "SchemeData";
+}
+
+// A request cancelled then has lost its reply to the drop; one cancelled while connected had an unreadable reply.
+bool IsOffline()
+{
+    return SoketClient::Instance().IsDisConnected();
 }
 
 SchemeData* StoredScheme(int index)
@@ -59,13 +66,21 @@ std::map<int, int> SchemeModule::CannonSlots(const SchemeData* scheme)
 
 // ---- Looking at a scheme
 
-void SchemeModule::QuerySchemeRequest(int index)
+Task<> SchemeModule::QuerySchemeRequest(int index)
 {
     ::QuerySchemeRequest request;
     request.set_index(index);
-    Send(MID::QuerySchemeReq, request);
     m_QueriedIndex = index;
     m_AppliedIndex = 0;
+    // Only a reply shows the scheme, and a login does not: one that a drop has lost is asked again, which goes out
+    // after the next login, unless another scheme has been asked for since.
+    while (co_await Settled(Send(MID::QuerySchemeReq, request)) == TaskStatus::Cancelled && IsOffline() &&
+           m_QueriedIndex == index) {
+    }
+    // Answered, refused or unreadable, it is no longer under way.
+    if (m_QueriedIndex == index) {
+        m_QueriedIndex = 0;
+    }
 }
 
 void SchemeModule::ReturnToSchemeInUse()
@@ -150,9 +165,11 @@ Task<> SchemeModule::ChangeGameSchemeRequest(int type, int index)
     entry.set_type(type);
     entry.set_schemeindex(index);
     m_AppliedIndex = index;
-    // A refusal has been told to the player. A reply that a drop has lost never comes: after the next login the forms
-    // show the scheme in use again, as after a refusal.
-    co_await Settled(Send(MID::ChangeGameSchemeReq, request));
+    // A refusal has been told to the player. A reply that a drop has lost never comes, though the server may have put
+    // the scheme into use all the same: it is put into use again, which goes out after the next login and changes
+    // nothing if the server had, so that both hold the same scheme. Until then the forms show the scheme as picked.
+    while (co_await Settled(Send(MID::ChangeGameSchemeReq, request)) == TaskStatus::Cancelled && IsOffline()) {
+    }
     m_AppliedIndex = 0;
     ReturnToSchemeInUse();
 }

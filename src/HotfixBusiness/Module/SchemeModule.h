@@ -20,12 +20,14 @@ public:
     static std::map<int, int> HeroSlots(const SchemeData* scheme);
     static std::map<int, int> CannonSlots(const SchemeData* scheme);
 
-    void QuerySchemeRequest(int index);
+    // Shows the scheme when the reply comes. The task ends with the reply or the refusal; after a drop that loses the
+    // reply, it asks again once logged in.
+    Task<> QuerySchemeRequest(int index);
     void ChangeSchemeNameRequest(int index, const std::string& name);
     // Queries the scheme in use, unless it is the one last queried or that one is being put into use.
     void ReturnToSchemeInUse();
-    // Puts the scheme, which must be the one last queried, into use. The task ends with the reply, the refusal, or the
-    // drop that loses the reply.
+    // Puts the scheme, which must be the one last queried, into use. The task ends with the reply or the refusal; after
+    // a drop that loses the reply, it asks again once logged in.
     Task<> ChangeGameSchemeRequest(int type, int index);
     void ChangeEquipSchemeRequest(int index, int equipIndex);
     // Only shows that equipment scheme.

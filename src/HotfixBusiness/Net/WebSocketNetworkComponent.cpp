@@ -13,6 +13,8 @@
 #include "Main.Runtime/Services/TraceEventMgr.h"
 #include "Messages/game/HallLoginMessage.pb.h"
 
+#include <map>
+
 namespace Vantor {
 namespace {
 
@@ -167,16 +169,17 @@ void WebSocketNetworkComponent::OnServerDisconnectEventArgs()
 
 void WebSocketNetworkComponent::CancelLostReplies()
 {
-    std::vector<RpcInfo> lost;
+    std::map<int, RpcInfo> lost;
     std::erase_if(requestCallbacks, [&lost](const auto& entry) {
         if (!entry.second.IsSent) {
             return false;
         }
-        lost.push_back(entry.second);
+        lost.insert(entry);
         return true;
     });
-    // Cancelled once out of the table, since one who waited may send anew as it ends.
-    for (const RpcInfo& request : lost) {
+    // Cancelled once out of the table, since one who waited may send anew as it ends; and in the order that they were
+    // made, so that those sent anew keep it.
+    for (const auto& [rpcId, request] : lost) {
         request.tcs.Cancel();
     }
 }

@@ -206,6 +206,27 @@ TEST_F(ConnectionTest, ADropCancelsTheRequestsThatWentOutOnIt)
     EXPECT_THAT(m_Listener.heard, ElementsAre("4 9 kept"));
 }
 
+// Those who ask again as their requests are cancelled are then sent in the order of the first.
+TEST_F(ConnectionTest, ADropCancelsTheLostRequestsInTheOrderThatTheyWereMade)
+{
+    constexpr int kLost = 12;
+    const LoopbackPeer peer;
+    ConnectToEcho(peer);
+    m_Events.FireNow(LoginFinishEventArgs::Create());
+    std::vector<int> made, cancelled;
+    std::vector<Task<PacketNetBase>> lost;
+    for (int age = 1; age <= kLost; ++age) {
+        made.push_back(age);
+        lost.push_back(Ask(age));
+        lost.back().State()->WhenEnded([&cancelled, age] { cancelled.push_back(age); });
+    }
+    ASSERT_TRUE(PumpUntil([&] { return m_Frames.size() == kLost; }));
+
+    SoketClient::Instance().CloseAsync();
+    Step();
+    EXPECT_EQ(cancelled, made);
+}
+
 // A second claim would be refused if the server had granted the first.
 TEST_F(ConnectionTest, AClaimWhoseReplyADropHasLostIsNotSentAgainAtOnce)
 {

@@ -3,6 +3,7 @@
 #include "HotfixBusiness/Module/AttributeModule.h"
 #include "HotfixBusiness/Module/BattleModule.h"
 #include "HotfixBusiness/Module/UserInfoModule.h"
+#include "HotfixBusiness/Net/SoketClient.h"
 #include "HotfixBusiness/Net/WebSocketNetworkComponent.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Item/GoodsItem.h"
@@ -105,9 +106,14 @@ Routine UIOfflineForm::SetRewardList()
     m_VGridV_Reward->SetCount(0);
     m_TxtM_Empty->SetActive(false);
 
-    const auto request =
-        GameEntryBusiness::WebSocket().Request(MID::BattleMainRewardListReq, talvenor::BattleMainRewardListRequest());
-    if (co_await Settled(request) == TaskStatus::Succeeded) {
+    // A list that a drop has lost is not an empty one: asked again, it goes out after the next login, and until then
+    // the form shows no list, as while the first answer is on its way.
+    Task<PacketNetBase> request;
+    do {
+        request = GameEntryBusiness::WebSocket().Request(MID::BattleMainRewardListReq,
+                                                         talvenor::BattleMainRewardListRequest());
+    } while (co_await Settled(request) == TaskStatus::Cancelled && SoketClient::Instance().IsDisConnected());
+    if (request.Status() == TaskStatus::Succeeded) {
         const PacketNetBase reply = request.Result();
         if (const auto* response = reply.GetMsg<talvenor::BattleMainRewardListResponse>()) {
             m_RewardList = GoodsData::ConvertList(response->mapreward());
