@@ -4,6 +4,7 @@
 #include "HotfixBusiness/Guide/GuideManager.h"
 #include "HotfixBusiness/Guide/GuideModule.h"
 #include "HotfixBusiness/Main/MainFormTest.h"
+#include "HotfixBusiness/UI/Base/FormArguments.h"
 #include "HotfixBusiness/UI/Dialogue/UIRoleDialogueForm.h"
 #include "HotfixBusiness/UI/Guide/GuideImage.h"
 #include "HotfixBusiness/UI/Guide/UIGuideForm.h"
@@ -347,6 +348,23 @@ TEST_F(GuideTest, TheMaskHasAHoleAroundItsTargetAndLetsTouchesThroughOnlyThere)
     mask.SetCanContinue(true);
     EXPECT_FALSE(mask.AcceptsTouch(inside, nullptr));
     EXPECT_TRUE(mask.AcceptsTouch(outside, nullptr));
+
+    // In the hole, a touch reaches the target and what it holds, but not a control that lies over it.
+    RectNode& part = Node::Create<RectNode>("Part", target);
+    part.SetSize({40, 40});
+    part.Add<Image>();
+    EXPECT_FALSE(mask.AcceptsTouch(part.ScreenCenter(), nullptr));
+    RectNode& over = Node::Create<RectNode>("Over", overlay);
+    over.SetSize({40, 40});
+    over.SetAnchoredPosition({35, 35});
+    over.Add<Image>();
+    EXPECT_TRUE(mask.AcceptsTouch(over.ScreenCenter(), nullptr)) << "a control of its form over the target";
+    // Another form's control there is let by: a form over the target must be able to close.
+    Open(UIFormId::UICommon_PromptForm, PromptArgs{.Message = "-"});
+    RectNode& bare = Node::Create<RectNode>("Bare", target);
+    bare.SetSize({10, 10});
+    bare.SetAnchoredPosition({-35, -35});
+    EXPECT_FALSE(mask.AcceptsTouch(bare.ScreenCenter(), nullptr));
     mask.Reset();
     EXPECT_FALSE(mask.HasHole());
 }

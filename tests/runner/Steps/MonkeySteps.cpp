@@ -8,7 +8,9 @@
 #include "Engine/UI/Selectable.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Net/LoginModule.h"
+#include "HotfixBusiness/Net/SoketClient.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
+#include "HotfixBusiness/UI/Dialogue/UIRoleDialogueForm.h"
 #include "HotfixBusiness/UI/Guide/UIGuideForm.h"
 #include "HotfixBusiness/UI/Main/UIMainForm.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
@@ -96,11 +98,19 @@ public:
     // Ends every fault, by a restart of the server, and waits for the client to log in again as the player agrees to.
     void Calm()
     {
+        constexpr Seconds kMostNoticing = 5s;
         m_HeldFor = 0;
         m_Run.StopServer(SIGKILL);
         m_Run.StartServer();
+        // The client holds on to the login that it had until it notices that its connection has gone.
         const auto isLoggedIn = [] {
-            if (UIExtension::HasUIForm(UIFormId::UICommon_PromptForm) && !GetModule<LoginModule>().IsLoginFinish()) {
+            return !SoketClient::Instance().IsDisConnected() && GetModule<LoginModule>().IsLoginFinish();
+        };
+        if (!m_Run.AdvanceUntil([&] { return !isLoggedIn(); }, kMostNoticing)) {
+            throw Error("the client has not noticed the restart of the server");
+        }
+        const auto isBack = [&] {
+            if (UIExtension::HasUIForm(UIFormId::UICommon_PromptForm) && !isLoggedIn()) {
                 const Ref<Node> sure = FindTarget("UICommon_PromptForm#Btn_Sure");
                 if (const Ref<Selectable> control = sure ? sure->Get<Selectable>() : nullptr) {
                     if (const auto point = TouchPoint(*control)) {
@@ -109,9 +119,9 @@ public:
                     }
                 }
             }
-            return GetModule<LoginModule>().IsLoginFinish();
+            return isLoggedIn();
         };
-        if (!m_Run.AdvanceUntil(isLoggedIn, 60s)) {
+        if (!m_Run.AdvanceUntil(isBack, 60s)) {
             throw Error("the client has not logged in again; open forms: " + OpenForms());
         }
     }
@@ -120,8 +130,15 @@ public:
     void Leave()
     {
         constexpr int kMostTaps = 60;
+        constexpr int kMostHurried = 1000;
         constexpr Seconds kMostWait = 5s;
-        for (int taps = 0; taps < kMostTaps; ++taps) {
+        // A tap that hurries a dialogue's line is no way out, and a long line takes many.
+        const auto isTyping = [] {
+            const Ref<UIRoleDialogueForm> dialogue =
+                UIExtension::GetUIForm<UIRoleDialogueForm>(UIFormId::UIRoleDialogueForm);
+            return dialogue && dialogue->IsTyping();
+        };
+        for (int taps = 0, hurried = 0; taps < kMostTaps && hurried < kMostHurried;) {
             std::optional<Vec2> point;
             const auto isReady = [&] { return IsAtMainScreen() || (point = WayOut()).has_value(); };
             if (!m_Run.AdvanceUntil(isReady, kMostWait) && !IsAtMainScreen()) {
@@ -131,6 +148,11 @@ public:
                 return;
             }
             TapAt(m_Run, *point);
+            ++(isTyping() ? hurried : taps);
+        }
+        // The last tap may have been the one that was needed.
+        if (m_Run.AdvanceUntil(IsAtMainScreen, kMostWait)) {
+            return;
         }
         throw Error("the ways out lead in a circle: " + OpenForms());
     }

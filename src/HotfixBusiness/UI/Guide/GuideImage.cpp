@@ -1,5 +1,8 @@
 #include "HotfixBusiness/UI/Guide/GuideImage.h"
 
+#include "Engine/UI/EventSystem.h"
+#include "Framework/UI/UIFormLogic.h"
+
 namespace Vantor {
 namespace {
 
@@ -41,7 +44,25 @@ bool GuideImage::AcceptsTouch(Vec2 screenPoint, Ref<Camera> camera) const
     if (!m_CanContinue || !m_Target) {
         return true;
     }
-    return !m_Target->ContainsScreenPoint(screenPoint, camera);
+    if (!m_Target->ContainsScreenPoint(screenPoint, camera)) {
+        return true;
+    }
+    // Another control of the target's form that lies over the target would lead away from the guide, into a form that
+    // the mask then keeps shut. A form over the target is let by, so that it can be closed. While it looks beneath, the
+    // mask lets the touch by.
+    if (m_IsLooking) {
+        return false;
+    }
+    m_IsLooking = true;
+    const std::vector<Ref<Node>> hits = RayCastUI(screenPoint);
+    m_IsLooking = false;
+    const RectNode& target = *m_Target;
+    const Ref<UIFormLogic> form = target.GetInParents<UIFormLogic>();
+    if (hits.empty() || !form) {
+        return false;
+    }
+    const Node& beneath = *hits.front();
+    return &beneath != &target && !beneath.IsBelow(target) && beneath.IsBelow(form->GetNode());
 }
 
 void GuideImage::BuildMesh(Mesh& mesh) const

@@ -5,7 +5,8 @@
 namespace Vantor {
 
 // The guide's mask: it covers the screen but for a hole around the control that the guide points at. Until the guide
-// may go on it takes every touch; then only those outside the hole.
+// may go on it takes every touch; then only those outside the hole, and those inside it on another control of the
+// target's form.
 class GuideImage final : public Image {
 public:
     // No hole; the target stays.
@@ -28,6 +29,7 @@ private:
     Vec3 m_TargetBoundsMax{0};
     Ref<RectNode> m_Target;
     bool m_CanContinue = false;
+    mutable bool m_IsLooking = false;
 };
 
 } // namespace Vantor
