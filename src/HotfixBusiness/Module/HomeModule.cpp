@@ -12,6 +12,7 @@
 #include "HotfixBusiness/Home/Peasants/PeasantEntity.h"
 #include "HotfixBusiness/Module/AttributeModule.h"
 #include "HotfixBusiness/Module/ModuleTools.h"
+#include "HotfixBusiness/Net/PacketNetBase.h"
 
 #include <ranges>
 

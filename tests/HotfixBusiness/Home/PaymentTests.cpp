@@ -1,5 +1,6 @@
 #include "HotfixBusiness/Module/HomeModule.h"
 #include "HotfixBusiness/Module/ItemModule.h"
+#include "HotfixBusiness/Net/PacketNetBase.h"
 #include "Support/GameEntryTest.h"
 
 namespace Vantor {
