@@ -106,6 +106,7 @@ private:
     Task<> CreateMissingPeasants(int64_t total, std::vector<PeasantSex> sexes);
 
     std::map<int, std::map<int, int>> dicBuildThrowItemNum; // by building and item
+    std::map<int, std::map<int, int>> dicBuildToldItemNum;  // the totals last reported, or answered by the server
     std::map<int, OnWorkCallback> onWorkResponseCallbacks;
 };
 
