@@ -12,6 +12,7 @@
 #include "HotfixBusiness/Home/Peasants/PeasantEntity.h"
 #include "HotfixBusiness/Module/AttributeModule.h"
 #include "HotfixBusiness/Module/ModuleTools.h"
+#include "HotfixBusiness/Net/PacketNetBase.h"
 
 #include <ranges>
 
@@ -173,11 +174,14 @@ void HomeModule::ResumeWorks(const HomeInfoResponse& info)
     }
 }
 
-// The server lists a part payment with the level that stands; it counts for the next. After a lost connection the wood
-// thrown meanwhile has left the bag, and the server hears of it again; a full payment has been sent already.
+// The server lists a part payment with the level that stands; it counts for the next. Its totals take the place of the
+// client's: wood of a report that a drop has lost is paid again, also when that report completed the level. What has
+// been thrown since the last report is still to be told, and is added. A total that meets the need is sent at once.
 void HomeModule::RestorePayments(const HomeInfoResponse& info)
 {
-    const auto before = std::exchange(dicBuildThrowItemNum, {});
+    const auto thrown = std::exchange(dicBuildThrowItemNum, {});
+    const auto told = std::exchange(dicBuildToldItemNum, {});
+    std::map<int, std::map<int, int64_t>> totals;
     for (const HomeBuild& building : info.mapbuild()) {
         const auto row = GetHomeBuildCfg(building.id());
         const auto next = std::ranges::find_if(info.unlockbuild(), [&row](int id) {
@@ -186,22 +190,22 @@ void HomeModule::RestorePayments(const HomeInfoResponse& info)
         });
         if (next != info.unlockbuild().end()) {
             for (const HomeItem& item : building.mapitem()) {
-                AddItem(*next, item.id(), item.num());
+                totals[*next][item.id()] += item.num();
+                dicBuildToldItemNum[*next][item.id()] += item.num();
             }
         }
     }
-    for (const auto& [buildId, items] : before) {
-        if (std::ranges::count(info.unlockbuild(), buildId) == 0) {
-            continue;
-        }
-        for (const auto& [itemId, num] : items) {
-            int& paid = dicBuildThrowItemNum[buildId][itemId];
-            if (num > paid) {
-                paid = num;
-                if (num < getBuildNeedItemNum(buildId, itemId)) {
-                    HomeBuildUpLevelReq(buildId, itemId, num);
-                }
+    for (const auto& [buildId, items] : thrown) {
+        if (std::ranges::count(info.unlockbuild(), buildId) > 0) {
+            for (const auto& [itemId, num] : items) {
+                totals[buildId][itemId] +=
+                    std::max<int64_t>(0, int64_t{num} - ValueOrEmpty(ValueOrEmpty(told, buildId), itemId));
             }
+        }
+    }
+    for (const auto& [buildId, items] : totals) {
+        for (const auto& [itemId, num] : items) {
+            AddItem(buildId, itemId, static_cast<int>(num));
         }
     }
 }
@@ -488,6 +492,7 @@ void HomeModule::HomeBuildUpLevelNum(int buildId, int itemId)
 
 void HomeModule::HomeBuildUpLevelReq(int buildId, int id, int num)
 {
+    dicBuildToldItemNum[buildId][id] = num;
     HomeBuildUpLevelRequest request;
     request.set_buildid(buildId);
     HomeItem& item = *request.add_mapitem();
@@ -513,6 +518,7 @@ void HomeModule::HomeBuildUpLevelRes(const HomeBuildUpLevelResponse& response, c
             }
             dicBuildThrowItemNum[buildId][item.id()] =
                 static_cast<int>(item.num() + std::max<int64_t>(0, int64_t{thrown} - told));
+            dicBuildToldItemNum[buildId][item.id()] = item.num();
         }
         return;
     }

@@ -4,7 +4,6 @@
 #include "Engine/Core/Task.h"
 #include "HotfixBusiness/Module/BaseModule.h"
 #include "HotfixBusiness/Module/HomeWorkInfo.h"
-#include "HotfixBusiness/Net/PacketNetBase.h"
 #include "Messages/game/HomeMessage.pb.h"
 
 #include <map>
@@ -12,6 +11,7 @@
 
 namespace Vantor {
 
+class PacketNetBase;
 struct HomeCreateFarmerEventArgs;
 
 // The home as the server has it: buildings, payments and works. It sends the home's requests and turns their replies
@@ -84,7 +84,8 @@ public:
     Task<> HomeOnWorkRes(HomeOnWorkResponse response);
     void HomeOffWorkRes(const HomeOffWorkRequest& request);
     void HomeWoodPutStorageRes() {}
-    // A push answers no request.
+    // `packet` holds the request that the reply answers, whose totals tell what has been thrown since it was sent; a
+    // push answers none.
     void HomeBuildUpLevelRes(const HomeBuildUpLevelResponse& response, const PacketNetBase& packet);
     void HomeBuildUnlockRes(const HomeBuildUnlockResponse& response);
 
@@ -105,6 +106,7 @@ private:
     Task<> CreateMissingPeasants(int64_t total, std::vector<PeasantSex> sexes);
 
     std::map<int, std::map<int, int>> dicBuildThrowItemNum; // by building and item
+    std::map<int, std::map<int, int>> dicBuildToldItemNum;  // the totals last reported, or answered by the server
     std::map<int, OnWorkCallback> onWorkResponseCallbacks;
 };
 

@@ -1,5 +1,7 @@
+#include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/HomeModule.h"
 #include "HotfixBusiness/Module/ItemModule.h"
+#include "HotfixBusiness/Net/PacketNetBase.h"
 #include "Support/GameEntryTest.h"
 
 namespace Vantor {
@@ -7,6 +9,7 @@ namespace {
 
 using ItemIds::kWood;
 
+constexpr int kLumberyard1 = 11101;
 constexpr int kLumberyard2 = 11102; // costs 120 wood
 
 using PaymentTest = GameEntryTest;
@@ -50,6 +53,43 @@ TEST_F(PaymentTest, TheServersTotalsStandAndWhatWasThrownSinceItsRequestIsAdded)
         line.set_num(answered);
         home.HomeBuildUpLevelRes(reply, packet);
         EXPECT_EQ(home.getBuildThowItemNum(kLumberyard2, kWood), paid);
+    }
+}
+
+// A drop loses the requests whose replies were on their way, the one that completed a level among them: the server
+// has not heard of that wood, and the level is paid again. Wood not yet told stays paid.
+TEST_F(PaymentTest, EnteringTheHomeTakesTheServersTotalsAndWhatIsStillToBeTold)
+{
+    constexpr int kListed = 40;
+    const struct {
+        const char* name;
+        int thrown; // after one entry and before the next
+        bool isReported;
+        int paid;
+    } cases[] = {
+        {"the completing request lost", 80, true, kListed},
+        {"a part payment lost", 20, true, kListed},
+        {"thrown since the last report", 20, false, kListed + 20},
+    };
+    HomeModule& home = GetModule<HomeModule>();
+    HomeInfoResponse info;
+    info.add_unlockbuild(kLumberyard2);
+    HomeBuild& lumberyard = *info.add_mapbuild();
+    lumberyard.set_id(kLumberyard1);
+    HomeItem& line = *lumberyard.add_mapitem();
+    line.set_id(kWood);
+    line.set_num(kListed);
+    for (const auto& [name, thrown, isReported, paid] : cases) {
+        SCOPED_TRACE(name);
+        home.HomeInfoRes(info);
+        home.AddItem(kLumberyard2, kWood, thrown);
+        if (isReported) {
+            home.HomeBuildUpLevelNum(kLumberyard2, kWood);
+        }
+        home.HomeInfoRes(info);
+        EXPECT_EQ(home.getBuildThowItemNum(kLumberyard2, kWood), paid);
+        EXPECT_FALSE(home.AddItem(kLumberyard2, kWood, 119 - paid));
+        EXPECT_TRUE(home.AddItem(kLumberyard2, kWood, 1));
     }
 }
 

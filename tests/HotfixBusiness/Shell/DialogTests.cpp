@@ -104,13 +104,21 @@ TEST_F(DialogTest, ATipThatMeetsAnEdgeStaysAndOneThatWouldPassItMovesInside)
         const float meets = (Named(centred, "Rect_Main").Width() - Named(centred, "Rect_Box").Width()) / 2;
         UIExtension::CloseUIForm(form);
         Step();
-        // Just inside, at the edge, and 1 past it, on either side.
+        // Just inside, at the edge, a rounding error past it, past it by more than that, and 1 past it, on either side.
         const struct {
             float control;
             float box;
         } cases[] = {
-            {meets - 1, meets - 1}, {meets, meets},   {meets + 1, meets - 10},
-            {1 - meets, 1 - meets}, {-meets, -meets}, {-meets - 1, 10 - meets},
+            {meets - 1, meets - 1},
+            {meets, meets},
+            {meets + 0.005f, meets + 0.005f},
+            {meets + 0.02f, meets - 10},
+            {meets + 1, meets - 10},
+            {1 - meets, 1 - meets},
+            {-meets, -meets},
+            {-meets - 0.005f, -meets - 0.005f},
+            {-meets - 0.02f, 10 - meets},
+            {-meets - 1, 10 - meets},
         };
         for (const auto& [control, expected] : cases) {
             SCOPED_TRACE(Format("form {0}, control at {1}", static_cast<int>(form), control));

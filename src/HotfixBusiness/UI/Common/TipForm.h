@@ -5,6 +5,10 @@
 
 namespace Vantor {
 
+// How far past an edge a tip's box may reach and still stay beside its control: a box that meets the edge comes a few
+// millionths off through the camera.
+constexpr float kTipEdgeTolerance = 0.01f;
+
 // A form that shows a pooled record, which it releases as it closes.
 template <typename Record>
 class TipForm : public UILocalForm {

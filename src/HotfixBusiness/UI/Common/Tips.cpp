@@ -15,7 +15,6 @@ namespace Vantor {
 namespace {
 
 constexpr float kGapToControl = 10;
-constexpr float kEdgeTolerance = 0.01f;
 constexpr float kInfoGapToControl = 30;
 
 // Where along the box's edge its arrow may go without leaving the straight part.
@@ -30,9 +29,8 @@ void PlaceTip(const RectNode& control, const RectNode& main, RectNode& box, floa
     const Vec2 size = control.Size() * Vec2(control.LocalScale());
     Vec2 place = pivot - (Vec2(0.5f, 1) - control.Pivot()) * size - Vec2(0, gap);
 
-    // A box that meets the edge stays: its projected place is a few millionths off.
     const float overhang = std::abs(place.x) + (box.Width() - main.Width()) / 2;
-    if (overhang > kEdgeTolerance) {
+    if (overhang > kTipEdgeTolerance) {
         place.x += (place.x > 0 ? -1 : 1) * (overhang + kScreenMargin);
     }
     const bool isAbove = place.y - box.Height() < main.LocalRect().min.y;

@@ -26,18 +26,16 @@ void PlaceAbove(const RectNode& control, const RectNode& main, RectNode& box)
 {
     constexpr float kGap = 20;
     constexpr float kMargin = 10;
-    // A box that meets the edge stays: its projected place is a few millionths off.
-    constexpr float kTolerance = 0.01f;
     const Vec2 point = UIHelper::World2UI(ScreenCanvas::UICamera(), control.Position(), main);
     const Vec2 size = control.Size() * Vec2(control.LocalScale());
     float x = point.x + (0.5f - control.Pivot().x) * size.x;
     const float half = main.Width() / 2;
     const float width = box.Width();
     if (x > 0) {
-        if (const float edge = std::abs(x + width / 2); edge > half + kTolerance) {
+        if (const float edge = std::abs(x + width / 2); edge > half + kTipEdgeTolerance) {
             x -= edge - half + kMargin;
         }
-    } else if (const float edge = std::abs(x - width / 2); edge > half + kTolerance) {
+    } else if (const float edge = std::abs(x - width / 2); edge > half + kTipEdgeTolerance) {
         x += edge - half + kMargin;
     }
     box.SetAnchoredPosition({x, point.y + (1 - control.Pivot().y) * size.y + kGap});
