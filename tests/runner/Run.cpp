@@ -104,6 +104,21 @@ void Run::Frame()
     Settle();
     m_Client->RunFrame();
     CheckLog();
+    for (const auto& [name, check] : m_Guards) {
+        check();
+    }
+}
+
+void Run::Guard(std::string name, std::function<void()> check)
+{
+    m_Guards.emplace_back(std::move(name), std::move(check));
+}
+
+void Run::Unguard(const std::string& name)
+{
+    if (std::erase_if(m_Guards, [&](const auto& guard) { return guard.first == name; }) == 0) {
+        throw Error("nothing guards " + name);
+    }
 }
 
 void Run::Advance(Seconds time)

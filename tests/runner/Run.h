@@ -59,6 +59,10 @@ public:
 
     Seconds frameTime = 20ms;
 
+    // Checked after every frame from now on, until dropped; each throws when what it guards no longer holds.
+    void Guard(std::string name, std::function<void()> check);
+    void Unguard(const std::string& name);
+
     // ---- The server
 
     // Runs a control command (docs/SERVER_CONTROL.md) and gives its answer. What it pushes arrives in the next frame.
@@ -92,6 +96,7 @@ private:
     int64_t m_SentWhenQuiet = 0;
     std::vector<Announcement> m_Announcements;
     std::vector<std::string> m_Errors;
+    std::vector<std::pair<std::string, std::function<void()>>> m_Guards;
     std::optional<Application> m_Client;
     std::optional<Offscreen> m_Offscreen;
 };

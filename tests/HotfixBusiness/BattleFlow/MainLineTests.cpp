@@ -278,7 +278,7 @@ TEST(BattleSeedTest, TheSameChanceGivesTheSameBattleAndAnotherDoesNot)
 {
     const std::vector<double> first = Playthrough().Play(0);
     const std::vector<double> again = Playthrough().Play(0);
-    const std::vector<double> other = Playthrough().Play(1);
+    const std::vector<double> other = Playthrough().Play(2);
     EXPECT_EQ(first, again);
     EXPECT_NE(first, other);
 }

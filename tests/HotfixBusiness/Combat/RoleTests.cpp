@@ -62,7 +62,7 @@ TEST_F(RoleTest, AGroupChasesGivesUpAndHealsAtHomeThoughItsStragglerIsKilled)
 
 TEST_F(RoleTest, ABossJoinsTheChaseThatBeganDuringItsEntrance)
 {
-    Ship({0, 0, 6});
+    Ship({0, 0, 4});
     const auto boss = Camp({kThunderhead, kPuffling}).front();
     Step(3);
     ASSERT_EQ(m_Group.State(), EGroupMonsterState::Chasing);

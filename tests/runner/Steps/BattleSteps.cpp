@@ -1,13 +1,19 @@
 // The main line and the dungeons. "The battle" is the one on the screen, or else the main line.
 
+#include "Engine/Animation/Skeleton.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/RectNode.h"
 #include "HotfixBusiness/Battle/BattleComponent2.h"
 #include "HotfixBusiness/Battle/Control/DropCtrl.h"
 #include "HotfixBusiness/Battle/Control/TimeCtrl.h"
 #include "HotfixBusiness/Battle/Role/RoleCtrl.h"
 #include "HotfixBusiness/Battle/Spawn/SpawnCtrl.h"
+#include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/Event/LoginEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/ItemModule.h"
@@ -17,6 +23,7 @@
 #include "HotfixBusiness/UI/Main/UIMainForm.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
+#include "runner/Targets.h"
 #include "runner/Vocabulary.h"
 
 namespace Vantor::Scenario {
@@ -80,6 +87,165 @@ const Condition kState("battle state NAME", "Its state, such as NFight or DFail.
     const std::string name = state ? TypeName(typeid(*state)) : "none";
     return Verdict{words.Text() == name, name};
 });
+
+// The main line's failures that this process has seen since it first asked, as "level 3: sunk".
+std::vector<std::string>& Defeats()
+{
+    static std::vector<std::string> defeats;
+    static bool isListening = false;
+    if (!isListening && Components::Find<BattleComponent2>()) {
+        isListening = true;
+        GameEntry::Event().Subscribe<BattleMainFailEventArgs>(
+            &GameEntryBusiness::Battle2(), [](const BattleMainFailEventArgs& e) {
+                const Ref<IBattleMgr> battle = GameEntryBusiness::Battle2().NormalBattle();
+                defeats.push_back(Format("level {0}: {1}", battle ? battle->BattleMainCfg->Id : 0,
+                                         e.IsPlayerDead ? "sunk" : "out of time"));
+            });
+    }
+    return defeats;
+}
+
+const Condition kDefeats("battle defeats [OP] N",
+                         "The main line's, sunk or out of time, since the first time that this was asked.",
+                         [](Run&, Words& words) {
+                             const std::vector<std::string>& defeats = Defeats();
+                             Verdict verdict = Verdict::Of(static_cast<double>(defeats.size()), words);
+                             verdict.seen = "none";
+                             for (size_t i = 0; i < defeats.size(); ++i) {
+                                 verdict.seen = i == 0 ? defeats[i] : verdict.seen + ", " + defeats[i];
+                             }
+                             return verdict;
+                         });
+
+// Screen pixels, Y up.
+struct Span {
+    float bottom = INFINITY;
+    float top = -INFINITY;
+
+    bool IsEmpty() const { return bottom > top; }
+    void Add(float y)
+    {
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    }
+};
+
+// How high a role is drawn on the screen: the pictures of its model as posed, and its sprites, without its shadow and
+// the bars over it.
+Span DrawnSpan(const Node& role)
+{
+    const Ref<Node> model = role.Find("model");
+    const Camera& camera = *GameEntry::Camera().MainCamera;
+    Span span;
+    const auto add = [&](Vec3 point) { span.Add(camera.WorldToScreenPoint(point).y); };
+    for (const Ref<SkeletonRenderer>& skeleton : (model ? *model : role).GetAllInChildren<SkeletonRenderer>()) {
+        const std::shared_ptr<const Rig>& rig = skeleton->GetRig();
+        if (!rig || !skeleton->IsRunning()) {
+            continue;
+        }
+        for (const Rig::Part& part : rig->parts) {
+            const std::string& bone = rig->bones[part.bone].name;
+            if (!part.rest || rig->bones[part.bone].isHidden) {
+                continue;
+            }
+            const Rect rect = RigRect(*part.rest);
+            const Mat4 toWorld = skeleton->BoneToWorld(bone);
+            for (const Vec2& corner :
+                 {rect.min, rect.max, Vec2{rect.min.x, rect.max.y}, Vec2{rect.max.x, rect.min.y}}) {
+                add(Vec3(toWorld * Vec4(corner, 0, 1)));
+            }
+        }
+    }
+    for (const Ref<SpriteRenderer>& sprite : (model ? *model : role).GetAllInChildren<SpriteRenderer>()) {
+        if (const std::optional<Bounds> bounds = sprite->IsRunning() ? sprite->DrawnBounds() : std::nullopt;
+            bounds && bounds->min.x <= bounds->max.x) {
+            for (int corner = 0; corner < 8; ++corner) {
+                add({corner & 1 ? bounds->max.x : bounds->min.x, corner & 2 ? bounds->max.y : bounds->min.y,
+                     corner & 4 ? bounds->max.z : bounds->min.z});
+            }
+        }
+    }
+    return span;
+}
+
+// How high a monster's body is on the screen: the circle that it can be hit in. A boss's figure has parts that its
+// clips show only now and then, which a span of all its pictures would count.
+Span BodySpan(const RoleEntity& monster)
+{
+    const Camera& camera = *GameEntry::Camera().MainCamera;
+    const Vec3 middle = monster.GetNode().Position();
+    const float radius = monster.BeAttackDistance();
+    Span span;
+    for (const Vec3& offset : {Vec3{0, 0, radius}, Vec3{0, 0, -radius}, Vec3{0, radius, 0}, Vec3{0, -radius, 0}}) {
+        span.Add(camera.WorldToScreenPoint(middle + offset).y);
+    }
+    return span;
+}
+
+// What a control covers, up and down the screen; nothing while it is not shown.
+Span ControlSpan(std::string_view target)
+{
+    Span span;
+    if (const Ref<RectNode> rect = FindTarget(target).As<RectNode>()) {
+        const Rect local = rect->LocalRect();
+        span.Add(rect->LocalToScreen(local.min).y);
+        span.Add(rect->LocalToScreen(local.max).y);
+    }
+    return span;
+}
+
+// The band of the screen that the controls leave free: below the bars at the top, above the buttons at the foot.
+Span FreeBand()
+{
+    Span band{0, Screen::Size().y};
+    for (const char* top : {"UIMainForm#PlayerInfo_Item", "UIMainForm#PropItem_Coin", "UIFightForm#BattleProgress_Item",
+                            "UIFightForm#Rect_BattleBoss", "UIFightForm#BossInfo_Item", "UIFightForm#FightTime_Item"}) {
+        if (const Span control = ControlSpan(top); !control.IsEmpty()) {
+            band.top = std::min(band.top, control.bottom);
+        }
+    }
+    for (const char* foot : {"UIFightForm#SkillBox_Item", "UIMainForm#MainTaskItem_T", "UIMainForm#Rect_Right",
+                             "UIMainForm#Rect_Bottom"}) {
+        if (const Span control = ControlSpan(foot); !control.IsEmpty()) {
+            band.bottom = std::max(band.bottom, control.top);
+        }
+    }
+    return band;
+}
+
+// Only while the player sees the battle with nothing over it, no curtain included, with the camera at rest after a
+// page, and not while it changes level or brings in a boss.
+const Condition kFramed(
+    "battle framed",
+    "The ship as drawn, and the living boss's body, lie wholly between the bars at the top and the controls at the "
+    "foot.",
+    [](Run&, Words&) {
+        const Ref<IBattleMgr> battle = FindBattle();
+        if (!battle || !battle->IsEnter || !UIHelper::OnlyBattle() || !UIFightForm::Find() ||
+            FindTarget("UIFlyForm#LoadingScene") ||
+            GameEntry::Camera().BattleVirtualCamera->FollowOffset() != Constant::BattleDefine::CameraOffsetDefault ||
+            (battle->BattleState != EBattleState::Fight && battle->BattleState != EBattleState::BossFight)) {
+            return Verdict{true, "no battle in view"};
+        }
+        const Span band = FreeBand();
+        std::vector<std::pair<std::string, Ref<RoleEntity>>> roles;
+        if (const Ref<PlayerShipEntity> ship = Ctrl<RoleCtrl>().GetPlayerShipEntity()) {
+            roles.emplace_back("the ship", ship);
+        }
+        if (const auto& monsters = Ctrl<RoleCtrl>().EnemyEntityDict();
+            monsters.contains(battle->BossEntityId) && !monsters.at(battle->BossEntityId)->IsDead()) {
+            roles.emplace_back("the boss", monsters.at(battle->BossEntityId));
+        }
+        std::string seen;
+        bool holds = true;
+        for (const auto& [name, role] : roles) {
+            const Span span = role->BeAttackDistance() > 0 ? BodySpan(*role) : DrawnSpan(role->GetNode());
+            holds = holds && (span.IsEmpty() || (span.bottom >= band.bottom && span.top <= band.top));
+            seen += Format("{0} drawn from {1} to {2}, ", name, RoundToInt(span.bottom), RoundToInt(span.top));
+        }
+        return Verdict{holds,
+                       Format("{0}the free band from {1} to {2}", seen, RoundToInt(band.bottom), RoundToInt(band.top))};
+    });
 
 const Condition kMeasures[] = {
     Measure("battle level", "The main line's level in play.",

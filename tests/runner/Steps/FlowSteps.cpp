@@ -57,6 +57,19 @@ const Step kKeep("keep TIME CONDITION", "Plays on, and fails as soon as it does 
     Require(verdict);
 });
 
+const Step kGuard("guard CONDITION", "From here on, fails at the first frame after which it does not hold.",
+                  [](Run& run, Words& words) {
+                      const std::string text = words.Rest();
+                      run.Guard(text, [&run, text] {
+                          if (const Verdict verdict = Test(run, Words(text)); !verdict.holds) {
+                              throw Error("\"" + text + "\" no longer holds; seen: " + verdict.seen);
+                          }
+                      });
+                  });
+
+const Step kUnguard("unguard CONDITION", "Stops guarding it.",
+                    [](Run& run, Words& words) { run.Unguard(words.Rest()); });
+
 const Step kAnnounce("announce error TEXT", "An error that contains the text must be logged before the client ends.",
                      [](Run& run, Words& words) { run.AnnounceError(words.Text(), true); });
 
