@@ -20,6 +20,8 @@ constexpr int kFightFunction = 1001;
 constexpr int kUnfinishedFunction = 106;
 // The client builds its main-line battle only once this guide is done.
 constexpr int kFirstBattleGuide = 1003;
+// The trigger action that starts a guide.
+constexpr int kBeginGuide = 1005;
 
 // A list of ids; empty for "all".
 std::vector<int> Ids(Arguments& arguments)
@@ -58,6 +60,13 @@ void FinishGuides(Turn& turn, std::vector<int> ids)
 {
     if (ids.empty()) {
         ids = AllIds(turn.tables.TbGuide_Type());
+        // The guides that tasks start to show their way are never done: each tap on the task shows it again.
+        for (const auto& task : turn.tables.TbMain_Task().DataList()) {
+            const auto trigger = turn.tables.TbEvent_Trigger().GetOrDefault(task.Guide);
+            if (trigger && trigger->EventType == kBeginGuide && !trigger->EventData.empty()) {
+                std::erase(ids, trigger->EventData.front());
+            }
+        }
         ids.push_back(kFirstBattleGuide);
     }
     turn.player.guides.insert(ids.begin(), ids.end());

@@ -51,7 +51,8 @@ piece MainTaskItem
   Rect_Recive fill inactive | Animator clips=TaskClaimed play=claimed unscaled
     Flash fill=-18 | Image sprite=UIMain/task_glow touch=false
   Btn_GM: RoundButton right at=70,0 size=64 color=purple glyph=tick inactive
-  Rect_Finger right at=-44,-10 size=10 inactive | Animator clips=Finger play=tap unscaled
+  # Its tip taps inside the bar, clear of the edge: the hand hangs down to the right, over the bar's corner.
+  Rect_Finger right at=-56,8 size=10 inactive | Animator clips=Finger play=tap unscaled
     Ring size=110 | Icon sprite=Common/glow color=yellow
     Hand size=84,104 pivot=0.33,0.94 rotate=40 | Icon sprite=UIMain/finger
 

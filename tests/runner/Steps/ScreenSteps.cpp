@@ -176,5 +176,30 @@ const Condition kFill("fill TARGET [OP] N", "Its image's fill, from 0 to 1.", On
                           return Verdict::Of(node.Get<Image>()->FillAmount(), words);
                       }));
 
+// A finger touches a control at the point of its node (the pivot), and should touch it well inside: near an edge, it
+// reads as pointing between the control and its neighbour.
+const Condition kFingerOn("finger TARGET on CONTROL",
+                          "The node's point lies inside the control, a third of its smaller side from every edge.",
+                          [](Run&, Words& words) {
+                              const Ref<RectNode> finger = FindTarget(words.Text()).As<RectNode>();
+                              if (!words.Take("on")) {
+                                  throw FormatError("\"on CONTROL\" is missing");
+                              }
+                              const Ref<RectNode> control = FindTarget(words.Text()).As<RectNode>();
+                              if (!finger || !control) {
+                                  return Verdict{false, finger ? "no such control" : "no such finger"};
+                              }
+                              const Rect local = control->LocalRect();
+                              const Vec2 a = control->LocalToScreen(local.min);
+                              const Vec2 b = control->LocalToScreen(local.max);
+                              const Rect box{glm::min(a, b), glm::max(a, b)};
+                              const float margin = std::min(box.Width(), box.Height()) / 3;
+                              const Rect inner{box.min + margin, box.max - margin};
+                              const Vec2 point = finger->LocalToScreen({0, 0});
+                              return Verdict{inner.Contains(point),
+                                             fmt::format("({:.0f}, {:.0f}) in ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
+                                                         point.x, point.y, box.min.x, box.min.y, box.max.x, box.max.y)};
+                          });
+
 } // namespace
 } // namespace Vantor::Scenario
