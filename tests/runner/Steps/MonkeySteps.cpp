@@ -8,6 +8,7 @@
 #include "Engine/UI/Selectable.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Net/LoginModule.h"
+#include "HotfixBusiness/Net/SoketClient.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Guide/UIGuideForm.h"
 #include "HotfixBusiness/UI/Main/UIMainForm.h"
@@ -99,8 +100,13 @@ public:
         m_HeldFor = 0;
         m_Run.StopServer(SIGKILL);
         m_Run.StartServer();
-        const auto isLoggedIn = [] {
-            if (UIExtension::HasUIForm(UIFormId::UICommon_PromptForm) && !GetModule<LoginModule>().IsLoginFinish()) {
+        // The client counts itself logged in until it sends its next login, also when its connection has dropped:
+        // only a login that the new server has had ends the wait.
+        const auto isLoggedIn = [this] {
+            const bool isLoggedIn = !SoketClient::Instance().IsDisConnected() &&
+                                    GetModule<LoginModule>().IsLoginFinish() &&
+                                    Parse<int>(m_Run.Server("requests 10001")) > 0;
+            if (!isLoggedIn && UIExtension::HasUIForm(UIFormId::UICommon_PromptForm)) {
                 const Ref<Node> sure = FindTarget("UICommon_PromptForm#Btn_Sure");
                 if (const Ref<Selectable> control = sure ? sure->Get<Selectable>() : nullptr) {
                     if (const auto point = TouchPoint(*control)) {
@@ -109,7 +115,7 @@ public:
                     }
                 }
             }
-            return GetModule<LoginModule>().IsLoginFinish();
+            return isLoggedIn;
         };
         if (!m_Run.AdvanceUntil(isLoggedIn, 60s)) {
             throw Error("the client has not logged in again; open forms: " + OpenForms());
