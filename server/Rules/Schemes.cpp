@@ -36,10 +36,11 @@ void Describe(::SchemeData& data, const Turn& turn, int index)
         hero.set_pos(position);
         hero.set_heroid(id);
     }
-    for (const auto& [slot, id] : scheme.cannons) {
+    // Every slot, an empty one with cannon 0: a client that missed the take-out keeps a cannon in a slot not named.
+    for (const auto& slot : turn.tables.TbSide_Cannon_Slot().DataList()) {
         auto& cannon = *data.add_mapcannon();
-        cannon.set_slotid(slot);
-        cannon.set_cannonid(id);
+        cannon.set_slotid(slot.ID);
+        cannon.set_cannonid(ValueOr(scheme.cannons, slot.ID));
     }
 }
 

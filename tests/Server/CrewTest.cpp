@@ -45,7 +45,8 @@ TEST_F(Crew, AReplacementExchangesLevelAndStageButNotStars)
     EXPECT_EQ(Ask(MID::HeroBattleReq, "id: 2 pos: 1 schemeId: 2 isLossless: true"), "reply{}");
     EXPECT_EQ(AtLogin(MID::HeroListRes),
               "mapHero { id: 1 level: 1 star: 1 breakthrough: 1 } mapHero { id: 2 level: 6 breakthrough: 2 }");
-    EXPECT_THAT(AtLogin(MID::SchemeListRes), HasSubstr("index: 2 equipScheme: 1 mapHero { heroId: 2 pos: 1 } }"));
+    EXPECT_THAT(AtLogin(MID::SchemeListRes),
+                HasSubstr("index: 2 equipScheme: 1 mapHero { heroId: 2 pos: 1 } mapCannon"));
 }
 
 TEST_F(Crew, ShardsMakeHeroesStarsAndSets)
@@ -115,6 +116,20 @@ TEST_F(Crew, CannonsArePlacedByHandOrBestFirst)
     EXPECT_EQ(Ask(MID::SideCannonUnBattleReq, "id: 12 schemeIndex: 1"), "reply{}");
     ExpectRefusal(MID::SideCannonUnBattleReq, "id: 12 schemeIndex: 1", Status::AlreadyDone);
     EXPECT_EQ(Saved("/schemes/1/cannons"), R"({"1002":13})");
+}
+
+// A client whose reply to a take-out was lost still holds the cannon, and keeps it in any slot that a scheme leaves
+// out.
+TEST_F(Crew, SchemesNameEveryCannonSlotTheEmptyOnesWithNoCannon)
+{
+    Arrange("cannon 11; cannon 12");
+    Ask(MID::SideCannonBattleReq, "schemeIndex: 1 mapSideCannon {cannonId: 11 slotId: 1001}");
+    Ask(MID::SideCannonBattleReq, "schemeIndex: 1 mapSideCannon {cannonId: 12 slotId: 1002}");
+    Ask(MID::SideCannonUnBattleReq, "id: 11 schemeIndex: 1");
+    const std::string slots =
+        "mapCannon { slotId: 1001 } mapCannon { cannonId: 12 slotId: 1002 } mapCannon { slotId: 2001 }";
+    EXPECT_EQ(Ask(MID::QuerySchemeReq, "index: 1"), "reply{schemeData { index: 1 equipScheme: 1 " + slots + " }}");
+    EXPECT_THAT(AtLogin(MID::SchemeListRes), HasSubstr("index: 1 equipScheme: 1 " + slots + " }"));
 }
 
 TEST_F(Crew, CopiesRaiseCannonsAndTheirSets)

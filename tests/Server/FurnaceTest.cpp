@@ -98,7 +98,8 @@ TEST_F(Furnace, AttributesFollowTheSchemeInUse)
     EXPECT_EQ(Ask(MID::ChangeGameSchemeReq, "mapScheme {schemeIndex: 2}"), "sources 2 4 | 4=22 | reply{}");
     EXPECT_EQ(Ask(MID::ChangeEquipSchemeReq, "index: 2 equipIndex: 2"), "sources 2 | 4=27 | reply{}");
     EXPECT_EQ(Ask(MID::QuerySchemeReq, "index: 2"),
-              "reply{schemeData { index: 2 equipScheme: 2 mapHero { heroId: 1 pos: 1 } }}");
+              "reply{schemeData { index: 2 equipScheme: 2 mapHero { heroId: 1 pos: 1 } mapCannon { slotId: 1001 } "
+              "mapCannon { slotId: 1002 } mapCannon { slotId: 2001 } }}");
 }
 
 // The client redraws the attributes on the push.

@@ -98,19 +98,16 @@ public:
     // Ends every fault, by a restart of the server, and waits for the client to log in again as the player agrees to.
     void Calm()
     {
-        constexpr Seconds kMostNoticing = 5s;
         m_HeldFor = 0;
         m_Run.StopServer(SIGKILL);
         m_Run.StartServer();
-        // The client holds on to the login that it had until it notices that its connection has gone.
-        const auto isLoggedIn = [] {
-            return !SoketClient::Instance().IsDisConnected() && GetModule<LoginModule>().IsLoginFinish();
-        };
-        if (!m_Run.AdvanceUntil([&] { return !isLoggedIn(); }, kMostNoticing)) {
-            throw Error("the client has not noticed the restart of the server");
-        }
-        const auto isBack = [&] {
-            if (UIExtension::HasUIForm(UIFormId::UICommon_PromptForm) && !isLoggedIn()) {
+        // The client counts itself logged in until it sends its next login, also when its connection has dropped:
+        // only a login that the new server has had ends the wait.
+        const auto isBack = [this] {
+            const bool isLoggedIn = !SoketClient::Instance().IsDisConnected() &&
+                                    GetModule<LoginModule>().IsLoginFinish() &&
+                                    Parse<int>(m_Run.Server("requests 10001")) > 0;
+            if (!isLoggedIn && UIExtension::HasUIForm(UIFormId::UICommon_PromptForm)) {
                 const Ref<Node> sure = FindTarget("UICommon_PromptForm#Btn_Sure");
                 if (const Ref<Selectable> control = sure ? sure->Get<Selectable>() : nullptr) {
                     if (const auto point = TouchPoint(*control)) {
@@ -119,7 +116,7 @@ public:
                     }
                 }
             }
-            return isLoggedIn();
+            return isLoggedIn;
         };
         if (!m_Run.AdvanceUntil(isBack, 60s)) {
             throw Error("the client has not logged in again; open forms: " + OpenForms());
