@@ -26,6 +26,8 @@
 #include "runner/Targets.h"
 #include "runner/Vocabulary.h"
 
+#include <map>
+
 namespace Vantor::Scenario {
 namespace {
 
@@ -182,14 +184,31 @@ Span BodySpan(const RoleEntity& monster)
     return span;
 }
 
-// What a control covers, up and down the screen; nothing while it is not shown.
+// What a control covers, up and down the screen; nothing while it is not shown. The battle's guard asks for the same
+// few controls after every frame, and a search of the forms costs more than the frame itself, so a control that was
+// found is kept until it goes or hides, and one that is not shown is looked for again only every few frames.
 Span ControlSpan(std::string_view target)
 {
+    constexpr int64_t kFramesBetweenLooks = 10;
+    struct Found {
+        Ref<RectNode> rect;
+        int64_t lookedAt = 0;
+    };
+    static std::map<std::string, Found, std::less<>> found;
+    auto place = found.find(target);
+    if (place == found.end()) {
+        place = found.emplace(std::string(target), Found{FindTarget(target).As<RectNode>(), Time::FrameCount()}).first;
+    }
+    Found& control = place->second;
+    if ((!control.rect || !control.rect->IsActiveInHierarchy()) &&
+        Time::FrameCount() - control.lookedAt >= kFramesBetweenLooks) {
+        control = Found{FindTarget(target).As<RectNode>(), Time::FrameCount()};
+    }
     Span span;
-    if (const Ref<RectNode> rect = FindTarget(target).As<RectNode>()) {
-        const Rect local = rect->LocalRect();
-        span.Add(rect->LocalToScreen(local.min).y);
-        span.Add(rect->LocalToScreen(local.max).y);
+    if (control.rect && control.rect->IsActiveInHierarchy()) {
+        const Rect local = control.rect->LocalRect();
+        span.Add(control.rect->LocalToScreen(local.min).y);
+        span.Add(control.rect->LocalToScreen(local.max).y);
     }
     return span;
 }
