@@ -144,8 +144,10 @@ public:
             if (IsAtMainScreen()) {
                 return;
             }
+            // A tap on a line that is done starts the next one typing.
+            const bool isHurrying = isTyping();
             TapAt(m_Run, *point);
-            ++(isTyping() ? hurried : taps);
+            ++(isHurrying ? hurried : taps);
         }
         // The last tap may have been the one that was needed.
         if (m_Run.AdvanceUntil(IsAtMainScreen, kMostWait)) {
