@@ -359,12 +359,17 @@ TEST_F(GuideTest, TheMaskHasAHoleAroundItsTargetAndLetsTouchesThroughOnlyThere)
     over.SetAnchoredPosition({35, 35});
     over.Add<Image>();
     EXPECT_TRUE(mask.AcceptsTouch(over.ScreenCenter(), nullptr)) << "a control of its form over the target";
-    // Another form's control there is let by: a form over the target must be able to close.
-    Open(UIFormId::UICommon_PromptForm, PromptArgs{.Message = "-"});
-    RectNode& bare = Node::Create<RectNode>("Bare", target);
-    bare.SetSize({10, 10});
-    bare.SetAnchoredPosition({-35, -35});
-    EXPECT_FALSE(mask.AcceptsTouch(bare.ScreenCenter(), nullptr));
+    // Another form's control over the target is let by: a form over the target must be able to close.
+    const Node& prompt = Open(UIFormId::UICommon_PromptForm, PromptArgs{.Message = "-"});
+    const Vec2 sure = Named(prompt, "Btn_Sure").ScreenCenter();
+    RectNode& main = *OpenMain().GetNode().Get<RectNode>();
+    RectNode& beneath = Node::Create<RectNode>("Beneath", main);
+    beneath.SetSize({100, 100});
+    beneath.SetAnchoredPosition(main.ScreenToLocal(sure));
+    beneath.Add<Image>();
+    ASSERT_TRUE(beneath.ContainsScreenPoint(sure));
+    mask.CalculateBounds(beneath);
+    EXPECT_FALSE(mask.AcceptsTouch(sure, nullptr)) << "a form over the target";
     mask.Reset();
     EXPECT_FALSE(mask.HasHole());
 }

@@ -107,7 +107,10 @@ public:
             const bool isLoggedIn = !SoketClient::Instance().IsDisConnected() &&
                                     GetModule<LoginModule>().IsLoginFinish() &&
                                     Parse<int>(m_Run.Server("requests 10001")) > 0;
-            if (!isLoggedIn && UIExtension::HasUIForm(UIFormId::UICommon_PromptForm)) {
+            // Only the connection's own prompt is confirmed: a prompt of the game's that the monkey left open would
+            // do what it asks.
+            const Ref<Node> message = FindTarget("UICommon_PromptForm#TxtM_Prompt");
+            if (!isLoggedIn && message && TextOf(*message) == Localize(LanguageKey::Show_Text_10115)) {
                 const Ref<Node> sure = FindTarget("UICommon_PromptForm#Btn_Sure");
                 if (const Ref<Selectable> control = sure ? sure->Get<Selectable>() : nullptr) {
                     if (const auto point = TouchPoint(*control)) {
@@ -144,8 +147,10 @@ public:
             if (IsAtMainScreen()) {
                 return;
             }
+            // A tap on a line that is done starts the next one typing.
+            const bool isHurrying = isTyping();
             TapAt(m_Run, *point);
-            ++(isTyping() ? hurried : taps);
+            ++(isHurrying ? hurried : taps);
         }
         // The last tap may have been the one that was needed.
         if (m_Run.AdvanceUntil(IsAtMainScreen, kMostWait)) {

@@ -5,8 +5,8 @@
 namespace Vantor {
 
 // The guide's mask: it covers the screen but for a hole around the control that the guide points at. Until the guide
-// may go on it takes every touch; then only those outside the hole, and those inside it on another control of the
-// target's form.
+// may go on it takes every touch; then only those outside the hole, and those inside it whose front-most hit is any
+// node of the target's form that takes touches (a control or not), but the target and what it holds.
 class GuideImage final : public Image {
 public:
     // No hole; the target stays.
