@@ -198,7 +198,9 @@ std::string Difference(const std::string& expected, const std::string& actual)
 
 // ---- The walk
 
-// Plays frames until a few of them pass without a message either way.
+// Plays frames until a few of them pass without a message either way. A message that a frame has only handed to the
+// connection is counted as sent once it is written, after the frame: until then the frame is not quiet, or a report of
+// the battle's kills sent in the last frame would be answered after the modules are described.
 void Quieten(Run& run)
 {
     constexpr int kQuietFrames = 3;
@@ -211,7 +213,8 @@ void Quieten(Run& run)
         const Network::MessageCounts before = Network::Traffic().total;
         run.Frame();
         const Network::MessageCounts after = Network::Traffic().total;
-        quiet = after.sent == before.sent && after.received == before.received ? quiet + 1 : 0;
+        const bool isSilent = after.sent == before.sent && after.received == before.received && !Network::IsBusy();
+        quiet = isSilent ? quiet + 1 : 0;
     }
 }
 
