@@ -236,8 +236,8 @@ Span FreeBand()
 // page, and not while it changes level or brings in a boss.
 const Condition kFramed(
     "battle framed",
-    "The ship as drawn, and the living boss's body, lie wholly between the bars at the top and the controls at the "
-    "foot.",
+    "The ship as drawn, and the bodies of the living boss and of the monsters within the ship's reach, lie wholly "
+    "between the bars at the top and the controls at the foot.",
     [](Run&, Words&) {
         const Ref<IBattleMgr> battle = FindBattle();
         if (!battle || !battle->IsEnter || !UIHelper::OnlyBattle() || !UIFightForm::Find() ||
@@ -255,13 +255,42 @@ const Condition kFramed(
             monsters.contains(battle->BossEntityId) && !monsters.at(battle->BossEntityId)->IsDead()) {
             roles.emplace_back("the boss", monsters.at(battle->BossEntityId));
         }
+        const auto spanOf = [](const RoleEntity& role) {
+            return role.BeAttackDistance() > 0 ? BodySpan(role) : DrawnSpan(role.GetNode());
+        };
+        const auto inBand = [&](const Span& span) {
+            return span.IsEmpty() || (span.bottom >= band.bottom && span.top <= band.top);
+        };
         std::string seen;
         bool holds = true;
         for (const auto& [name, role] : roles) {
-            const Span span = role->BeAttackDistance() > 0 ? BodySpan(*role) : DrawnSpan(role->GetNode());
-            holds = holds && (span.IsEmpty() || (span.bottom >= band.bottom && span.top <= band.top));
+            const Span span = spanOf(*role);
+            holds = holds && inBand(span);
             seen += Format("{0} drawn from {1} to {2}, ", name, RoundToInt(span.bottom), RoundToInt(span.top));
         }
+        // Those that the ship fights, which its guns reach. Monsters further off may lie under the bars, as the ship
+        // sails toward them or away.
+        const Ref<PlayerShipEntity> ship = Ctrl<RoleCtrl>().GetPlayerShipEntity();
+        int monsters = 0;
+        for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
+            if (!ship || id == battle->BossEntityId || monster->IsDead()) {
+                continue;
+            }
+            const Vec3 apart = monster->GetNode().Position() - ship->GetNode().Position();
+            if (apart.x * apart.x + apart.z * apart.z > ship->GetAtkRangeSqr(monster->BeAttackDistance())) {
+                continue;
+            }
+            ++monsters;
+            const Span span = spanOf(*monster);
+            if (!inBand(span)) {
+                holds = false;
+                seen += Format("monster {0} at {1},{2} drawn from {3} to {4}, ", id,
+                               RoundToInt(monster->GetNode().LocalPosition().x),
+                               RoundToInt(monster->GetNode().LocalPosition().z), RoundToInt(span.bottom),
+                               RoundToInt(span.top));
+            }
+        }
+        seen += Format("{0} monsters in the fight, ", monsters);
         return Verdict{holds,
                        Format("{0}the free band from {1} to {2}", seen, RoundToInt(band.bottom), RoundToInt(band.top))};
     });
