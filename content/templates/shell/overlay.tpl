@@ -33,7 +33,9 @@ form UIFlyForm
       Done top-left at=112,-14 size=380,34 | Body size=24 color=good bold align=Left key=Overlay_TaskDone
       Desc bottom-left at=112,20 size=380,42 | Body align=Left
       Tick right at=-16,4 size=56 | Icon sprite=Common/icon_tick
-  LoadingScene fill inactive | Image color=white/0 | Animator clips=Curtain unscaled
+  # The curtain sorts just below the prompts' group, so that a prompt to reconnect, which a change of scene may wait
+  # on, is seen and tapped over it; the toasts and the rest stay above.
+  LoadingScene fill inactive | Image color=white/0 | Animator clips=Curtain unscaled | Canvas overrideSorting=true order=-1050
     Rect_Ls size=750,1334
       Sheet: Curtain
   # It takes the touches for as long as it is up.
