@@ -1,4 +1,5 @@
-# The walls of the buildings are not here but in the scene: their plots are solid from the start.
+# A building brings the wall of its plot, so an empty plot is paving that anybody may walk over. Wood is paid in front
+# of the plot; one who stands on it as the building rises is put out by the first step.
 
 piece Smoke size=0.3
   self | ParticleSystem loop prewarm rate=1.6 radius=0.03 sprites=[Village/puff] life=2,2.6 speed=0.4,0.55 angle=70,85 size=$size \
@@ -18,6 +19,7 @@ for level,rows in 1,3 2,5 3,6
     Model | SpriteRenderer sprite=Village/lumberyard_$level
     Pad: Pad at=1.6,-1
     Behind: Behind at=0,1.5 size=3.8,0.6
+    Plot: Obstacle w=4.4 h=1
     WoodContent
       for n in 1..${rows*13}
         let row=${(n-1)//13}
@@ -31,6 +33,7 @@ for level,piles in 1,10 2,16 3,16
       Smoke: Smoke at=-1.28,1.55
     Pad: Pad at=1.9,-1 ware=bread
     Behind: Behind at=0,1.6 size=1,1
+    Plot: Obstacle at=0.1,0 w=5.4 h=0.8
     for n in 1..$piles
       Bread_$n at=${1.32+(n-1)%4*0.39},${0.23+(n-1)//4*0.3} scale=0.75 inactive | SpriteRenderer sprite=Village/loaf order=1
 
@@ -40,6 +43,7 @@ for level in 1..2
       Saw at=0.53,0.82 | SkeletonRenderer rig=Village/saw_wheel play=spin order=1
     Pad: Pad at=-1.9,-1 ware=planks
     Behind: Behind at=0.5,1.7 size=2.4,0.8
+    Plot: Obstacle at=-0.35,0 w=4.7 h=1
     for n in 1..20
       Board_$n at=${-2.18+(n-1)%2*0.7+n%3*0.015},${0.28+(n-1)//2*0.11} scale=0.85 inactive | SpriteRenderer sprite=Village/plank order=1
 
@@ -49,6 +53,7 @@ for level,smoke in 0,"" 1,"0.66,2.8" 2,"0.84,3.3"
     if level
       Smoke: Smoke at=$smoke
       Behind: Behind at=0,1.8 size=2,0.6
+      Plot: Obstacle w=2.6 h=1.3
 
 # Wood is thrown at a point 3.5 above the furnace's origin, which therefore lies below the ship.
 for level in 0..1

@@ -20,11 +20,6 @@ entity Home/Map/HomeScene
   LumberyardSpot tag=ArchitectureCollider at=1.55,1.65 | BoxCollider2D trigger size=2.6,1.6
   MillSpot tag=MillCollider at=1.77,-5.47 | BoxCollider2D trigger size=2,1.7
   TimberMillSpot tag=TimberMillCollider at=-1.08,5.56 | BoxCollider2D trigger size=1.6,1.7
-  LumberyardPlot: Obstacle at=3,3.1 w=4.4 h=1
-  MillPlot: Obstacle at=5.1,-4.1 w=5.4 h=0.8
-  TimberMillPlot: Obstacle at=-1.75,7 w=4.7 h=1
-  for x,y in -6.8,-5.2 -10.6,-4.6 -6.3,11.8
-    CottagePlot${index+1}: Obstacle at=$x,$y w=2.6 h=1.3
   Well: RoundObstacle at=-2.6,1.9 w=1.2 h=0.7 | YSortGroup | SpriteRenderer sprite=Village/well
   Campfire: RoundObstacle at=-7.2,1.1 w=1 h=0.6 | YSortGroup | SkeletonRenderer rig=Village/campfire play=idle
   Tent: RoundObstacle at=-6.9,2.7 w=2 h=0.7 | YSortGroup | SpriteRenderer sprite=Village/tent

@@ -2,6 +2,8 @@
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/Navigation/NavigationMap.h"
 #include "Engine/Physics/Body2D.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "HotfixBusiness/Home/BuildType.h"
 #include "HotfixCommon/Config/Tables.h"
 #include "Support/GameEntryTest.h"
 
@@ -91,6 +93,62 @@ TEST_F(IslandLayoutTest, EveryZoneCanBeReachedAndNobodyCanStandInTwo)
             EXPECT_FALSE(other.group != zone.group && reach.Overlaps(other.box)) << zone.name << " and " << other.name;
         }
     }
+}
+
+// A plot is open ground until its building rises, which brings the wall and covers it. Whoever stands there then is put
+// out by the first step.
+TEST_F(IslandLayoutTest, APlotIsOpenUntilItsBuildingCoversIt)
+{
+    const auto tables = cfg::Tables::FromFolder(VANTOR_CONTENT_DIR);
+    int plots = 0;
+    for (const auto& row : tables->TbHome_Build().DataList()) {
+        const BuildType type{row.BuildType};
+        const bool standsOnAPlot = type == BuildType::Camp || type == BuildType::Mill ||
+                                   type == BuildType::TimberMill || type == BuildType::Refuge;
+        if (!standsOnAPlot || row.AssetName.empty()) {
+            continue;
+        }
+        SCOPED_TRACE(row.AssetName);
+        Node& building = Make("build/" + row.AssetName);
+        building.SetPosition(m_Points.at(row.ScenePoint));
+        std::vector<Ref<Collider2D>> walls;
+        for (const auto& collider : building.GetAllInChildren<Collider2D>()) {
+            if (!collider->IsTrigger()) {
+                walls.push_back(collider);
+            }
+        }
+        // The unseen first level of a cottage is the empty plot.
+        if (row.BuildLevel == 0) {
+            EXPECT_TRUE(walls.empty());
+            building.Destroy();
+            continue;
+        }
+        ASSERT_EQ(walls.size(), 1u);
+        ++plots;
+        const Rect plot = walls.front()->WorldShape().Box();
+        EXPECT_TRUE(m_Ground.IsWalkable(plot.Center()));
+        // Nobody could stand where wood is paid or taken.
+        EXPECT_FALSE(plot.Overlaps(building.Get<Collider2D>()->WorldShape().Box()));
+        for (const auto& spot : m_Scene.GetAllInChildren<Collider2D>()) {
+            EXPECT_FALSE(spot->GetNode().Tag().ends_with("Collider") && plot.Overlaps(spot->WorldShape().Box()))
+                << spot->GetNode().Name();
+        }
+
+        const Bounds drawn = building.GetInChildren<SpriteRenderer>()->WorldBounds();
+        EXPECT_LE(drawn.min.x, plot.min.x);
+        EXPECT_GE(drawn.max.x, plot.max.x);
+        EXPECT_LE(drawn.min.y, plot.min.y);
+        EXPECT_GE(drawn.max.y, plot.max.y);
+
+        Node& walker = Node::Create<Node>("Walker");
+        walker.SetPosition(Vec3(plot.Center(), 0));
+        walker.Add<Body2D>().SetVelocity({0, -1});
+        Step(3);
+        EXPECT_FALSE(plot.Contains(walker.Position()));
+        walker.Destroy();
+        building.Destroy();
+    }
+    EXPECT_EQ(plots, 14);
 }
 
 TEST_F(IslandLayoutTest, NoDirectionLeadsOffTheIsland)

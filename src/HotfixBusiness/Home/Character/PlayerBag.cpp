@@ -47,6 +47,7 @@ void PlayerEntity::SetBagWoodItemNum(int num, bool isInit)
         return;
     }
     if (num > currentWoodCountReal && !isInit) {
+        ReportThrownToLevel();
         GetModule<HomeModule>().HomeWoodPutStorageReq(0, num);
     }
     currentWoodCount = currentWoodCountReal = num;

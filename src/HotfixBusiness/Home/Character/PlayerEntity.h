@@ -110,6 +110,7 @@ private:
     int TakeWoodForBuilding(int most);
     void SendThrownWood();
     void StopThrowItemCoroutine();
+    void ReportThrownToLevel();
     Routine ProduceBreadAsync();
     Routine CollectWoodPlanks(Ref<TimberMillEntity> timberMillEntity);
     static Task<> GetWoodPlankEntity(Vec3 from);

@@ -139,6 +139,13 @@ Routine PlayerEntity::StayThowItemCoroutine(Vec3 targetPos)
 void PlayerEntity::StopThrowItemCoroutine()
 {
     m_ThrowItemCoroutine.Cancel();
+    ReportThrownToLevel();
+}
+
+// The server takes the bag that it hears of for the bag after every payment that it has heard of, so what was paid
+// since the last report is told before a log that lands during the payment.
+void PlayerEntity::ReportThrownToLevel()
+{
     if (const int buildId = std::exchange(m_UnreportedBuildId, 0)) {
         GetModule<HomeModule>().HomeBuildUpLevelNum(buildId, kWood);
     }
