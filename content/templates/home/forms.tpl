@@ -12,8 +12,8 @@ form UIHomeForm | Canvas
   bind Btn_HomeMine TxtM_HomeMineNum=Btn_HomeMine/Label Img_jia=Btn_HomeMine/Plus
   bind Btn_HomeWood TxtM_HomeWoodNum=Btn_HomeWood/Label Img_jiaTB=Btn_HomeWood/Plus
   bind Img_Touch:Image=Rect_JoyStick Img_DirBg=BackGround Img_Dot=Handle
-  # A press anywhere brings the stick there.
-  Rect_JoyStick: Stick fill x=0 y=485
+  # A press anywhere brings the stick there; at rest it keeps out of sight, off the buildings and trees.
+  Rect_JoyStick: Stick fill x=0 y=485 autoHide=true
   Img_HomeInfo top at=0,-130 size=520,70 | Image touch=false
     Btn_HomeLevel: RoundButton left glyph=up
       ~Icon inactive

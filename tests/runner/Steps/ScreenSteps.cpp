@@ -10,6 +10,8 @@
 #include "runner/Targets.h"
 #include "runner/Vocabulary.h"
 
+#include <utility>
+
 namespace Vantor::Scenario {
 namespace {
 
@@ -70,13 +72,27 @@ const Step kClear("clear FORM", "Taps at the foot of the screen while the form i
                       }
                   });
 
-const Step kHold("hold TARGET TIME", "Keeps a finger on it.", [](Run& run, Words& words) {
-    const Vec2 point = AwaitTouchable(run, words.Text());
-    GetInput().PointerDown(0, point);
-    run.Advance(words.Duration());
-    GetInput().PointerUp(0, point);
-    run.Frame();
-});
+const Step kHold("hold TARGET TIME [CONDITION]",
+                 "Keeps a finger on it; fails if the condition does not hold after any frame while it stays.",
+                 [](Run& run, Words& words) {
+                     const Vec2 point = AwaitTouchable(run, words.Text());
+                     const Seconds time = words.Duration();
+                     const Words condition = std::exchange(words, Words(""));
+                     Verdict verdict{.holds = true};
+                     GetInput().PointerDown(0, point);
+                     if (condition.IsEmpty()) {
+                         run.Advance(time);
+                     } else {
+                         run.Frame();
+                         run.AdvanceUntil([&] { return !(verdict = Test(run, condition)).holds; },
+                                          time - run.frameTime);
+                     }
+                     GetInput().PointerUp(0, point);
+                     run.Frame();
+                     if (!verdict.holds) {
+                         throw Error("while held, it does not hold; seen: " + verdict.seen);
+                     }
+                 });
 
 const Step kDrag("drag TARGET DX DY TIME",
                  "Pulls it by canvas units, Y up, and holds it there for the rest of the time.",
