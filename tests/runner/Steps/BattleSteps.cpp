@@ -232,13 +232,31 @@ Span FreeBand()
     return band;
 }
 
+// The controls at the foot slide out of the way of a page, and back when it closes, in a fifth of a second: whether the
+// band has moved since the frame before, if that frame was seen.
+bool HasBandMoved(const Span& band)
+{
+    struct Seen {
+        int64_t frame = -1;
+        Span band;
+    };
+    static Seen before;
+    static Seen now;
+    if (Time::FrameCount() != now.frame) {
+        before = std::exchange(now, Seen{Time::FrameCount(), band});
+    }
+    return before.frame == now.frame - 1 && (before.band.bottom != now.band.bottom || before.band.top != now.band.top);
+}
+
 // Only while the player sees the battle with nothing over it, no curtain included, with the camera at rest after a
-// page, and not while it changes level or brings in a boss.
+// page and the controls at rest, and not while it changes level or brings in a boss.
 const Condition kFramed(
     "battle framed",
     "The ship as drawn, and the bodies of the living boss and of the monsters within the ship's reach, lie wholly "
     "between the bars at the top and the controls at the foot.",
     [](Run&, Words&) {
+        const Span band = FreeBand();
+        const bool hasBandMoved = HasBandMoved(band);
         const Ref<IBattleMgr> battle = FindBattle();
         if (!battle || !battle->IsEnter || !UIHelper::OnlyBattle() || !UIFightForm::Find() ||
             FindTarget("UIFlyForm#LoadingScene") ||
@@ -246,7 +264,9 @@ const Condition kFramed(
             (battle->BattleState != EBattleState::Fight && battle->BattleState != EBattleState::BossFight)) {
             return Verdict{true, "no battle in view"};
         }
-        const Span band = FreeBand();
+        if (hasBandMoved) {
+            return Verdict{true, "the controls move"};
+        }
         std::vector<std::pair<std::string, Ref<RoleEntity>>> roles;
         if (const Ref<PlayerShipEntity> ship = Ctrl<RoleCtrl>().GetPlayerShipEntity()) {
             roles.emplace_back("the ship", ship);

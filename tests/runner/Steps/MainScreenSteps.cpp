@@ -38,7 +38,8 @@ bool IsPieceShown()
 }
 
 // A piece from the furnace, decided as a player decides it: it goes on when it fills an empty slot or raises the power,
-// and what is not worn is sold. A piece taken off for it is decided in turn.
+// and what is not worn is sold. A piece taken off for it is decided in turn. A piece of the worn one's power shows the
+// rising arrow with a change of 0: it is sold, or the two would be swapped for ever.
 void DecidePieces(Run& run)
 {
     // The automatic furnace may show its next piece as soon as one is decided.
@@ -48,7 +49,8 @@ void DecidePieces(Run& run)
             throw Error("the piece is never decided");
         }
         const bool isBetter = !FindTarget("UIFurnaceReplaceForm#Btn_Sell") ||
-                              Test(run, Words("sprite UIFurnaceReplaceForm#New/Img_Is jt2")).holds;
+                              (Test(run, Words("sprite UIFurnaceReplaceForm#New/Img_Is jt2")).holds &&
+                               !Test(run, Words("text UIFurnaceReplaceForm#New/TxtM_BattleNum 0")).holds);
         TapAt(run, AwaitTouchable(run, isBetter ? "UIFurnaceReplaceForm#Btn_Equip" : "UIFurnaceReplaceForm#Btn_Sell"));
         run.Advance(1s);
         // A piece with some better lines is sold only when the sale is confirmed.
