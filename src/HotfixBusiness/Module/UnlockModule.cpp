@@ -1,5 +1,6 @@
 #include "HotfixBusiness/Module/UnlockModule.h"
 
+#include "Engine/Text/Strings.h"
 #include "HotfixBusiness/Event/ProgressEvents.h"
 #include "HotfixBusiness/Module/MainTaskModule.h"
 #include "HotfixBusiness/Module/ModuleTools.h"
@@ -60,7 +61,11 @@ std::string UnlockModule::GetAppendStr(int type, int needVal) const
     };
     switch (type) {
     case kPlayerLevel: return line(LanguageKey::unlock_type_text_001, User().UserLevel());
-    case kMainTask: return Localize(LanguageKey::unlock_type_text_002, MainTaskModule::GetTaskDescByMainTask(needVal));
+    // A task's description ends in the space that parts it from its progress on the task bar.
+    case kMainTask: {
+        const std::string task = MainTaskModule::GetTaskDescByMainTask(needVal);
+        return Localize(LanguageKey::unlock_type_text_002, std::string(Trim(task)));
+    }
     case kMainLevel: return line(LanguageKey::unlock_type_text_003, User().BattleMainPassLevel());
     case kServerDay: return line(LanguageKey::unlock_type_text_004, User().GetOpenServerDay());
     case kAirshipLevel: return line(LanguageKey::unlock_type_text_005, User().AirshipLevel());
