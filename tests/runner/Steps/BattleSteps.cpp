@@ -10,6 +10,7 @@
 #include "Engine/UI/RectNode.h"
 #include "HotfixBusiness/Battle/BattleComponent2.h"
 #include "HotfixBusiness/Battle/Control/DropCtrl.h"
+#include "HotfixBusiness/Battle/Control/FocusCtrl.h"
 #include "HotfixBusiness/Battle/Control/TimeCtrl.h"
 #include "HotfixBusiness/Battle/Role/RoleCtrl.h"
 #include "HotfixBusiness/Battle/Spawn/SpawnCtrl.h"
@@ -248,8 +249,43 @@ bool HasBandMoved(const Span& band)
     return before.frame == now.frame - 1 && (before.band.bottom != now.band.bottom || before.band.top != now.band.top);
 }
 
+// The focus stays where it was left while its battle is out of view, and once the battle is shown again it glides back
+// toward a ship that fights a boss no faster than it follows one: whether it is still on that way, having not yet come
+// onto the ship, or onto the middle between the ship and its boss, since the battle was last out of view (or unseen).
+bool IsFocusReturning(const Ref<IBattleMgr>& battle)
+{
+    constexpr float kOnTarget = 0.05f;
+    struct Seen {
+        int64_t frame = -1;
+        const IBattleMgr* battle = nullptr;
+        bool isReturning = true;
+    };
+    static Seen seen;
+    if (Time::FrameCount() == seen.frame) {
+        return seen.isReturning;
+    }
+    const bool isSeenAlong = seen.frame == Time::FrameCount() - 1 && seen.battle == battle.Get();
+    seen = Seen{Time::FrameCount(), battle.Get(), !isSeenAlong || seen.isReturning};
+    if (!battle || !battle->IsEnter) {
+        seen.isReturning = true;
+        return true;
+    }
+    const Ref<FocusEntity> focus = battle->GetModule<FocusCtrl>()->GetFocusEntity();
+    const Ref<PlayerShipEntity> ship = battle->GetModule<RoleCtrl>()->GetPlayerShipEntity();
+    if (seen.isReturning && focus && ship) {
+        const Vec3 at = focus->GetNode().Position();
+        const Vec3 own = ship->GetNode().Position();
+        const Ref<RoleEntity> boss = ship->AttackTarget();
+        seen.isReturning =
+            glm::distance(at, own) > kOnTarget &&
+            !(boss && boss->IsBoss() && glm::distance(at, (own + boss->GetNode().Position()) / 2.0f) <= kOnTarget);
+    }
+    return seen.isReturning;
+}
+
 // Only while the player sees the battle with nothing over it, no curtain included, with the camera at rest after a
-// page and the controls at rest, and not while it changes level or brings in a boss.
+// page and back on the ship after the battle was out of view, and the controls at rest, and not while it changes level
+// or brings in a boss.
 const Condition kFramed(
     "battle framed",
     "The ship as drawn, and the bodies of the living boss and of the monsters within the ship's reach, lie wholly "
@@ -258,6 +294,7 @@ const Condition kFramed(
         const Span band = FreeBand();
         const bool hasBandMoved = HasBandMoved(band);
         const Ref<IBattleMgr> battle = FindBattle();
+        const bool isFocusReturning = IsFocusReturning(battle);
         if (!battle || !battle->IsEnter || !UIHelper::OnlyBattle() || !UIFightForm::Find() ||
             FindTarget("UIFlyForm#LoadingScene") ||
             GameEntry::Camera().BattleVirtualCamera->FollowOffset() != Constant::BattleDefine::CameraOffsetDefault ||
@@ -266,6 +303,9 @@ const Condition kFramed(
         }
         if (hasBandMoved) {
             return Verdict{true, "the controls move"};
+        }
+        if (isFocusReturning) {
+            return Verdict{true, "the camera returns to the ship"};
         }
         std::vector<std::pair<std::string, Ref<RoleEntity>>> roles;
         if (const Ref<PlayerShipEntity> ship = Ctrl<RoleCtrl>().GetPlayerShipEntity()) {
