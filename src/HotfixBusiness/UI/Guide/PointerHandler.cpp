@@ -19,6 +19,9 @@ void PointerHandler::HandlePointerUp(const PointerEvent& event)
 
 void PointerHandler::HandlePointerClick(const PointerEvent& event)
 {
+    if (NeedPassEvent && !hasPassedEvent) {
+        onClickBeside();
+    }
     PassEvent(event, &IClickHandler::HandlePointerClick);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Signal.h"
 #include "Engine/UI/PointerEvent.h"
 #include "Engine/UI/RectNode.h"
 
@@ -14,6 +15,8 @@ public:
     void HandlePointerClick(const PointerEvent& event) override;
 
     bool NeedPassEvent = false;
+    // A click on the mask itself, beside the hole, while it passes events: it is called before the click is passed.
+    Signal<> onClickBeside;
 
 private:
     template <typename Handler>

@@ -44,6 +44,10 @@ void UIGuideForm::OnCreate()
     UILocalForm::OnCreate();
     m_PointerHandler = m_Rect_Mask->Get<PointerHandler>();
     m_GuideImg = m_Rect_Mask->Get<GuideImage>();
+    // A tap beside the hole of a guide that lets the player do other things ends it, and then reaches what is beneath:
+    // the finger never stays on one control while the player is busy with another, and a tap on the task shows its way
+    // anew.
+    m_PointerHandler->onClickBeside.Add(this, &UIGuideForm::OnClickAny);
 }
 
 void UIGuideForm::OnOpen(const UserData& userData)

@@ -17,7 +17,7 @@ public:
     // A forced guide does not wait for ever for a control that never comes.
     static constexpr float kForcedTimeOut = 10;
 
-    // For a guide that is not forced: ends it.
+    // For a guide that is not forced: ends it. A tap on the mask beside the hole calls it.
     void OnClickAny();
 
     Ref<RectNode> Target() const { return m_Target; }
