@@ -217,6 +217,23 @@ TEST_F(MainLineTest, TheFocusKeepsToAMovingShipAndSettlesBetweenAStillOneAndTheB
     EXPECT_LT(glm::distance(Ctrl<FocusCtrl>().LocalPosition(), middle), 0.1f);
 }
 
+TEST_F(MainLineTest, TheShakeOfASinkingShipEndsWhenTheFocusIsGivenAnotherWay)
+{
+    // The boss called as the ship goes down: the new ship sails in while the sinking still shakes the focus around
+    // the place where the old one sank, and from then on the focus keeps to the new one.
+    StartMainLine(2);
+    Show();
+    Slay(Ship());
+    CallBoss();
+    ASSERT_TRUE(Reaches(EBattleState::BossFight));
+    Advance(0.5s);
+    for (int frame = 0; frame < 60; ++frame) {
+        Step(1);
+        ASSERT_LT(glm::distance(Ctrl<FocusCtrl>().LocalPosition(), Ship().GetNode().LocalPosition()), 0.1f)
+            << "frame " << frame;
+    }
+}
+
 TEST_F(MainLineTest, ASpeedUpEndsWithItsTimeWithAnEarlierEndAndWithLeaving)
 {
     UserInfoModule& user = GetModule<UserInfoModule>();

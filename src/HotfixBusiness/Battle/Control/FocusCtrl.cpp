@@ -51,6 +51,7 @@ void FocusCtrl::SetFollow(Ref<RoleEntity> role)
 {
     m_Follow = role;
     if (role) {
+        m_Shake.Kill();
         m_FocusEntity->GetNode().SetPosition(role->GetNode().Position());
     }
 }
@@ -78,12 +79,14 @@ void FocusCtrl::LateUpdate(float deltaTime)
 Task<> FocusCtrl::MoveToPos(Vec3 pos, float time)
 {
     SetFollow(nullptr);
+    m_Shake.Kill();
     return Tweens::LocalMove(m_FocusEntity->GetNode(), pos, Seconds(time)).OnStep(this, AnnounceMove).Completion();
 }
 
 void FocusCtrl::ShakeFocus(float time, float strength, int vibrato)
 {
-    Tweens::Shake(m_FocusEntity->GetNode(), {strength, 0, strength}, vibrato, Seconds(time));
+    m_Shake.Kill();
+    m_Shake = Tweens::Shake(m_FocusEntity->GetNode(), {strength, 0, strength}, vibrato, Seconds(time));
 }
 
 void FocusCtrl::ShakeCam(float intensity, float duration)

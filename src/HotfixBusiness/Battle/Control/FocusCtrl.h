@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Tween/Tween.h"
 #include "Framework/Entity/EntityLogic.h"
 #include "HotfixBusiness/Battle/BattleCtrl.h"
 
@@ -26,7 +27,8 @@ public:
     // Makes the battle camera follow this focus and no other battle's.
     void TakeCamera() const;
 
-    // Jumps to the role. Without one the focus stays where it is.
+    // Jumps to the role. Without one the focus stays where it is. A role or a flight ends the shake under way, which
+    // would go on setting the focus back around the place where it began.
     void SetFollow(Ref<RoleEntity> role);
     // Stops following and flies to a local position.
     Task<> MoveToPos(Vec3 pos, float time);
@@ -38,6 +40,7 @@ private:
 
     Ref<FocusEntity> m_FocusEntity;
     Ref<RoleEntity> m_Follow;
+    Tween m_Shake;
     int m_FocusEntityId = 0;
 };
 
