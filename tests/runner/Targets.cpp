@@ -5,6 +5,7 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"
+#include "Engine/Text/WorldLabel.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Label.h"
 #include "Main.Runtime/GameEntryMain.h"
@@ -106,7 +107,11 @@ Ref<Node> FindTarget(std::string_view target)
 
 std::string TextOf(const Node& node)
 {
-    const Ref<Label> label = node.GetInChildren<Label>();
+    if (const Ref<Label> label = node.GetInChildren<Label>()) {
+        return label->Text();
+    }
+    // Also a label in the world.
+    const Ref<WorldLabel> label = node.GetInChildren<WorldLabel>();
     return label ? label->Text() : "";
 }
 

@@ -35,6 +35,11 @@ entity Player/Frame01 | BoxCollider2D trigger
   ArrowTf | Animator clips=GuideArrow play=Anim_arrow
     # Under the count of wood of the character who stands on the spot.
     Arrow at=0,0.3 | SpriteRenderer sprite=Village/arrow sortingLayer=SceneTop order=-1
+  # Below the frame: the wood paid toward the building, of what it costs.
+  Payment inactive
+    Back | SpriteRenderer sprite=Village/badge size=1.6,0.46 sortingLayer=SceneTop
+    Icon at=-0.52,0 rotate=25 scale=0.62 | SpriteRenderer sprite=Village/log sortingLayer=SceneTop order=1
+    TxtM_Paid at=0.16,0 | WorldLabel text=0/0 size=30 outlineWidth=2.5 outlineColor=ink sortingLayer=SceneTop order=2
 
 entity BagItem/BagItem_02 | SpriteRenderer sprite=Village/stacked_log
 for name,sprite in WoodFly,log Bread,big_loaf WoodPlank,plank

@@ -18,6 +18,7 @@
 #include "HotfixBusiness/Home/Trees/TreeEntity.h"
 #include "HotfixBusiness/Module/HomeModule.h"
 #include "HotfixBusiness/Module/ItemModule.h"
+#include "HotfixFramework.Runtime/Camera/CameraComponent.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
 #include "runner/Targets.h"
 #include "runner/Village.h"
@@ -112,6 +113,38 @@ const Condition kAt("character at X Y [DISTANCE]", "The home's character is show
                                    ? Verdict{glm::distance(Here(), point) <= distance, Describe(Here())}
                                    : Verdict{false, "no character"};
                     });
+
+// Whether a point of the village is drawn below the bars at the top and above the controls at the foot.
+Verdict IsInView(Vec2 point)
+{
+    float bottom = 0;
+    float top = Screen::Size().y;
+    const auto spanOf = [](const char* target) -> std::optional<std::pair<float, float>> {
+        const Ref<RectNode> rect = FindTarget(target).As<RectNode>();
+        if (!rect) {
+            return std::nullopt;
+        }
+        const Rect local = rect->LocalRect();
+        return std::pair{rect->LocalToScreen(local.min).y, rect->LocalToScreen(local.max).y};
+    };
+    for (const char* bar : {"UIMainForm#PlayerInfo_Item", "UIMainForm#PropItem_Coin"}) {
+        if (const auto span = spanOf(bar)) {
+            top = std::min(top, span->first);
+        }
+    }
+    for (const char* foot : {"UIMainForm#MainTaskItem_T", "UIMainForm#Rect_Right", "UIMainForm#Rect_Bottom"}) {
+        if (const auto span = spanOf(foot)) {
+            bottom = std::max(bottom, span->second);
+        }
+    }
+    const float y = GameEntry::Camera().HomeCamera->WorldToScreenPoint({point, 0}).y;
+    return Verdict{y >= bottom && y <= top, fmt::format("drawn at {:.0f}, between {:.0f} and {:.0f}", y, bottom, top)};
+}
+
+const Condition kInView("in view X Y",
+                        "That point of the village is drawn between the bars at the top and the controls "
+                        "at the foot.",
+                        [](Run&, Words& words) { return IsInView({words.Number(), words.Number()}); });
 
 const Condition kCarried("carried [OP] N", "The wood in the character's bag.",
                          [](Run&, Words& words) { return Verdict::Of(Character().currentWoodCountReal, words); });

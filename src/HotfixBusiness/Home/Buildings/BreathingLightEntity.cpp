@@ -3,10 +3,13 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/Collider2D.h"
 #include "HotfixBusiness/Event/ProgressEvents.h"
+#include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Home/Buildings/FurnaceEntity.h"
 #include "HotfixBusiness/Home/Character/PlayerEntity.h"
 #include "HotfixBusiness/Home/Character/PlayerEntityManager.h"
 #include "HotfixBusiness/Home/HomeManager.h"
+#include "HotfixBusiness/Module/HomeModule.h"
+#include "HotfixBusiness/Module/ItemModule.h"
 
 namespace Vantor {
 namespace {
@@ -14,6 +17,8 @@ namespace {
 constexpr float kTreeLightReach = 4;
 constexpr Seconds kFolding = 0.3s;
 constexpr Seconds kReminder = 3s;
+// Between the foot of the frame and the count below it.
+constexpr float kPaymentGap = 0.35f;
 
 } // namespace
 
@@ -126,6 +131,9 @@ void BreathingLightEntity::OnInit(const UserData& userData)
     m_Frame = GetNode().Find("Frame")->Get<SpriteRenderer>();
     m_ArrowPosition = m_Arrow->LocalPosition();
     m_FrameLayer = m_Frame->GetSortingLayer();
+    if ((m_Payment = GetNode().Find("Payment"))) {
+        m_PaymentText = m_Payment->GetInChildren<WorldLabel>();
+    }
     if (const Ref<BoxCollider2D> box = Get<BoxCollider2D>()) {
         box->SetSize(m_Frame->WorldBounds().Size());
     }
@@ -143,11 +151,13 @@ void BreathingLightEntity::OnShow(const UserData& userData)
 
     GameEntry::Event().Subscribe<TaskGuildArrowDesEventArgs>(this, &BreathingLightEntity::OnDesSelfByTree);
     const std::string& name = userData.Get<std::string>();
-    if (TypeOf(name) == LightType::Build) {
-        SetLightSelfPos(std::stoi(name));
+    m_BuildType = TypeOf(name) == LightType::Build ? std::stoi(name) : 0;
+    if (m_BuildType != 0) {
+        SetLightSelfPos(m_BuildType);
     } else {
         SetGuideArrowPos();
     }
+    ShowPayment();
 }
 
 void BreathingLightEntity::OnHide(bool isShutdown, const UserData& userData)
@@ -160,6 +170,7 @@ void BreathingLightEntity::OnUpdate(float elapseSeconds, float realElapseSeconds
     if (m_AwaitsRefuge) {
         SetLightSelfPos(ToNumber(BuildType::Refuge));
     }
+    ShowPayment();
     const Ref<PlayerEntity> character = PlayerEntityManager::Instance().playerEntity;
     if (!character) {
         return;
@@ -176,6 +187,24 @@ void BreathingLightEntity::Place(Vec3 position, Vec2 frameSize)
 {
     GetNode().SetPosition(position);
     m_Frame->SetSize(frameSize);
+    if (m_Payment) {
+        m_Payment->SetLocalPosition({0, -frameSize.y / 2 - kPaymentGap, 0});
+    }
+}
+
+void BreathingLightEntity::ShowPayment()
+{
+    if (!m_Payment) {
+        return;
+    }
+    const auto level = m_BuildType != 0 ? HomeManager::GetUnLockData(m_BuildType, {}) : nullptr;
+    const HomeModule& module = GetModule<HomeModule>();
+    const int64_t need = level ? module.getBuildNeedItemNum(level->Id, ItemIds::kWood) : 0;
+    m_Payment->SetActive(need > 0);
+    if (need > 0) {
+        const int64_t paid = std::min(need, module.getBuildThowItemNum(level->Id, ItemIds::kWood));
+        m_PaymentText->SetText(fmt::format("{}/{}", paid, need));
+    }
 }
 
 } // namespace Vantor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Text/WorldLabel.h"
 #include "Framework/Entity/EntityLogic.h"
 
 namespace Vantor {
@@ -41,9 +42,14 @@ private:
     void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnDesSelfByTree() {}
     void Place(Vec3 position, Vec2 frameSize);
+    // The wood paid toward the unlocked level of the building, and what that level costs.
+    void ShowPayment();
 
     Ref<Node> m_Arrow;
     Ref<SpriteRenderer> m_Frame;
+    Ref<Node> m_Payment;
+    Ref<WorldLabel> m_PaymentText;
+    int m_BuildType = 0; // 0 for a light at the trees
     // As the template has them.
     Vec3 m_ArrowPosition{0};
     SortingLayer m_FrameLayer = SortingLayer::Default;
