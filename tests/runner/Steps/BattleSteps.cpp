@@ -12,7 +12,9 @@
 #include "HotfixBusiness/Battle/Control/DropCtrl.h"
 #include "HotfixBusiness/Battle/Control/FocusCtrl.h"
 #include "HotfixBusiness/Battle/Control/TimeCtrl.h"
+#include "HotfixBusiness/Battle/Role/MonsterEntity.h"
 #include "HotfixBusiness/Battle/Role/RoleCtrl.h"
+#include "HotfixBusiness/Battle/Spawn/GroupMonster.h"
 #include "HotfixBusiness/Battle/Spawn/SpawnCtrl.h"
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/Event/LoginEvents.h"
@@ -171,24 +173,45 @@ Span DrawnSpan(const Node& role)
     return span;
 }
 
-// How high a monster's body is on the screen: the circle that it can be hit in. A boss's figure has parts that its
-// clips show only now and then, which a span of all its pictures would count.
-Span BodySpan(const RoleEntity& monster)
+// What a thing covers on the screen, across and up.
+struct Area {
+    Span x;
+    Span y;
+
+    bool IsEmpty() const { return x.IsEmpty() || y.IsEmpty(); }
+    bool Overlaps(const Area& other) const
+    {
+        return !IsEmpty() && !other.IsEmpty() && x.bottom < other.x.top && other.x.bottom < x.top &&
+               y.bottom < other.y.top && other.y.bottom < y.top;
+    }
+};
+
+// Where a monster's body is on the screen: the circle that it can be hit in. A boss's figure has parts that its
+// clips show only now and then, which an area of all its pictures would count.
+Area BodyArea(const RoleEntity& monster)
 {
     const Camera& camera = *GameEntry::Camera().MainCamera;
     const Vec3 middle = monster.GetNode().Position();
     const float radius = monster.BeAttackDistance();
-    Span span;
-    for (const Vec3& offset : {Vec3{0, 0, radius}, Vec3{0, 0, -radius}, Vec3{0, radius, 0}, Vec3{0, -radius, 0}}) {
-        span.Add(camera.WorldToScreenPoint(middle + offset).y);
+    Area area;
+    for (const Vec3& offset : {Vec3{0, 0, radius}, Vec3{0, 0, -radius}, Vec3{0, radius, 0}, Vec3{0, -radius, 0},
+                               Vec3{radius, 0, 0}, Vec3{-radius, 0, 0}}) {
+        const Vec3 point = camera.WorldToScreenPoint(middle + offset);
+        area.x.Add(point.x);
+        area.y.Add(point.y);
     }
-    return span;
+    return area;
 }
 
-// What a control covers, up and down the screen; nothing while it is not shown. The battle's guard asks for the same
+Span BodySpan(const RoleEntity& monster)
+{
+    return BodyArea(monster).y;
+}
+
+// What a control covers on the screen; nothing while it is not shown. The battle's guard asks for the same
 // few controls after every frame, and a search of the forms costs more than the frame itself, so a control that was
 // found is kept until it goes or hides, and one that is not shown is looked for again only every few frames.
-Span ControlSpan(std::string_view target)
+Area ControlArea(std::string_view target)
 {
     constexpr int64_t kFramesBetweenLooks = 10;
     struct Found {
@@ -205,13 +228,21 @@ Span ControlSpan(std::string_view target)
         Time::FrameCount() - control.lookedAt >= kFramesBetweenLooks) {
         control = Found{FindTarget(target).As<RectNode>(), Time::FrameCount()};
     }
-    Span span;
+    Area area;
     if (control.rect && control.rect->IsActiveInHierarchy()) {
         const Rect local = control.rect->LocalRect();
-        span.Add(control.rect->LocalToScreen(local.min).y);
-        span.Add(control.rect->LocalToScreen(local.max).y);
+        for (const Vec2& corner : {local.min, local.max}) {
+            const Vec2 point = control.rect->LocalToScreen(corner);
+            area.x.Add(point.x);
+            area.y.Add(point.y);
+        }
     }
-    return span;
+    return area;
+}
+
+Span ControlSpan(std::string_view target)
+{
+    return ControlArea(target).y;
 }
 
 // The band of the screen that the controls leave free: below the bars at the top, above the buttons at the foot.
@@ -283,77 +314,123 @@ bool IsFocusReturning(const Ref<IBattleMgr>& battle)
     return seen.isReturning;
 }
 
+// The buttons that stand at the sides of the screen, beside the band rather than above or below it.
+constexpr const char* kSideControls[] = {"UIMainForm#Btn_SevenDays", "UIMainForm#Btn_More", "UIFightForm#SpeedUp_Btn"};
+
 // Only while the player sees the battle with nothing over it, no curtain included, with the camera at rest after a
 // page and back on the ship after the battle was out of view, and the controls at rest, and not while it changes level
-// or brings in a boss.
-const Condition kFramed(
-    "battle framed",
-    "The ship as drawn, and the bodies of the living boss and of the monsters within the ship's reach, lie wholly "
-    "between the bars at the top and the controls at the foot.",
-    [](Run&, Words&) {
-        const Span band = FreeBand();
-        const bool hasBandMoved = HasBandMoved(band);
-        const Ref<IBattleMgr> battle = FindBattle();
-        const bool isFocusReturning = IsFocusReturning(battle);
-        if (!battle || !battle->IsEnter || !UIHelper::OnlyBattle() || !UIFightForm::Find() ||
-            FindTarget("UIFlyForm#LoadingScene") ||
-            GameEntry::Camera().BattleVirtualCamera->FollowOffset() != Constant::BattleDefine::CameraOffsetDefault ||
-            (battle->BattleState != EBattleState::Fight && battle->BattleState != EBattleState::BossFight)) {
-            return Verdict{true, "no battle in view"};
-        }
-        if (hasBandMoved) {
-            return Verdict{true, "the controls move"};
-        }
-        if (isFocusReturning) {
-            return Verdict{true, "the camera returns to the ship"};
-        }
-        std::vector<std::pair<std::string, Ref<RoleEntity>>> roles;
-        if (const Ref<PlayerShipEntity> ship = Ctrl<RoleCtrl>().GetPlayerShipEntity()) {
-            roles.emplace_back("the ship", ship);
-        }
-        if (const auto& monsters = Ctrl<RoleCtrl>().EnemyEntityDict();
-            monsters.contains(battle->BossEntityId) && !monsters.at(battle->BossEntityId)->IsDead()) {
-            roles.emplace_back("the boss", monsters.at(battle->BossEntityId));
-        }
-        const auto spanOf = [](const RoleEntity& role) {
-            return role.BeAttackDistance() > 0 ? BodySpan(role) : DrawnSpan(role.GetNode());
-        };
-        const auto inBand = [&](const Span& span) {
-            return span.IsEmpty() || (span.bottom >= band.bottom && span.top <= band.top);
-        };
-        std::string seen;
-        bool holds = true;
-        for (const auto& [name, role] : roles) {
-            const Span span = spanOf(*role);
-            holds = holds && inBand(span);
-            seen += Format("{0} drawn from {1} to {2}, ", name, RoundToInt(span.bottom), RoundToInt(span.top));
-        }
-        // Those that the ship fights, which its guns reach. Monsters further off may lie under the bars, as the ship
-        // sails toward them or away.
-        const Ref<PlayerShipEntity> ship = Ctrl<RoleCtrl>().GetPlayerShipEntity();
-        int monsters = 0;
-        for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
-            if (!ship || id == battle->BossEntityId || monster->IsDead()) {
-                continue;
-            }
-            const Vec3 apart = monster->GetNode().Position() - ship->GetNode().Position();
-            if (apart.x * apart.x + apart.z * apart.z > ship->GetAtkRangeSqr(monster->BeAttackDistance())) {
-                continue;
-            }
-            ++monsters;
-            const Span span = spanOf(*monster);
-            if (!inBand(span)) {
-                holds = false;
-                seen += Format("monster {0} at {1},{2} drawn from {3} to {4}, ", id,
-                               RoundToInt(monster->GetNode().LocalPosition().x),
-                               RoundToInt(monster->GetNode().LocalPosition().z), RoundToInt(span.bottom),
-                               RoundToInt(span.top));
+// or brings in a boss. Wholly: every monster that comes at the ship or fights it, as well as those in reach, and each
+// of them within the screen's sides and clear of the buttons that stand there.
+Verdict TestFramed(bool isWhole)
+{
+    const Span band = FreeBand();
+    const bool hasBandMoved = HasBandMoved(band);
+    const Ref<IBattleMgr> battle = FindBattle();
+    const bool isFocusReturning = IsFocusReturning(battle);
+    if (!battle || !battle->IsEnter || !UIHelper::OnlyBattle() || !UIFightForm::Find() ||
+        FindTarget("UIFlyForm#LoadingScene") ||
+        GameEntry::Camera().BattleVirtualCamera->FollowOffset() != Constant::BattleDefine::CameraOffsetDefault ||
+        (battle->BattleState != EBattleState::Fight && battle->BattleState != EBattleState::BossFight)) {
+        return Verdict{true, "no battle in view"};
+    }
+    if (hasBandMoved) {
+        return Verdict{true, "the controls move"};
+    }
+    if (isFocusReturning) {
+        return Verdict{true, "the camera returns to the ship"};
+    }
+    std::vector<std::pair<std::string, Ref<RoleEntity>>> roles;
+    if (const Ref<PlayerShipEntity> ship = Ctrl<RoleCtrl>().GetPlayerShipEntity()) {
+        roles.emplace_back("the ship", ship);
+    }
+    if (const auto& monsters = Ctrl<RoleCtrl>().EnemyEntityDict();
+        monsters.contains(battle->BossEntityId) && !monsters.at(battle->BossEntityId)->IsDead()) {
+        roles.emplace_back("the boss", monsters.at(battle->BossEntityId));
+    }
+    const auto spanOf = [](const RoleEntity& role) {
+        return role.BeAttackDistance() > 0 ? BodySpan(role) : DrawnSpan(role.GetNode());
+    };
+    const auto inBand = [&](const Span& span) {
+        return span.IsEmpty() || (span.bottom >= band.bottom && span.top <= band.top);
+    };
+    std::vector<std::pair<std::string, Area>> sides;
+    if (isWhole) {
+        for (const char* side : kSideControls) {
+            if (const Area area = ControlArea(side); !area.IsEmpty()) {
+                sides.emplace_back(side, area);
             }
         }
-        seen += Format("{0} monsters in the fight, ", monsters);
-        return Verdict{holds,
-                       Format("{0}the free band from {1} to {2}", seen, RoundToInt(band.bottom), RoundToInt(band.top))};
-    });
+    }
+    // What hides a monster's body, if anything.
+    const auto hiding = [&](const RoleEntity& monster) -> std::string {
+        if (!isWhole) {
+            return inBand(spanOf(monster)) ? "" : "the bars";
+        }
+        const Area area = BodyArea(monster);
+        if (!inBand(area.y)) {
+            return "the bars";
+        }
+        if (area.x.bottom < 0 || area.x.top > Screen::Size().x) {
+            return "the side of the screen";
+        }
+        for (const auto& [name, side] : sides) {
+            if (area.Overlaps(side)) {
+                return name;
+            }
+        }
+        return "";
+    };
+    std::string seen;
+    bool holds = true;
+    for (const auto& [name, role] : roles) {
+        const Span span = spanOf(*role);
+        const std::string hider = role->RoleType() == ERoleType::Monster ? hiding(*role) : "";
+        holds = holds && inBand(span) && hider.empty();
+        seen += Format("{0} drawn from {1} to {2}{3}, ", name, RoundToInt(span.bottom), RoundToInt(span.top),
+                       hider.empty() ? "" : " under " + hider);
+    }
+    // Those that the ship fights, which its guns reach, and wholly those that come at it. Other monsters may lie
+    // under the bars, as the ship sails toward them or away.
+    const Ref<PlayerShipEntity> ship = Ctrl<RoleCtrl>().GetPlayerShipEntity();
+    int monsters = 0;
+    for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
+        if (!ship || id == battle->BossEntityId || monster->IsDead()) {
+            continue;
+        }
+        const Vec3 apart = monster->GetNode().Position() - ship->GetNode().Position();
+        const bool isInReach =
+            apart.x * apart.x + apart.z * apart.z <= ship->GetAtkRangeSqr(monster->BeAttackDistance());
+        const Ref<MonsterEntity> shown = monster.As<MonsterEntity>();
+        const Ref<GroupMonster> group = shown ? shown->DataMonster().Group : nullptr;
+        const bool isComing = isWhole && group && group->State() == EGroupMonsterState::Chasing;
+        if (!isInReach && !isComing) {
+            continue;
+        }
+        ++monsters;
+        if (const std::string hider = hiding(*monster); !hider.empty()) {
+            const Area area = BodyArea(*monster);
+            holds = false;
+            seen += Format("monster {0} ({1}) at {2},{3} drawn from {4},{5} to {6},{7} under {8}, ", id,
+                           monster.As<MonsterEntity>() ? monster.As<MonsterEntity>()->Shape().Id : 0,
+                           RoundToInt(monster->GetNode().LocalPosition().x),
+                           RoundToInt(monster->GetNode().LocalPosition().z), RoundToInt(area.x.bottom),
+                           RoundToInt(area.y.bottom), RoundToInt(area.x.top), RoundToInt(area.y.top), hider);
+        }
+    }
+    seen += Format("{0} monsters in the fight, ", monsters);
+    return Verdict{holds,
+                   Format("{0}the free band from {1} to {2}", seen, RoundToInt(band.bottom), RoundToInt(band.top))};
+}
+
+const Condition kFramed("battle framed",
+                        "The ship as drawn, and the bodies of the living boss and of the monsters within the ship's "
+                        "reach, lie wholly between the bars at the top and the controls at the foot.",
+                        [](Run&, Words&) { return TestFramed(false); });
+
+const Condition kFramedWholly("battle framed wholly",
+                              "As battle framed, for every monster that comes at the ship or fights it as well, and "
+                              "each of those within the screen's sides and clear of the buttons there.",
+                              [](Run&, Words&) { return TestFramed(true); });
 
 const Condition kMeasures[] = {
     Measure("battle level", "The main line's level in play.",
