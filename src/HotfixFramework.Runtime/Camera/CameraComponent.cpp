@@ -184,8 +184,6 @@ Routine CameraComponent::LookAndReturn(Vec3 target, Action onComplete)
     const Ref<Node> followed = HomeVirtualCamera->Follow();
     HomeVirtualCamera->SetFollow(nullptr);
     const Vec3 origin = HomeVirtualCamera->GetNode().Position();
-    // It frames the target as it frames what it follows.
-    target += Vec3(Vec2(HomeVirtualCamera->FollowOffset()), 0);
     target.z = origin.z;
     const float duration =
         kShortestGlide + kLongGlideExtra * std::min(glm::distance(origin, target) / kLongGlideDistance, 1.0f);
