@@ -10,9 +10,10 @@ piece Curtain
 form UIFlyForm
   bind Btn_GM Img_ToastBg TxtM_ToastContent TxtM_EContent Rect_Power Rect_PowerIcon TxtM_PowerAdd TxtM_PowerReduce
   bind Rect_Hero1 Rect_Hero2 Rect_Hero3 Rect_Ls
-  # The lines rise from low on the screen, below what a form lists at its top, and above the toast.
-  for name in RewardGoods FurnaceItem
-    $name bottom at=0,-40 size=*,0 | ItemLines
+  # The lines rise from low on the screen, below what a form lists at its top, and above the toast. A chest's lines come
+  # with the furnace's card, whose buttons end 207 above the foot: they rise beneath them.
+  for name,y in RewardGoods,-40 FurnaceItem,-188
+    $name bottom at=0,$y size=*,0 | ItemLines
       for i in 1..2
         Line$i: RewardLine
   HeroUpLevel fill | HeroGainLines

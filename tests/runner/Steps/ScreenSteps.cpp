@@ -7,6 +7,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/Selectable.h"
 #include "runner/Targets.h"
 #include "runner/Vocabulary.h"
 
@@ -187,6 +188,33 @@ const Condition kApart("apart TARGET TARGET", "Both are shown, and neither lies 
                            }
                            return Verdict{!OnScreen(*a).Overlaps(OnScreen(*b)), "they meet"};
                        });
+
+// What rises over a form for a while, such as a reward's line, may cover its pictures but none of its controls.
+const Condition kOffButtons("off buttons TARGET FORM",
+                            "Where it is shown, it lies over no shown button of the form but its backdrop.",
+                            [](Run&, Words& words) {
+                                const Ref<RectNode> over = FindTarget(words.Text()).As<RectNode>();
+                                const std::string form = words.Text();
+                                const Ref<Node> under = FindTarget(form);
+                                if (!under) {
+                                    return Verdict{false, form + " is not shown"};
+                                }
+                                if (!over) {
+                                    return Verdict{true, "it is not shown"};
+                                }
+                                for (const Ref<Button>& button : under->GetAllInChildren<Button>()) {
+                                    // A backdrop that takes the taps around the form is no button of it here.
+                                    const RectNode& rect = button->GetRect();
+                                    const Rect place = OnScreen(rect);
+                                    const bool isBackdrop =
+                                        glm::all(glm::lessThanEqual(place.min, Vec2{1})) &&
+                                        glm::all(glm::greaterThanEqual(place.max, Screen::Size() - 1.0f));
+                                    if (!isBackdrop && OnScreen(*over).Overlaps(place)) {
+                                        return Verdict{false, "it lies over " + rect.Path()};
+                                    }
+                                }
+                                return Verdict{true, "it lies over no button"};
+                            });
 
 const Condition kFill("fill TARGET [OP] N", "Its image's fill, from 0 to 1.", OnTarget([](Node& node, Words& words) {
                           return Verdict::Of(node.Get<Image>()->FillAmount(), words);
