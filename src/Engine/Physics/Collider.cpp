@@ -6,6 +6,8 @@
 
 #include <glm/gtx/component_wise.hpp>
 
+#include <cmath>
+#include <optional>
 #include <utility>
 
 namespace Vantor {
@@ -38,7 +40,7 @@ private:
     {
         for (size_t i = 0, count = m_Triggers.size(); i < count; ++i) {
             if (Collider* trigger = m_Triggers[i].Get(); trigger && trigger->IsRunning()) {
-                m_Grid.FindTouching(trigger->WorldVolume(), ~0u, m_Touched);
+                FindTouchingOnTheWay(*trigger);
                 trigger->contacts.Update(*trigger, m_Touched);
             }
         }
@@ -50,10 +52,45 @@ private:
         std::erase_if(m_Triggers, [](const Ref<Collider>& trigger) { return !trigger || !trigger->m_IsListed; });
     }
 
+    // A spherical trigger that has moved further than its own width since the last step touches what lay on its way
+    // too, in the order of the way, so that a fast bullet in a long frame cannot pass through a role: spheres at most a
+    // width apart cover the whole line of the way. Beams are boxes that turn with their owners, and touch only where
+    // they are.
+    void FindTouchingOnTheWay(Collider& trigger)
+    {
+        Volume volume = trigger.WorldVolume();
+        const Vec3 end = volume.center;
+        const std::optional<Vec3> start = std::exchange(trigger.m_LastCenter, end);
+        const float reach = 2 * volume.radius;
+        const float way = start && volume.IsSphere() ? glm::distance(*start, end) : 0;
+        m_Touched.clear();
+        if (reach > 0 && way > reach) {
+            const int steps = static_cast<int>(std::ceil(way / reach));
+            for (int i = 1; i < steps; ++i) {
+                volume.center = glm::mix(*start, end, static_cast<float>(i) / static_cast<float>(steps));
+                m_Grid.FindTouching(volume, ~0u, m_Passed);
+                for (Collider* passed : m_Passed) {
+                    if (std::ranges::count(m_Touched, passed) == 0) {
+                        m_Touched.push_back(passed);
+                    }
+                }
+            }
+            volume.center = end;
+        }
+        m_Grid.FindTouching(volume, ~0u, m_Passed);
+        for (Collider* touching : m_Passed) {
+            if (std::ranges::count(m_Touched, touching) == 0) {
+                m_Touched.push_back(touching);
+            }
+        }
+    }
+
     ColliderGrid m_Grid;
     std::vector<Ref<Collider>> m_Triggers;
-    // Two buffers, because a contact's listener may ask for an overlap.
+    // Buffers of their own, because a contact's listener may ask for an overlap. m_Passed holds what one point of a
+    // trigger's way touches.
     std::vector<Collider*> m_Touched;
+    std::vector<Collider*> m_Passed;
     std::vector<Collider*> m_Overlapping;
 };
 
@@ -81,6 +118,8 @@ void Collider::OnCreate()
 
 void Collider::OnEnable()
 {
+    // A trigger that is shown again starts its way where it is.
+    m_LastCenter.reset();
     m_IsTrigger ? World().AddTrigger(*this) : World().Grid().Add(*this);
 }
 

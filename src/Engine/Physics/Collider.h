@@ -4,6 +4,7 @@
 #include "Engine/Physics/Contacts.h"
 #include "Engine/Physics/Volume.h"
 
+#include <optional>
 #include <span>
 
 namespace Vantor {
@@ -35,6 +36,7 @@ private:
     friend class ColliderWorld;
 
     Vec3 m_Center{0};
+    std::optional<Vec3> m_LastCenter; // of a trigger, at the last fixed step
     bool m_IsTrigger;
     bool m_IsListed = false;
 };

@@ -71,6 +71,28 @@ TEST_F(PhysicsTest, ABulletThatHidesAtItsFirstContactTouchesOnlyTheNearestRole)
     EXPECT_THAT(Reports(), ElementsAre("+near", "-near"));
 }
 
+TEST_F(PhysicsTest, AFastBulletTouchesWhatLiesOnItsWayInThatOrder)
+{
+    // A long frame takes it past both roles, from one fixed step to the next; a bullet shown again starts anew.
+    Make<SphereCollider>("second", {4, 0, 0}, 0.4f);
+    Make<SphereCollider>("first", {2, 0, 0}, 0.4f);
+    Make<SphereCollider>("aside", {3, 0, 1.5f}, 0.4f);
+    Collider& bullet = Make<SphereCollider>("bullet", {0, 0, 0}, 0.3f, true);
+    Record(bullet.contacts);
+    Step();
+    bullet.GetNode().SetPosition({6, 0, 0});
+    Step();
+    EXPECT_THAT(Reports(), ElementsAre("+first", "+second"));
+    Step();
+    EXPECT_THAT(Reports(), testing::UnorderedElementsAre("-first", "-second"));
+
+    bullet.GetNode().SetActive(false);
+    bullet.GetNode().SetPosition({3, 0, 3});
+    bullet.GetNode().SetActive(true);
+    Step();
+    EXPECT_THAT(Reports(), IsEmpty());
+}
+
 TEST_F(PhysicsTest, ABeamIsTurnedAndStretchedWithItsNode)
 {
     Make<SphereCollider>("sphere on it", {3, 0, 3});

@@ -79,6 +79,55 @@ TEST_F(SkillTest, AFastGunSqueezesItsActionAndFansItsShots)
     EXPECT_FALSE(skill->IsUsing());
 }
 
+TEST_F(SkillTest, AGunHitsAsOftenAtAnyFrameRate)
+{
+    // A fast gun that rests after its squeezed action, the same gun cooling while it fires, and a bump with two hit
+    // moments close to the end of its action.
+    static cfg::Skill_Type alwaysCooling = GameEntry::Tables().TbSkill_Type().Get(1002);
+    alwaysCooling.CdType = 0;
+    static cfg::Skill_Type doubleBump = GameEntry::Tables().TbSkill_Type().Get(1001);
+    doubleBump.ActiveTime = {650, 690};
+    const struct {
+        const cfg::Skill_Type* row;
+        double speed;
+    } cases[] = {
+        {&GameEntry::Tables().TbSkill_Type().Get(1002), 4},
+        {&alwaysCooling, 3},
+        {&doubleBump, 2},
+    };
+    const auto hitsOver = [&](const cfg::Skill_Type& row, double speed, Milliseconds frame) {
+        const auto target = Monster({0, 0, 2});
+        Arrange(*target, {0, 0, 2}, {{Stat::Hp, 1e6}});
+        const auto owner = Ally();
+        Arrange(*owner, Vec3(0), {{Stat::AtkSpeed, speed}});
+        owner->SetAttackTarget(target);
+        Skill_ShotBullet shots(row, 0, *owner);
+        Skill_Animation bumps(row, 0, *owner);
+        BaseSkill& skill = row.SkillType == cfg::SkillType::Animation ? static_cast<BaseSkill&>(bumps) : shots;
+        for (Milliseconds played{0}; played < 6s; played += frame) {
+            m_Clock.Advance(frame);
+            m_App.RunFrame();
+            skill.Update(std::chrono::duration<float>(frame).count());
+            if (!skill.IsUsing() && skill.CanUse()) {
+                skill.UseSkill();
+            }
+        }
+        Advance(1s);
+        const double hits = Lost(target) / 100;
+        Ctrl<RoleCtrl>().HideAllMonster();
+        Step();
+        return hits;
+    };
+    for (const auto& [row, speed] : cases) {
+        const double atNominal = hitsOver(*row, speed, 20ms);
+        EXPECT_GE(atNominal, 5);
+        for (const Milliseconds frame : {16ms, 50ms, 80ms}) {
+            SCOPED_TRACE(fmt::format("skill {} with cool-down type {} at {} ms", row->Id, row->CdType, frame.count()));
+            EXPECT_NEAR(hitsOver(*row, speed, frame), atNominal, 1);
+        }
+    }
+}
+
 TEST_F(SkillTest, LasersFollowTheirWarningsTurnAndEndWithTheLastClip)
 {
     const auto warden = Warden();

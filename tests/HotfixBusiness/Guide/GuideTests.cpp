@@ -94,18 +94,18 @@ TEST_F(GuideTest, ADialogueTypesACharacterEachPeriodAndATapHurriesItAndThenTurns
     const Label& text = Named<Label>(form.GetNode(), "TxtM_Content");
     const Label& name = Named<Label>(form.GetNode(), "TxtM_Name");
     EXPECT_EQ(name.Text(), "Old Gale");
-    // 30 ms a character at 20 ms a frame: one every other frame.
-    Step(2);
-    EXPECT_EQ(text.Text(), "W");
-    Step(6);
+    // 30 ms a character: two in 60 ms, the part of a frame that is left over counting toward the next.
+    Step(3);
+    EXPECT_EQ(text.Text(), "Wa");
+    Step(3);
     EXPECT_EQ(text.Text(), "Wake");
     ASSERT_TRUE(form.IsTyping());
 
+    // A tap hurries the rest to a character a millisecond, and another turns the line.
     TapContinue(form);
-    const size_t shown = Utf8::Length(text.Text());
     Step(3);
-    EXPECT_EQ(Utf8::Length(text.Text()), shown + 3) << "one character a frame";
-    ASSERT_TRUE(StepUntil([&] { return !form.IsTyping(); }));
+    EXPECT_EQ(text.Text(), "Wake up, Captain! The storm threw your airship onto our island.");
+    EXPECT_FALSE(form.IsTyping());
     EXPECT_EQ(form.CurrentLine(), 0);
 
     TapContinue(form);
@@ -115,6 +115,23 @@ TEST_F(GuideTest, ADialogueTypesACharacterEachPeriodAndATapHurriesItAndThenTurns
     TapContinue(form);
     EXPECT_EQ(form.CurrentLine(), 1);
     EXPECT_TRUE(StepUntil([&] { return !form.IsTyping(); }));
+}
+
+TEST_F(GuideTest, ADialogueLineTakesAsLongAtAnyFrameRate)
+{
+    // 63 characters at 30 ms, and one period more before it stands: 1.92 s.
+    for (const Milliseconds frame : {16ms, 20ms, 50ms, 80ms}) {
+        SCOPED_TRACE(frame.count());
+        UIRoleDialogueForm& form = Dialogue(1);
+        Milliseconds typing{0};
+        for (; form.IsTyping() && typing < 5s; typing += frame) {
+            m_Clock.Advance(frame);
+            m_App.RunFrame();
+        }
+        EXPECT_NEAR(static_cast<double>(typing.count()), 1920, static_cast<double>(frame.count()));
+        UIExtension::CloseUIForm(form);
+        Step();
+    }
 }
 
 TEST_F(GuideTest, ADialogueWithoutARowClosesAtOnceAndStillEndsItsStep)

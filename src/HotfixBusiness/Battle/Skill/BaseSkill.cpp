@@ -79,11 +79,12 @@ bool BaseSkill::TargetLost() const
 
 // ---- Its numbers
 
-void BaseSkill::SetCdTime()
+void BaseSkill::SetCdTime(int overdue)
 {
     m_CdTimeMax = kDefaultCd;
     if (const std::optional<double> cooldown = Cooldown()) {
-        m_NowCdTime = m_CdTimeMax = ToInt(*cooldown);
+        m_CdTimeMax = ToInt(*cooldown);
+        m_NowCdTime = m_CdTimeMax - overdue;
     }
 }
 
@@ -140,9 +141,12 @@ void BaseSkill::UseSkill()
     if (std::exchange(m_IsUsing, true)) {
         return;
     }
-    SetCdTime();
+    // The part of the last frame for which it was ready counts toward this use and the next cool-down, so that a
+    // gun fires at its own rate however long the frames are.
+    const int overdue = std::max(0, -m_NowCdTime);
+    SetCdTime(overdue);
     SetDurationMaxTime();
-    m_UsingTime = 0;
+    m_UsingTime = std::min(overdue, m_DurationMaxTime);
     m_ActiveSkillIndex = 0;
     PlayAction();
 }
@@ -150,23 +154,35 @@ void BaseSkill::UseSkill()
 void BaseSkill::Update(float elapseSeconds)
 {
     const int milliseconds = WholeMilliseconds(elapseSeconds);
+    const bool wasUsing = m_IsUsing;
     if (m_IsUsing) {
         m_UsingTime += milliseconds;
         CheckActiveTime();
     }
     if (m_SkillCfg.CdType == kAlwaysCools || (m_SkillCfg.CdType == kCoolsAtRest && !m_IsUsing)) {
-        m_NowCdTime = std::max(0, m_NowCdTime - milliseconds);
+        Cool(milliseconds);
     }
     if (m_IsUsing && m_UsingTime >= m_DurationMaxTime) {
         EndStart();
+        // What is left of the frame after the action was rest.
+        if (m_SkillCfg.CdType == kCoolsAtRest && wasUsing && !m_IsUsing) {
+            Cool(std::min(milliseconds, m_UsingTime - m_DurationMaxTime));
+        }
     }
 }
 
+// Below 0 it tells for how much of the frame the skill has been ready, so that a use in it loses none of that time.
+void BaseSkill::Cool(int milliseconds)
+{
+    m_NowCdTime = std::max(-milliseconds, m_NowCdTime - milliseconds);
+}
+
+// A long frame may pass several hit moments: each of them strikes.
 void BaseSkill::CheckActiveTime()
 {
     const std::vector<int>& moments = m_SkillCfg.ActiveTime;
-    if (m_ActiveSkillIndex < moments.size() &&
-        m_UsingTime >= ToInt(static_cast<float>(moments[m_ActiveSkillIndex]) * m_TimeScale)) {
+    while (m_IsUsing && m_ActiveSkillIndex < moments.size() &&
+           m_UsingTime >= ToInt(static_cast<float>(moments[m_ActiveSkillIndex]) * m_TimeScale)) {
         ++m_ActiveSkillIndex;
         ActiveSkill();
     }

@@ -22,7 +22,7 @@ public:
     RoleEntity& Owner() const { return m_Owner; }
     int HeroId() const { return m_HeroId; }
     int CdTimeMax() const { return m_CdTimeMax; }
-    int NowCdTime() const { return m_NowCdTime; }
+    int NowCdTime() const { return std::max(0, m_NowCdTime); }
     bool IsUsing() const { return m_IsUsing; }
     bool IsEnding() const { return m_IsEnding; }
 
@@ -58,7 +58,9 @@ protected:
 private:
     enum class ActionStage { Start, Loop, End };
 
-    void SetCdTime();
+    // `overdue`: how long the skill has been ready before this use.
+    void SetCdTime(int overdue = 0);
+    void Cool(int milliseconds);
     std::optional<double> Cooldown() const;
     int PercentDamage() const;
     void SetDurationMaxTime();

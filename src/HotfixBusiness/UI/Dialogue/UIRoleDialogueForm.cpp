@@ -107,13 +107,19 @@ void UIRoleDialogueForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
     if (!m_IsChat) {
         return;
     }
+    // A character a period, as many as the frame holds, and what is left of it counts toward the next: a line takes
+    // as long at any frame rate.
     m_ChatTime += static_cast<int>(elapseSeconds * kMillisecondsPerSecond);
-    if (m_ChatTime < m_CurSpeedTime) {
-        return;
+    const int shown = m_StringIndex;
+    bool isTyped = false;
+    while (!isTyped && m_ChatTime >= m_CurSpeedTime) {
+        m_ChatTime -= m_CurSpeedTime;
+        isTyped = ++m_StringIndex > m_MaxStringIndex;
     }
-    m_ChatTime = 0;
-    if (++m_StringIndex <= m_MaxStringIndex) {
-        m_TxtM_Content->SetText(std::string(Utf8::Prefix(m_Content, m_StringIndex + 1)));
+    if (const int last = std::min(m_StringIndex, m_MaxStringIndex); last > shown) {
+        m_TxtM_Content->SetText(std::string(Utf8::Prefix(m_Content, last + 1)));
+    }
+    if (!isTyped) {
         return;
     }
     StopTyping();
