@@ -74,8 +74,10 @@ form UIFightForm | Canvas
           Glow fill | Icon sprite=Common/glow color=yellow/80
         Icon at=0,6 size=54 | Icon sprite=UIFight/auto
         Label bottom at=0,-22 size=*+90,30 | Number size=22 text="Auto Skills: Off"
-      for i in 1..6
-        SkillBtn_0$i: SkillButton left at=${100 + (i-1)*82},6 size=78 main=${'true' if i == 1 else 'false'} slot=${i-1}
+      # In a row that closes up, since a dungeon hides the places that hold no hero.
+      Slots left at=100,6 size=488,78 | HorizontalLayoutGroup spacing=4 align=Left
+        for i in 1..6
+          SkillBtn_0$i: SkillButton size=78 main=${'true' if i == 1 else 'false'} slot=${i-1}
     Rect_GM right at=-8,120 size=80,170 inactive
       Btn_PlayerDead: RoundButton top color=red glyph=close
       Btn_AddProgress: RoundButton bottom color=green glyph=plus

@@ -188,6 +188,22 @@ const Condition kApart("apart TARGET TARGET", "Both are shown, and neither lies 
                            return Verdict{!OnScreen(*a).Overlaps(OnScreen(*b)), "they meet"};
                        });
 
+// A row of controls that stands close together shows no hole where one of them is hidden.
+const Condition kGap("gap TARGET TARGET [OP] N",
+                     "Both are shown; the room from the right edge of the first to the left edge of the second, in "
+                     "widths of the first.",
+                     [](Run&, Words& words) {
+                         const std::string first = words.Text();
+                         const std::string second = words.Text();
+                         const Ref<RectNode> a = FindTarget(first).As<RectNode>();
+                         const Ref<RectNode> b = FindTarget(second).As<RectNode>();
+                         if (!a || !b) {
+                             return Verdict{false, (a ? second : first) + " is not shown"};
+                         }
+                         const Rect left = OnScreen(*a);
+                         return Verdict::Of((OnScreen(*b).min.x - left.max.x) / left.Width(), words);
+                     });
+
 const Condition kFill("fill TARGET [OP] N", "Its image's fill, from 0 to 1.", OnTarget([](Node& node, Words& words) {
                           return Verdict::Of(node.Get<Image>()->FillAmount(), words);
                       }));
