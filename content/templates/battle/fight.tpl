@@ -14,8 +14,8 @@ piece SkillButton main=false slot=0
     Flash fill | Icon sprite=UIFight/skill_flash
   Img_Add size=48 inactive | Icon sprite=Common/glyph_plus
   Img_Lock size=44,50 inactive | Icon sprite=Common/suo_2
-  # The hero appears above its button as it casts.
-  Rect_Action bottom at=0,30 size=0 scale=0.42
+  # The hero appears above its button as it casts, the foot of its figure's frame (380 high) on the button's top.
+  Rect_Action top at=0,82 size=0 scale=0.42
 
 form UIFightForm | Canvas
   bind Rect_Top SpeedUp_Btn BattleProgress_Item BossInfo_Item FightTime_Item Joystick_Main=Rect_JoyStick Rect_JoyStick

@@ -7,6 +7,8 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
+#include "HotfixBusiness/UI/Base/UIEntities.h"
+#include "HotfixBusiness/UI/Fight/SkillBar.h"
 #include "runner/Targets.h"
 #include "runner/Vocabulary.h"
 
@@ -203,6 +205,23 @@ const Condition kGap("gap TARGET TARGET [OP] N",
                          const Rect left = OnScreen(*a);
                          return Verdict::Of((OnScreen(*b).min.x - left.max.x) / left.Width(), words);
                      });
+
+const Condition
+    kFiguresApart("figures apart", "Each hero that casts beside the skill bar stands clear of all of its buttons.",
+                  [](Run&, Words&) {
+                      for (const Ref<HeroUIActionEntity>& figure : App().GetScene().FindAll<HeroUIActionEntity>()) {
+                          const auto* body = dynamic_cast<const RectNode*>(&figure->GetNode());
+                          if (!body || !figure->IsRunning()) {
+                              continue;
+                          }
+                          for (const Ref<SkillBtn>& button : App().GetScene().FindAll<SkillBtn>()) {
+                              if (button->IsRunning() && OnScreen(*body).Overlaps(OnScreen(button->GetRect()))) {
+                                  return Verdict{false, body->Path() + " over " + button->GetNode().Path()};
+                              }
+                          }
+                      }
+                      return Verdict{true, "none over a button"};
+                  });
 
 const Condition kFill("fill TARGET [OP] N", "Its image's fill, from 0 to 1.", OnTarget([](Node& node, Words& words) {
                           return Verdict::Of(node.Get<Image>()->FillAmount(), words);
