@@ -2,9 +2,11 @@
 
 #include "Engine/Core/Scene.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasParts.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "HotfixBusiness/UI/Base/UIEntities.h"
@@ -12,6 +14,9 @@
 #include "runner/Targets.h"
 #include "runner/Vocabulary.h"
 
+#include <functional>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 namespace Vantor::Scenario {
@@ -222,6 +227,61 @@ const Condition
                       }
                       return Verdict{true, "none over a button"};
                   });
+
+// Where a node stands in the order of drawing: the rank of its canvas, then its turn in the walk of the tree. Of two
+// nodes that are not one below the other, the later is drawn over the earlier with all that lies below it.
+struct DrawingTurn {
+    std::tuple<int, SortingLayer, int> rank;
+    int turn;
+
+    auto operator<=>(const DrawingTurn&) const = default;
+};
+
+std::optional<DrawingTurn> DrawingTurnOf(const Node& target)
+{
+    std::optional<DrawingTurn> found;
+    int turn = 0;
+    const std::function<void(const Node&, const Canvas&, const Camera&)> walk =
+        [&](const Node& node, const Canvas& outer, const Camera& camera) {
+            const CanvasParts parts(node);
+            const Canvas& canvas = parts.canvas && parts.canvas->OverridesSorting() ? *parts.canvas : outer;
+            if (&node == &target) {
+                found = DrawingTurn{{camera.Depth(), canvas.GetSortingLayer(), canvas.SortingOrder()}, turn};
+            }
+            ++turn;
+            for (const auto& child : node.ChildList()) {
+                if (child->IsActiveInHierarchy()) {
+                    walk(*child, canvas, camera);
+                }
+            }
+        };
+    for (const Ref<Canvas>& root : Canvas::Roots()) {
+        if (const Ref<Camera> camera = root->GetCamera()) {
+            walk(root->GetNode(), *root, *camera);
+        }
+    }
+    return found;
+}
+
+const Condition kInFront("in front TARGET TARGET", "Both are shown, and the first is drawn over the second.",
+                         [](Run&, Words& words) {
+                             const std::string first = words.Text();
+                             const std::string second = words.Text();
+                             const Ref<Node> a = FindTarget(first);
+                             const Ref<Node> b = FindTarget(second);
+                             if (!a || !b) {
+                                 return Verdict{false, (a ? second : first) + " is not shown"};
+                             }
+                             if (a->IsBelow(*b) || b->IsBelow(*a)) {
+                                 return Verdict{false, "one lies below the other"};
+                             }
+                             const auto turnA = DrawingTurnOf(*a);
+                             const auto turnB = DrawingTurnOf(*b);
+                             if (!turnA || !turnB) {
+                                 return Verdict{false, "not drawn on a canvas"};
+                             }
+                             return Verdict{*turnA > *turnB, *turnA > *turnB ? "in front" : "behind"};
+                         });
 
 const Condition kFill("fill TARGET [OP] N", "Its image's fill, from 0 to 1.", OnTarget([](Node& node, Words& words) {
                           return Verdict::Of(node.Get<Image>()->FillAmount(), words);
