@@ -97,6 +97,24 @@ TEST_F(Content, HeroesAndCannonsHaveRowsUpToTheirCaps)
     }
 }
 
+// A card compares a cannon's bonus with that of its next level, and one not yet owned, at level 0, has none.
+TEST_F(Content, ACannonGainsBonusWithEachLevelFromNoneUnowned)
+{
+    for (const Side_Cannon_Level& level : tables->TbSide_Cannon_Level().DataList()) {
+        SCOPED_TRACE(level.ID);
+        const auto below = tables->TbSide_Cannon_Level().Get(level.TypeID, level.Level - 1);
+        ASSERT_EQ(level.Level == 0, !below);
+        for (std::size_t i = 0; i < level.Attri.size(); ++i) {
+            if (below) {
+                ASSERT_EQ(below->Attri.at(i).AttributeType, level.Attri[i].AttributeType);
+                EXPECT_GT(level.Attri[i].AttributeVal, below->Attri[i].AttributeVal);
+            } else {
+                EXPECT_EQ(level.Attri[i].AttributeVal, 0);
+            }
+        }
+    }
+}
+
 TEST_F(Content, TheOddsShownAreWholeAndAreTheOddsDrawn)
 {
     for (const Furnace_Lev& level : tables->TbFurnace_Lev().DataList()) {

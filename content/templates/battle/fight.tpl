@@ -14,8 +14,8 @@ piece SkillButton main=false slot=0
     Flash fill | Icon sprite=UIFight/skill_flash
   Img_Add size=48 inactive | Icon sprite=Common/glyph_plus
   Img_Lock size=44,50 inactive | Icon sprite=Common/suo_2
-  # The hero appears above its button as it casts.
-  Rect_Action bottom at=0,30 size=0 scale=0.42
+  # The hero appears above its button as it casts, the foot of its figure's frame (380 high) on the button's top.
+  Rect_Action top at=0,82 size=0 scale=0.42
 
 form UIFightForm | Canvas
   bind Rect_Top SpeedUp_Btn BattleProgress_Item BossInfo_Item FightTime_Item Joystick_Main=Rect_JoyStick Rect_JoyStick
@@ -74,8 +74,10 @@ form UIFightForm | Canvas
           Glow fill | Icon sprite=Common/glow color=yellow/80
         Icon at=0,6 size=54 | Icon sprite=UIFight/auto
         Label bottom at=0,-22 size=*+90,30 | Number size=22 text="Auto Skills: Off"
-      for i in 1..6
-        SkillBtn_0$i: SkillButton left at=${100 + (i-1)*82},6 size=78 main=${'true' if i == 1 else 'false'} slot=${i-1}
+      # In a row that closes up, since a dungeon hides the places that hold no hero.
+      Slots left at=100,6 size=488,78 | HorizontalLayoutGroup spacing=4 align=Left
+        for i in 1..6
+          SkillBtn_0$i: SkillButton size=78 main=${'true' if i == 1 else 'false'} slot=${i-1}
     Rect_GM right at=-8,120 size=80,170 inactive
       Btn_PlayerDead: RoundButton top color=red glyph=close
       Btn_AddProgress: RoundButton bottom color=green glyph=plus

@@ -108,8 +108,11 @@ form UIPartner_RecruitForm: Popup title=Hero_Recruit ribbon=purple width=700 hei
   List: Panel look=inset top at=0,-292 size=*,460
     VGridV_Items fill=6 | RecyclingGrid columns=5 spacing=6,10 padding=6 align=Top
       UIPartner_RecruitItem: RecruitCard cell
-  Btn_Single: Button bottom-left at=20,6 size=270,96 color=blue key=Hero_RecruitOne icon=Common/icon_diamond
-  Btn_Multi: Button bottom-right at=-20,6 size=270,96 color=orange key=Hero_RecruitTen icon=Common/icon_diamond
+  # Each with what the server takes for it, in diamonds, under its name.
+  for name,side,x,color,key,price in Btn_Single,bottom-left,20,blue,Hero_RecruitOne,100 Btn_Multi,bottom-right,-20,orange,Hero_RecruitTen,900
+    $name: Button $side at=$x,6 size=270,96 color=$color key=$key icon=Common/icon_diamond
+      ~Label fill=66,6,14,44
+      Price fill=66,48,14,14 | Number size=28 text=$price
 
 piece RecruitCard
   self size=118,206 | UIPartner_RecruitItem

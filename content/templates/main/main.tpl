@@ -88,10 +88,6 @@ form UIMainForm
           Stove size=52 | Icon sprite=UIMain/furnace
           AutoLock: ButtonLock function=1004 | CommonLock grayIcon1=@Stove
 
-  Rect_MovePanel fill
-    Rect_Chat bottom size=*,0
-    Rect_Content fill=0,0,0,140
-
   Rect_Bottom bottom size=*,140
     Rail fill=0,-6,0,0 | Image sprite=UIMain/tab_bar
     Btn_Ship: BottomTab x=-300 icon=UIMain/tab_ship key=UIMain_Ship
@@ -109,3 +105,8 @@ form UIMainForm
       Lock_Battle: ButtonLock
 
   FurnaceBox_Item: FurnaceBox bottom size=*,261
+
+  # The pages lie over the furnace, and over what rises from it after a sale, but leave the rail free.
+  Rect_MovePanel fill
+    Rect_Chat bottom size=*,0
+    Rect_Content fill=0,0,0,140

@@ -2,15 +2,22 @@
 
 #include "Engine/Core/Scene.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasParts.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Selectable.h"
+#include "HotfixBusiness/UI/Base/UIEntities.h"
+#include "HotfixBusiness/UI/Fight/SkillBar.h"
 #include "runner/Targets.h"
 #include "runner/Vocabulary.h"
 
+#include <functional>
+#include <optional>
+#include <tuple>
 #include <utility>
 
 namespace Vantor::Scenario {
@@ -215,6 +222,94 @@ const Condition kOffButtons("off buttons TARGET FORM",
                                 }
                                 return Verdict{true, "it lies over no button"};
                             });
+
+// A row of controls that stands close together shows no hole where one of them is hidden.
+const Condition kGap("gap TARGET TARGET [OP] N",
+                     "Both are shown; the room from the right edge of the first to the left edge of the second, in "
+                     "widths of the first.",
+                     [](Run&, Words& words) {
+                         const std::string first = words.Text();
+                         const std::string second = words.Text();
+                         const Ref<RectNode> a = FindTarget(first).As<RectNode>();
+                         const Ref<RectNode> b = FindTarget(second).As<RectNode>();
+                         if (!a || !b) {
+                             return Verdict{false, (a ? second : first) + " is not shown"};
+                         }
+                         const Rect left = OnScreen(*a);
+                         return Verdict::Of((OnScreen(*b).min.x - left.max.x) / left.Width(), words);
+                     });
+
+const Condition
+    kFiguresApart("figures apart", "Each hero that casts beside the skill bar stands clear of all of its buttons.",
+                  [](Run&, Words&) {
+                      for (const Ref<HeroUIActionEntity>& figure : App().GetScene().FindAll<HeroUIActionEntity>()) {
+                          const auto* body = dynamic_cast<const RectNode*>(&figure->GetNode());
+                          if (!body || !figure->IsRunning()) {
+                              continue;
+                          }
+                          for (const Ref<SkillBtn>& button : App().GetScene().FindAll<SkillBtn>()) {
+                              if (button->IsRunning() && OnScreen(*body).Overlaps(OnScreen(button->GetRect()))) {
+                                  return Verdict{false, body->Path() + " over " + button->GetNode().Path()};
+                              }
+                          }
+                      }
+                      return Verdict{true, "none over a button"};
+                  });
+
+// Where a node stands in the order of drawing: the rank of its canvas, then its turn in the walk of the tree. Of two
+// nodes that are not one below the other, the later is drawn over the earlier with all that lies below it.
+struct DrawingTurn {
+    std::tuple<int, SortingLayer, int> rank;
+    int turn;
+
+    auto operator<=>(const DrawingTurn&) const = default;
+};
+
+std::optional<DrawingTurn> DrawingTurnOf(const Node& target)
+{
+    std::optional<DrawingTurn> found;
+    int turn = 0;
+    const std::function<void(const Node&, const Canvas&, const Camera&)> walk =
+        [&](const Node& node, const Canvas& outer, const Camera& camera) {
+            const CanvasParts parts(node);
+            const Canvas& canvas = parts.canvas && parts.canvas->OverridesSorting() ? *parts.canvas : outer;
+            if (&node == &target) {
+                found = DrawingTurn{{camera.Depth(), canvas.GetSortingLayer(), canvas.SortingOrder()}, turn};
+            }
+            ++turn;
+            for (const auto& child : node.ChildList()) {
+                if (child->IsActiveInHierarchy()) {
+                    walk(*child, canvas, camera);
+                }
+            }
+        };
+    for (const Ref<Canvas>& root : Canvas::Roots()) {
+        if (const Ref<Camera> camera = root->GetCamera()) {
+            walk(root->GetNode(), *root, *camera);
+        }
+    }
+    return found;
+}
+
+const Condition kInFront("in front TARGET TARGET", "Both are shown, and the first is drawn over the second.",
+                         [](Run&, Words& words) {
+                             const std::string first = words.Text();
+                             const std::string second = words.Text();
+                             const Ref<Node> a = FindTarget(first);
+                             const Ref<Node> b = FindTarget(second);
+                             if (!a || !b) {
+                                 return Verdict{false, (a ? second : first) + " is not shown"};
+                             }
+                             if (a->IsBelow(*b) || b->IsBelow(*a)) {
+                                 return Verdict{false, "one lies below the other"};
+                             }
+                             const auto turnA = DrawingTurnOf(*a);
+                             const auto turnB = DrawingTurnOf(*b);
+                             if (!turnA || !turnB) {
+                                 return Verdict{false, "not drawn on a canvas"};
+                             }
+                             return Verdict{*turnA > *turnB, *turnA > *turnB ? "in front" : "behind"};
+                         });
 
 const Condition kFill("fill TARGET [OP] N", "Its image's fill, from 0 to 1.", OnTarget([](Node& node, Words& words) {
                           return Verdict::Of(node.Get<Image>()->FillAmount(), words);
