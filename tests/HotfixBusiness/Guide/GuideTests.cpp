@@ -4,10 +4,12 @@
 #include "HotfixBusiness/Guide/GuideManager.h"
 #include "HotfixBusiness/Guide/GuideModule.h"
 #include "HotfixBusiness/Main/MainFormTest.h"
+#include "HotfixBusiness/Module/UnlockModule.h"
 #include "HotfixBusiness/UI/Base/FormArguments.h"
 #include "HotfixBusiness/UI/Dialogue/UIRoleDialogueForm.h"
 #include "HotfixBusiness/UI/Guide/GuideImage.h"
 #include "HotfixBusiness/UI/Guide/UIGuideForm.h"
+#include "Messages/game/UnlockMessage.pb.h"
 #include "Support/EngineTest.h"
 
 namespace Vantor {
@@ -321,6 +323,10 @@ TEST_F(EditedGuideTest, ALaterStartReplacesOneThatWaitsForItsScene)
 TEST_F(EditedGuideTest, TheFirstHeroShowsItsCardAndStoryPointsAtTheHeroesAndGoesOnByTheLineUp)
 {
     OpenMain();
+    UnlockListResponse heroes; // the heroes' page opens
+    heroes.add_mapfunctionunlock(static_cast<int>(EFunctionUnlockID::Hero));
+    heroes.set_isall(true);
+    GetModule<UnlockModule>().UnlockListRes(heroes);
     constexpr int kFirstHeroGuide = 1005;
     Guides().CheckStartGuide(kFirstHeroGuide);
     ASSERT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::UIPartner_NewTotalForm); }));
@@ -333,14 +339,16 @@ TEST_F(EditedGuideTest, TheFirstHeroShowsItsCardAndStoryPointsAtTheHeroesAndGoes
     Tap(overlay->Target()->ScreenCenter());
     EXPECT_TRUE(GetModule<GuideModule>().GetGuideIsComplete(kFirstHeroGuide));
 
-    // Nobody stands in the line-up yet: the guide that asks for one follows.
+    // Nobody stands in the line-up yet: the guide that asks for one follows, pointing at the way to all heroes.
     ASSERT_TRUE(StepUntil([] { return Guides().GuideId() == 1008; }));
     ASSERT_TRUE(StepUntil(Overlay));
     const auto word = UIExtension::GetUIForm<UIGuideForm>(UIFormId::UIGuideForm);
-    ASSERT_TRUE(StepUntil([&] { return Named(word->GetNode(), "Btn_Model").IsActive(); }));
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(word->Target()); }));
+    EXPECT_EQ(word->Target()->Name(), "Btn_Overview");
     Step(2);
-    Tap(Named(word->GetNode(), "Btn_Model").ScreenCenter());
+    Tap(word->Target()->ScreenCenter());
     EXPECT_FALSE(Guides().IsGuiding());
+    EXPECT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::UIPartner_OverviewForm); }));
     EXPECT_TRUE(GetModule<GuideModule>().GetGuideIsComplete(1008));
 }
 

@@ -9,9 +9,12 @@
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Guide/GuideImage.h"
 #include "HotfixBusiness/UI/Guide/PointerHandler.h"
+#include "HotfixBusiness/UI/Main/MainTaskItem.h"
+#include "HotfixBusiness/UI/Main/UIMainForm.h"
 #include "HotfixBusiness/Utils/Localize.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
+#include "HotfixFramework.Runtime/UI/UIExtension.h"
 
 namespace Vantor {
 namespace {
@@ -21,6 +24,7 @@ enum DisplayMode { kNothing = 0, kFinger = 1, kWord = 2, kFingerAndWord = 3 };
 constexpr Milliseconds kFollowAfter = 400ms;
 constexpr Milliseconds kFollowEvery = 100ms;
 constexpr float kWordLeftOfFinger = 50;
+constexpr float kWordMargin = 8; // between the word box and what it keeps clear of
 constexpr Color kUnseen{0, 0, 0, 0};
 
 // The form of a locator's first piece: a form's name or its number.
@@ -163,10 +167,38 @@ void UIGuideForm::SetWord()
         const bool pointing = m_Rect_Finger->IsActive();
         const float x = pointing ? std::max(finger.x - kWordLeftOfFinger, width - halfScreen) : width / 2;
         m_Rect_Word->SetAnchoredPosition({x, pointing ? finger.y : 0});
+        KeepWordClear();
         m_TxtM_Title->SetText(Localize(step.GuideTypeParam[1]));
     }
     m_CanContinue = true;
     m_GuideImg->SetCanContinue(true);
+}
+
+void UIGuideForm::KeepWordClear()
+{
+    // The box rises above the control pointed at and above the task, which it speaks of, wherever it would cover them.
+    std::vector<Rect> kept;
+    if (m_Target) {
+        kept.push_back(m_Target->RectIn(*m_Rect_Mask));
+    }
+    if (const Ref<UIMainForm> main = UIExtension::GetUIForm<UIMainForm>(UIFormId::UIMainForm)) {
+        if (const Ref<MainTaskItem> task = main->MainTask(); task && task->GetNode().IsActiveInHierarchy()) {
+            kept.push_back(task->GetRect().RectIn(*m_Rect_Mask));
+        }
+    }
+    const float top = m_Rect_Mask->Height() / 2;
+    for (bool moved = true; moved;) {
+        moved = false;
+        const Rect box = m_Rect_Word->RectIn(*m_Rect_Mask);
+        for (const Rect& clear : kept) {
+            const float rise = clear.max.y + kWordMargin - box.min.y;
+            if (box.Overlaps(clear) && rise > 0 && box.max.y + rise <= top) {
+                m_Rect_Word->SetAnchoredPosition(m_Rect_Word->AnchoredPosition() + Vec2(0, rise));
+                moved = true;
+                break;
+            }
+        }
+    }
 }
 
 Ref<Button> UIGuideForm::TargetButton() const

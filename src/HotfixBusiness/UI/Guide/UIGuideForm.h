@@ -31,6 +31,7 @@ private:
     void PlaceFinger();
     void FollowTarget();
     void SetWord();
+    void KeepWordClear();
     void OnContinueByTarget();
     void OnContinueByModel();
     void OnNextGuide(bool isEnd);
