@@ -161,7 +161,12 @@ Change ParsePlayerCommand(const std::string& name, Arguments& arguments)
         return [level = arguments.Number()](Turn& turn) { SetMainLevel(turn, level); };
     }
     if (name == "dungeon-level") {
-        return [level = arguments.Number()](Turn& turn) { SetDungeonLevels(turn, level); };
+        const int level = arguments.Number();
+        std::vector<int> rules;
+        while (!arguments.AtEnd()) {
+            rules.push_back(arguments.Number());
+        }
+        return [=](Turn& turn) { SetDungeonLevels(turn, level, rules); };
     }
     if (name == "building") {
         return [id = arguments.Number()](Turn& turn) { GiveBuilding(turn, turn.tables.TbHome_Build().Get(id)); };

@@ -5,6 +5,8 @@
 #include "server/Rules/Tasks.h"
 #include "server/Rules/Unlocks.h"
 
+#include <algorithm>
+
 namespace Vantor::Server {
 namespace {
 
@@ -77,10 +79,13 @@ void RenewDungeons(Turn& turn)
     }
 }
 
-void SetDungeonLevels(Turn& turn, int level)
+void SetDungeonLevels(Turn& turn, int level, const std::vector<int>& rules)
 {
     Require(level >= 0);
     for (const auto& rule : turn.tables.TbBattle_DungeonRule().DataList()) {
+        if (!rules.empty() && std::ranges::count(rules, rule.Id) == 0) {
+            continue;
+        }
         int& cleared = turn.player.dungeons[rule.Id].level = 0;
         while (cleared < level && turn.tables.TbBattle_Dungeon().Get(rule.Id, cleared + 1)) {
             ++cleared;

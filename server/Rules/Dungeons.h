@@ -3,6 +3,8 @@
 #include "Messages/game/BattleDungeonMessage.pb.h"
 #include "server/Rules/Turn.h"
 
+#include <vector>
+
 namespace Vantor::Server {
 
 void BeginDungeon(Turn& turn, const talvenor::BattleDungeonBeginRequest& request);
@@ -13,8 +15,9 @@ void EarnDungeonTicket(Turn& turn, const talvenor::BattleDungeonAdRequest& reque
 // Gives the adverts back and tops the tickets up.
 void RenewDungeons(Turn& turn);
 
-// Makes `level` the highest one cleared in every dungeon, or the dungeon's last where it has fewer.
-void SetDungeonLevels(Turn& turn, int level);
+// Makes `level` the highest one cleared in each dungeon of those rules, or in every dungeon when there are none, or the
+// dungeon's last where it has fewer.
+void SetDungeonLevels(Turn& turn, int level, const std::vector<int>& rules = {});
 
 void PushDungeonList(Turn& turn);
 

@@ -64,8 +64,8 @@ form UIHome_AppointForm: Popup title=home_work_name_1 width=660 height=560 tap=f
           TxtM_IsGovern bottom at=0,10 size=*-8,30 | Number key=Home_Deploying
   Hint bottom size=*,70 | Paragraph size=22 color=muted.dark align=Center key=Home_AssignHint
 
-# A line of the building's form: a caption, and an amount with the children Icon and Label. Nothing fills the amounts
-# yet, so they show a dash rather than a figure.
+# A line of the building's form: a caption, and an amount with the children Icon and Label. The amount shows a dash
+# until the form is given a building.
 piece BuildInfoRow key= icon=
   self: Panel top size=*,92
   Caption left at=24,2 size=240,40 | Body align=Left key=$key

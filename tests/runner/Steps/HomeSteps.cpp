@@ -114,18 +114,25 @@ const Condition kAt("character at X Y [DISTANCE]", "The home's character is show
                                    : Verdict{false, "no character"};
                     });
 
-// Whether a point of the village is drawn below the bars at the top and above the controls at the foot.
+// Whether a point of the village is drawn below the bars at the top and above the controls at the foot, of those that
+// stand above or below it: a figure beside the buttons of one side is not covered by them.
 Verdict IsInView(Vec2 point)
 {
+    const Vec3 drawn = GameEntry::Camera().HomeCamera->WorldToScreenPoint({point, 0});
     float bottom = 0;
     float top = Screen::Size().y;
-    const auto spanOf = [](const char* target) -> std::optional<std::pair<float, float>> {
+    const auto spanOf = [&drawn](const char* target) -> std::optional<std::pair<float, float>> {
         const Ref<RectNode> rect = FindTarget(target).As<RectNode>();
         if (!rect) {
             return std::nullopt;
         }
         const Rect local = rect->LocalRect();
-        return std::pair{rect->LocalToScreen(local.min).y, rect->LocalToScreen(local.max).y};
+        const Vec2 min = rect->LocalToScreen(local.min);
+        const Vec2 max = rect->LocalToScreen(local.max);
+        if (drawn.x < min.x || drawn.x > max.x) {
+            return std::nullopt;
+        }
+        return std::pair{min.y, max.y};
     };
     for (const char* bar : {"UIMainForm#PlayerInfo_Item", "UIMainForm#PropItem_Coin"}) {
         if (const auto span = spanOf(bar)) {
@@ -137,13 +144,13 @@ Verdict IsInView(Vec2 point)
             bottom = std::max(bottom, span->second);
         }
     }
-    const float y = GameEntry::Camera().HomeCamera->WorldToScreenPoint({point, 0}).y;
+    const float y = drawn.y;
     return Verdict{y >= bottom && y <= top, fmt::format("drawn at {:.0f}, between {:.0f} and {:.0f}", y, bottom, top)};
 }
 
 const Condition kInView("in view X Y",
-                        "That point of the village is drawn between the bars at the top and the controls "
-                        "at the foot.",
+                        "That point of the village is drawn between the bars at the top and the controls above "
+                        "and below it at the foot.",
                         [](Run&, Words& words) { return IsInView({words.Number(), words.Number()}); });
 
 const Condition kCarried("carried [OP] N", "The wood in the character's bag.",
