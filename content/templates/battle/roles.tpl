@@ -13,7 +13,7 @@ piece ShipSail side=1 turn=Right
 # The ship is shown smaller than it is drawn, so that it does not cover those whom it fights.
 let ship=0.76
 
-entity Ship/1001 layer=Role | Body3D | SphereCollider radius=1.1
+entity Ship/1001 layer=Role | YSortGroup | Body3D | SphereCollider radius=1.1
   shadow1: FlightShadow width=${2.6*ship} length=${4.4*ship}
   model rotate=90,0,0 scale=$ship | SkeletonRenderer rig=Ship/hull play=idle sortingLayer=Role | PosCtrl
     SailLeft: ShipSail side=-1 turn=Left
@@ -37,7 +37,7 @@ for id in 30100 10200 10201 10300 10400 10500 10600 10700 10800
 # `yaw` turns a picture to face forward. Those that stay upright do not turn at all (Monster_Shape.AllowRotate).
 for id,radius,reach,yaw in 1001,0.8,0,0 1002,0.8,1.2,180 1101,1.1,1.5,180 1201,2.2,0,0 2001,0.7,0.5,180 2002,0.9,0,0 \
                            2101,1.2,1.5,180 2201,2.2,0.6,180 3001,0.8,0,0 3101,1.2,1.2,180 3201,2,3,180
-  entity Monster/$id layer=Role | SphereCollider radius=$radius
+  entity Monster/$id layer=Role | YSortGroup | SphereCollider radius=$radius
     shadow: FlightShadow width=${radius*2} length=${radius*2}
     model rotate=90,$yaw,0 | SkeletonRenderer rig=Monster/$id sortingLayer=Role | Animator | AnimatorPlayer
     hit

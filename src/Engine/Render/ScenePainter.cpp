@@ -113,6 +113,8 @@ void ScenePainter::Collect(const Node& node, int parentLayer, Group group)
 void ScenePainter::PaintView(const Camera& camera)
 {
     const Vec3 forward = camera.GetNode().Forward();
+    // Groups stand on a map that the camera looks at, upright or from above: the one lower in the view is the nearer.
+    const Vec3 up = camera.GetNode().Up();
     const Mat4 worldToClip = camera.WorldToClip();
     const uint32_t cullingMask = camera.CullingMask();
     m_Queue.clear();
@@ -132,7 +134,7 @@ void ScenePainter::PaintView(const Camera& camera)
                 continue;
             }
             const float distance =
-                group.node ? group.node->Position().y : glm::dot(renderer->GetNode().Position(), forward);
+                group.node ? glm::dot(group.node->Position(), up) : glm::dot(renderer->GetNode().Position(), forward);
             // NaN has no place in an order, and sorting by it is undefined.
             const float nearness = std::isnan(distance) ? 0 : -distance;
             const SortingLayer layer = renderer->GetSortingLayer();

@@ -55,6 +55,25 @@ TEST_F(RenderTest, TheLowerOfTwoGroupsIsInFrontWhateverItsPartsSay)
     EXPECT_EQ(At(10, 10), kGreenPixel);
 }
 
+// A camera that looks down on a map in the X-Z plane, as a battle's does: what lies nearer, lower in the view, is drawn
+// over what lies further up, whichever came first and whatever the orders of its parts.
+TEST_F(RenderTest, SeenFromAboveTheNearerGroupIsInFront)
+{
+    m_Camera.GetNode().SetPosition({kSide / 2, 20, kSide / 2});
+    m_Camera.GetNode().SetEulerAngles({90, 0, 0});
+    const auto addGroup = [](float z, Pixel pixel, int order) {
+        Node& group = AddAt<YSortGroup>({10, 0, z}).GetNode();
+        SpriteRenderer& part = AddSquare({10, 0, z}, pixel);
+        part.GetNode().SetEulerAngles({90, 0, 0});
+        part.SetSortingOrder(order);
+        part.GetNode().SetParent(group);
+    };
+    addGroup(40, kGreenPixel, -100);
+    addGroup(46, kRedPixel, 0);
+    Shoot();
+    EXPECT_THAT((std::array{At(10, 37), At(10, 43), At(10, 49)}), ElementsAre(kGreenPixel, kGreenPixel, kRedPixel));
+}
+
 TEST_F(RenderTest, CamerasDrawByDepthAndSeeInheritedLayers)
 {
     m_Camera.SetDepth(1);
