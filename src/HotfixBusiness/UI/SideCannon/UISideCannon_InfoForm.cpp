@@ -82,9 +82,10 @@ void UISideCannon_InfoForm::InitViewData()
     const bool fires = cannon.Type != CannonDisplay::kIntensifier;
     m_Rect_Type->SetActive(fires);
     m_TxtM_Name->GetRect().SetAnchoredPosition({168, fires ? 44 : 0});
-    m_TxtM_Name->SetText("[" +
-                         Localize(GameEntry::Tables().TbQuality().Get(cannon.Quality, QualityFamily::kCannon)->Name) +
-                         "]" + Localize(cannon.Name));
+    m_TxtM_Name->SetText(
+        Localize(LanguageKey::Side_Cannon_QualityName,
+                 Localize(GameEntry::Tables().TbQuality().Get(cannon.Quality, QualityFamily::kCannon)->Name),
+                 Localize(cannon.Name)));
     UITextExtension::SetQualityColor(m_TxtM_Name, cannon.Quality);
     m_TxtM_MiaoShu->SetText(Localize(cannon.Des));
     SetSpriteByName(m_Img_ItemIcon, "UIGoods", cannon.Pic);
