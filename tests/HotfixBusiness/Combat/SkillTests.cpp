@@ -104,7 +104,7 @@ TEST_F(SkillTest, AGunHitsAsOftenAtAnyFrameRate)
         Skill_ShotBullet shots(row, 0, *owner);
         Skill_Animation bumps(row, 0, *owner);
         BaseSkill& skill = row.SkillType == cfg::SkillType::Animation ? static_cast<BaseSkill&>(bumps) : shots;
-        for (Milliseconds played{0}; played < 6s; played += frame) {
+        for (Milliseconds played{0}; played < 30s; played += frame) {
             m_Clock.Advance(frame);
             m_App.RunFrame();
             skill.Update(std::chrono::duration<float>(frame).count());
@@ -120,7 +120,7 @@ TEST_F(SkillTest, AGunHitsAsOftenAtAnyFrameRate)
     };
     for (const auto& [row, speed] : cases) {
         const double atNominal = hitsOver(*row, speed, 20ms);
-        EXPECT_GE(atNominal, 5);
+        EXPECT_GE(atNominal, 25);
         for (const Milliseconds frame : {16ms, 50ms, 80ms}) {
             SCOPED_TRACE(fmt::format("skill {} with cool-down type {} at {} ms", row->Id, row->CdType, frame.count()));
             EXPECT_NEAR(hitsOver(*row, speed, frame), atNominal, 1);

@@ -141,10 +141,11 @@ void BaseSkill::UseSkill()
     if (std::exchange(m_IsUsing, true)) {
         return;
     }
-    // The part of the last frame for which it was ready counts toward this use and the next cool-down, so that a
-    // gun fires at its own rate however long the frames are.
+    // The part of the last frame for which it was ready counts toward this use, and toward the next cool-down of a
+    // skill that cools as it acts, so that a gun fires at its own rate however long the frames are. One that cools
+    // only at rest starts its cool-down after the action, which has had that time already.
     const int overdue = std::max(0, -m_NowCdTime);
-    SetCdTime(overdue);
+    SetCdTime(m_SkillCfg.CdType == kCoolsAtRest ? 0 : overdue);
     SetDurationMaxTime();
     m_UsingTime = std::min(overdue, m_DurationMaxTime);
     m_ActiveSkillIndex = 0;
