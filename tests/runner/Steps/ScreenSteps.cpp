@@ -184,14 +184,25 @@ Rect OnScreen(const RectNode& node)
     return {glm::min(a, b), glm::max(a, b)};
 }
 
+// Takes the two targets that a condition names; the verdict when one of them is not shown.
+std::optional<Verdict> TakeBoth(Words& words, Ref<RectNode>& a, Ref<RectNode>& b)
+{
+    const std::string first = words.Text();
+    const std::string second = words.Text();
+    a = FindTarget(first).As<RectNode>();
+    b = FindTarget(second).As<RectNode>();
+    if (!a || !b) {
+        return Verdict{false, (a ? second : first) + " is not shown"};
+    }
+    return std::nullopt;
+}
+
 const Condition kApart("apart TARGET TARGET", "Both are shown, and neither lies over any part of the other.",
                        [](Run&, Words& words) {
-                           const std::string first = words.Text();
-                           const std::string second = words.Text();
-                           const Ref<RectNode> a = FindTarget(first).As<RectNode>();
-                           const Ref<RectNode> b = FindTarget(second).As<RectNode>();
-                           if (!a || !b) {
-                               return Verdict{false, (a ? second : first) + " is not shown"};
+                           Ref<RectNode> a;
+                           Ref<RectNode> b;
+                           if (std::optional<Verdict> missing = TakeBoth(words, a, b)) {
+                               return *missing;
                            }
                            return Verdict{!OnScreen(*a).Overlaps(OnScreen(*b)), "they meet"};
                        });
@@ -228,12 +239,10 @@ const Condition kGap("gap TARGET TARGET [OP] N",
                      "Both are shown; the room from the right edge of the first to the left edge of the second, in "
                      "widths of the first.",
                      [](Run&, Words& words) {
-                         const std::string first = words.Text();
-                         const std::string second = words.Text();
-                         const Ref<RectNode> a = FindTarget(first).As<RectNode>();
-                         const Ref<RectNode> b = FindTarget(second).As<RectNode>();
-                         if (!a || !b) {
-                             return Verdict{false, (a ? second : first) + " is not shown"};
+                         Ref<RectNode> a;
+                         Ref<RectNode> b;
+                         if (std::optional<Verdict> missing = TakeBoth(words, a, b)) {
+                             return *missing;
                          }
                          const Rect left = OnScreen(*a);
                          return Verdict::Of((OnScreen(*b).min.x - left.max.x) / left.Width(), words);
