@@ -18,9 +18,9 @@ template Root/Customs
     CameraBattle
       Camera at=0,15,-2 rotate=80,0,0 | Camera fieldOfView=80 far=200 clearColor=sky hiddenLayers=[5 11] | CameraBrain
       VirtualCamera at=0,15,-2 rotate=80,0,0 | VirtualCamera fieldOfView=80 followOffset=0,15,-2 trackedOffset=0,12.5,-8.5
-    # It stays at the origin, as the home's map streams around the camera's local position. It looks well below the
-    # character, which then stands in the upper part of what the bars at the top and the task and buttons at the foot
-    # leave, so that the old sailor, who waits below the new captain's first place, is seen whole above the task.
+    # It stays at the origin, as the home's map streams around the camera's local position. It looks a little below the
+    # character, which then stands in the middle of what the bars at the top and the task and buttons at the foot leave:
+    # further below, the buildings and store spots above the character went under the bars and the More button.
     CameraHome
       Camera at=0,0,-10 | Camera fieldOfView=80 far=200 depth=1 clearColor=sky layers=11 | CameraBrain
-      VirtualCamera at=0,0,-10 | VirtualCamera fieldOfView=80 followOffset=0,-4,-10 damping=0.2 | CameraConfiner
+      VirtualCamera at=0,0,-10 | VirtualCamera fieldOfView=80 followOffset=0,-2,-10 damping=0.2 | CameraConfiner
