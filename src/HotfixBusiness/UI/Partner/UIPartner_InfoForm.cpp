@@ -383,6 +383,8 @@ void UIPartner_InfoForm::OnLineup() const
         }
         UIHelper::Toast(Localize(LanguageKey::hero_text_042));
     }
+    // Nothing is sent, and the last word says how to make room.
+    UIHelper::Toast(Localize(LanguageKey::hero_text_046));
 }
 
 void UIPartner_InfoForm::OnStep(int heroId)
