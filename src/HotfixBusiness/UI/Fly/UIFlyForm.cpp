@@ -15,6 +15,7 @@
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Fly/FloatingLines.h"
 #include "HotfixBusiness/UI/Fly/FlyingRewards.h"
+#include "HotfixBusiness/UI/Main/UIMainForm.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
 #include "Main.Runtime/Settings/VantorSettingsUtils.h"
@@ -25,6 +26,10 @@ namespace {
 constexpr float kSpinDegreesPerSecond = -150;
 constexpr float kSecondsPerDot = 0.5f;
 constexpr int kMostDots = 3;
+
+// Over the scene alone the foot is full of controls, and chests' and rewards' lines rise there: the toast goes up
+// above the skill row, into the open field below the ship.
+constexpr float kToastOverSceneLift = 448;
 
 constexpr Milliseconds kCurtainCloses = 167ms;
 constexpr Milliseconds kCurtainStays = 2000ms;
@@ -152,6 +157,9 @@ void UIFlyForm::OnClickGm()
 
 void UIFlyForm::OnUIToastEventArgs(const UIToastEventArgs& e)
 {
+    const Ref<UIMainForm> main = UIMainForm::Find();
+    const bool overScene = UIHelper::OnlyMainForm() && !(main && main->SubForm());
+    m_ToastAni->Get<RectNode>()->SetAnchoredPosition({0, overScene ? kToastOverSceneLift : 0});
     m_ToastAni->SetActive(true);
     m_TxtM_ToastContent->SetText(e.Text);
     m_ToastAni->Play("toast");
