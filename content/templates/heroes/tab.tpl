@@ -2,7 +2,8 @@
 
 form UIPartner_UnfoldForm
   bind Rect_Bg PropItem_Stone PropItem_Bread Btn_Overview VGridV_Heroes Rect_Tip TxtM_Tip
-  Rect_Bg bottom at=0,0 size=*,640
+  # As wide as the ship's page on every screen, so that the rows, shrunk to 0.85, fill the list.
+  Rect_Bg bottom at=0,0 size=750,640
     Main: Window fill ribbon=none close=false
       Head top size=*,64
         Title: Plaque left at=0,0 size=280,48 key=Hero_LineUp
