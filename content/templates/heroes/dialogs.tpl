@@ -133,7 +133,8 @@ form UIPartner_NewTotalForm
   Title top at=0,-120 size=600,90 | Display key=Hero_NewHero
   # What the hero can grow to: the top level, and the stars of the top star, each named as such, for a new hero has
   # neither yet.
-  Info at=0,-270 size=600,230 | Image sprite=Common/panel_dark touch=false
+  # Solid, so that the names of the list below do not show through.
+  Info at=0,-270 size=600,230 | Image sprite=Common/panel_night touch=false
     Img_HeroInfoQuality top-left at=20,-16 size=156,46 | Image
       TxtM_HeroInfoQuality fill=20,2,20,6 | Number text=Legendary
     TxtM_HeroName top at=40,-12 size=320,52 | Title text=Aurel

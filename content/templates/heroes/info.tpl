@@ -10,7 +10,8 @@ form UIPartner_InfoForm
        VGridV_MaxAttribute TxtM_MaxPossess TxtM_MaxPossessNum Rect_Select Btn_Daily Btn_Pata Img_InfoRed:RectNode Img_InfoStarRed:RectNode \
        Btn_Back
   ModelBg: Dim tap=false shade=92
-  Main: Window top at=0,-24 size=750,*-40 ribbon=none close=false
+  # As tall as its pages need, on a tall screen too.
+  Main: Window at=0,0 size=750,1292 ribbon=none close=false
     Stage top size=*,520 | Image sprite=Common/rounded color=sky borderScale=1.2 touch=false
       Rays: Rays at=0,10 size=560 color=white/40 | Rotate duration=40
       Cloud1 bottom-left at=-20,-10 size=300,90 | Icon sprite=Common/glow color=white/80

@@ -2,7 +2,8 @@
 
 form UIPartner_UnfoldForm
   bind Rect_Bg PropItem_Stone PropItem_Bread Btn_Overview VGridV_Heroes Rect_Tip TxtM_Tip
-  Rect_Bg bottom at=0,0 size=*,640
+  # As wide as the ship's page on every screen, so that the rows, shrunk to 0.85, fill the list.
+  Rect_Bg bottom at=0,0 size=750,640
     Main: Window fill ribbon=none close=false
       Head top size=*,64
         Title: Plaque left at=0,0 size=280,48 key=Hero_LineUp
@@ -39,18 +40,19 @@ form UIPartner_OverviewForm
        Btn_Recruit Rect_List
   ModelBg: Dim tap=false shade=92
   Frame: Window size=750,*-150 at=0,21 title=Hero_AllHeroes ribbon=purple close=false
-    LineUp: Panel look=inset top size=*,318
+    # Low enough that three rows of cards fit the list below whole on the shortest screen.
+    LineUp: Panel look=inset top size=*,300
       Title: Plaque top at=0,18 key=Hero_LineUp
       Btn_Attri: RoundButton top-right at=-8,-8 glyph=search
-      Slots top at=0,-52 size=*-8,256 | HorizontalLayoutGroup spacing=6 align=Center
+      Slots top at=0,-40 size=*-8,256 | HorizontalLayoutGroup spacing=6 align=Center
         for i in 1..5
           Slot$i: LineupSlot
-    Rect_List fill=0,330,0,0
+    Rect_List fill=0,310,0,0
       List: Panel look=inset fill
-        VGridV_Heroes fill=0,6 | RecyclingGrid columns=4 spacing=2,10 padding=8 align=Top
+        VGridV_Heroes fill=0,6 | RecyclingGrid columns=4 spacing=2,4 padding=6 align=Top
           UIPartner_OverViewItem: HeroCard cell
         TxtM_Empty fill=40 inactive | Paragraph align=Center key=Hero_NoneToReplace
-    Trans_Page fill=0,330,0,0
+    Trans_Page fill=0,310,0,0
   Rect_Bottom bottom size=*+20,112 at=0,-10 | Image sprite=Common/panel_wood
     Btn_Back: RoundButton at=-318,4 size=80 color=red glyph=back
     Btn_Daily: TabButton at=-130,4 size=240,72 key=Hero_Tab_List

@@ -38,7 +38,8 @@ form UICommon_RewardForm
   bind VGridV_Reward
   ModelBg: Dim
   Light: Rays at=0,290 size=560 | Rotate duration=14
-  Band at=0,20 size=*+200,480 | Image sprite=Common/band color=night/70 touch=false
+  # Solid across the screen, as wide as it must be for its soft ends to lie outside: nothing below shows through.
+  Band at=0,20 size=*+1200,480 | Image sprite=Common/band color=night touch=false
   Title: Ribbon at=0,290 size=520,104 color=red key=Reward_Title
   VGridV_Reward at=0,10 size=640,380 | RecyclingGrid columns=5 spacing=14,14 padding=6
     GoodsItem: GoodsItem cell

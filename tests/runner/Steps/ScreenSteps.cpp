@@ -9,6 +9,7 @@
 #include "Engine/UI/CanvasParts.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Selectable.h"
 #include "HotfixBusiness/UI/Base/UIEntities.h"
 #include "HotfixBusiness/UI/Fight/SkillBar.h"
@@ -37,12 +38,50 @@ void Press(Run& run, Key key)
     run.Frame();
 }
 
+// The rectangle that a node takes on the screen.
+Rect OnScreen(const RectNode& node)
+{
+    const Rect local = node.LocalRect();
+    const Vec2 a = node.LocalToScreen(local.min);
+    const Vec2 b = node.LocalToScreen(local.max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+// A label that the edge of a list cuts, where the list scrolls that way by less than the label is long: what it holds
+// nearly fits, and nothing lies beyond but the rest of that label. A list that scrolls further may cut its last row.
+bool IsCutByNearlyFittingList(const Label& label)
+{
+    const Ref<ScrollView> view = ScrollView::Enclosing(label.GetNode());
+    if (!view || !view->Overflows()) {
+        return false;
+    }
+    const Rect text = OnScreen(label.GetRect());
+    const Rect port = OnScreen(view->Viewport());
+    if (!text.Overlaps(port)) {
+        return false;
+    }
+    const Vec2 scroll = view->MaxOffset() * port.Size() / glm::max(view->Viewport().Size(), Vec2{1});
+    for (const int axis : {0, 1}) {
+        const bool cut = text.min[axis] < port.min[axis] - 1 || text.max[axis] > port.max[axis] + 1;
+        if (cut && scroll[axis] > 0 && scroll[axis] < text.Size()[axis]) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A label that a player could not read in full.
 void CheckLabels()
 {
     for (const Ref<Label>& label : App().GetScene().FindAll<Label>()) {
-        if (label->IsRunning() && (label->Block().Overflows(label->GetRect().Size()) || label->Block().LacksGlyphs())) {
+        if (!label->IsRunning()) {
+            continue;
+        }
+        if (label->Block().Overflows(label->GetRect().Size()) || label->Block().LacksGlyphs()) {
             Log::Error("\"{}\" does not fit, or lacks a glyph, in {}", label->Text(), label->GetNode().Path());
+        } else if (!label->Text().empty() && IsCutByNearlyFittingList(*label)) {
+            Log::Error("\"{}\" is cut by the edge of a list that nearly fits, in {}", label->Text(),
+                       label->GetNode().Path());
         }
     }
 }
@@ -174,15 +213,6 @@ const Condition kSprite("sprite TARGET NAME", "Its image shows that sprite.", On
                             const std::string name = sprite ? sprite->name : "none";
                             return Verdict{name == words.Text(), name};
                         }));
-
-// The rectangle that a node takes on the screen.
-Rect OnScreen(const RectNode& node)
-{
-    const Rect local = node.LocalRect();
-    const Vec2 a = node.LocalToScreen(local.min);
-    const Vec2 b = node.LocalToScreen(local.max);
-    return {glm::min(a, b), glm::max(a, b)};
-}
 
 // Takes the two targets that a condition names; the verdict when one of them is not shown.
 std::optional<Verdict> TakeBoth(Words& words, Ref<RectNode>& a, Ref<RectNode>& b)
