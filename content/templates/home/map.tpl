@@ -17,9 +17,12 @@ style Shore PolygonCollider2D hollow points=[-5.3,-11.7 -5.3,-14.3 -2.5,-14.3 -2
 entity Home/Map/HomeScene
   Walkable | Shore | NavigationArea
   CameraBounds at=-0.5,-1 | BoxCollider2D trigger enabled=false size=33,44
+  # The way to a plot ends two units short of the spot's middle. The sawmill's spot reaches that far down its way; the
+  # mill's lies on the road between the groves, where a larger one would take the wood of whoever walks by, so its way
+  # ends with a word.
   LumberyardSpot tag=ArchitectureCollider at=1.55,1.65 | BoxCollider2D trigger size=2.6,1.6
   MillSpot tag=MillCollider at=1.77,-5.47 | BoxCollider2D trigger size=2,1.7
-  TimberMillSpot tag=TimberMillCollider at=-1.08,5.56 | BoxCollider2D trigger size=1.6,1.7
+  TimberMillSpot tag=TimberMillCollider at=-1.08,5.56 | BoxCollider2D trigger size=1.6,2.6 offset=0,-0.45
   Well: RoundObstacle at=-2.6,1.9 w=1.2 h=0.7 | YSortGroup | SpriteRenderer sprite=Village/well
   Campfire: RoundObstacle at=-7.2,1.1 w=1 h=0.6 | YSortGroup | SkeletonRenderer rig=Village/campfire play=idle
   Tent: RoundObstacle at=-6.9,2.7 w=2 h=0.7 | YSortGroup | SpriteRenderer sprite=Village/tent
