@@ -93,8 +93,8 @@ form UISuppliesBox_LuckyForm | UISuppliesBox_LuckyForm openPlayTime=120
   bind Btn_Close Rect_Game VGridV_Reward TxtM_Title TxtM_Hint Skel_Box
   Btn_Close fill | Image color=night/88 | UIButtonSuper scaleAction=false pressedColor=white
   # The rewards lie on a dark band of their own, two rows high (more scroll), with their title just above them and
-  # clear of the box level's bar on the page behind.
-  Rect_Game fill
+  # clear of the box level's bar on the page behind, which keeps to the foot of a tall screen as they do.
+  Rect_Game bottom size=*,1334
     Band at=0,30 size=*+200,430 | Image sprite=Common/band color=night/70 touch=false
     TxtM_Title at=0,182 size=700,80 | Display key=Reward_Title
     VGridV_Reward at=0,-10 size=660,264 | RecyclingGrid columns=5 spacing=14,14 padding=6 align=Center
