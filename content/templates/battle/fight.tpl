@@ -25,8 +25,9 @@ form UIFightForm | Canvas
   # A press anywhere below the top brings the stick there; at rest it leaves the battle in view.
   Rect_JoyStick: Stick fill=0,0,0,300 x=0 y=660 radius=60 autoHide=true
   Main fill | CanvasGroup
-    # A dark fade behind a dungeon's title, where the main screen's bar would be.
-    Rect_Bg top size=*,300 inactive | Image sprite=Common/band color=night/45 touch=false
+    # A dark shade behind a dungeon's title and timer, where the main screen's bar would be, which fades out over the
+    # arena.
+    Rect_Bg top size=*,380 inactive | Image sprite=Common/shade_top color=night/50 touch=false
     Rect_Top top size=*,0
       BattleProgress_Item top at=0,-136 size=420,100 | BattleProgress
         bind TxtM_Level Rect_NormalProgress Img_Progress=Rect_NormalProgress/Fill Rect_DungeonProgress

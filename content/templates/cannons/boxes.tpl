@@ -20,27 +20,28 @@ piece OpenButton n=1
 form UISuppliesBox_MainForm
   bind Rect_ItemNum Rect_Box Rect_Update Btn_Left Btn_Right Btn_Info Img_Exp=Bar/Fill TxtM_Exp=Bar/Label TxtM_Level Btn_LevelInfo \
        Rect_BoxPanel
-  Main: Window at=0,-112 size=750,970 title=Ship_Tab_Boxes ribbon=yellow close=false
+  # Its ribbon stays below the main screen's buttons in the top corners.
+  Main: Window at=0,-142 size=750,910 title=Ship_Tab_Boxes ribbon=yellow close=false
     Rect_ItemNum size=0
     Rect_Update: Panel top size=*,88
       Medal left at=14,4 size=64 | Image sprite=Common/round_blue touch=false
         TxtM_Level fill=0,0,0,4 | Outlined text=15
       Bar: Bar at=0,4 size=470,32 color=blue
       Btn_LevelInfo: RoundButton right at=-12,4 glyph=search
-    Rect_Box top at=0,-100 size=*,570 | UISuppliesBox_OpenBox
+    Rect_Box top at=0,-100 size=*,510 | UISuppliesBox_OpenBox
       bind UISuppliesBox_OpenBox: Img_Box Btn_Open1 Rect_Count1 TxtM_Own1 Img_Item1 TxtM_OpenNum1 TxtM_Empty1 Btn_Open2 Rect_Count2 \
            TxtM_Own2 Img_Item2 TxtM_OpenNum2 TxtM_Empty2 Btn_Ad TxtM_AdUses TxtM_AdNum TxtM_Name
-      Stage top size=*,436 | Image sprite=Common/rounded color=navy borderScale=1.2 touch=false
-        Light: Rays at=0,-20 size=400 color=sky | Rotate duration=24
-        Img_Box at=0,-30 size=352,286 | Icon sprite=SuppliesBox/wzx_wzx_1
+      Stage top size=*,376 | Image sprite=Common/rounded color=navy borderScale=1.2 touch=false
+        Light: Rays at=0,-20 size=380 color=sky | Rotate duration=24
+        Img_Box at=0,-30 size=320,260 | Icon sprite=SuppliesBox/wzx_wzx_1
         TxtM_Name top at=0,-14 size=480,52 | Title text="Cannon Box"
       Btn_Ad bottom at=-165,4 size=300,116 | Image sprite=Common/btn_purple | UIButtonSuper
         TxtM_AdNum top at=0,-6 size=*-20,48 | Action text="Open x10"
         TxtM_AdUses bottom at=0,20 size=*-24,38 | Outlined size=24 text="Free today: 2/2"
       Btn_Open1: OpenButton bottom at=165,4
       Btn_Open2: OpenButton n=2 bottom at=0,4 inactive
-    Btn_Left: RoundButton top-left at=16,-290 size=80 color=yellow glyph=left
-    Btn_Right: RoundButton top-right at=-16,-290 size=80 color=yellow glyph=right
+    Btn_Left: RoundButton top-left at=16,-280 size=80 color=yellow glyph=left
+    Btn_Right: RoundButton top-right at=-16,-280 size=80 color=yellow glyph=right
     Btn_Info: RoundButton top-right at=-10,-110 glyph=help
     Rect_BoxPanel: Panel look=inset bottom size=*,170
       for i,kind in 0,Hero 1,Home 2,Side
@@ -91,9 +92,12 @@ form UISuppliesBox_SetUpLevel: Popup ribbon=yellow height=1040
 form UISuppliesBox_LuckyForm | UISuppliesBox_LuckyForm openPlayTime=120
   bind Btn_Close Rect_Game VGridV_Reward TxtM_Title TxtM_Hint Skel_Box
   Btn_Close fill | Image color=night/88 | UIButtonSuper scaleAction=false pressedColor=white
-  Rect_Game fill
-    TxtM_Title at=0,360 size=700,80 | Display key=Reward_Title
-    VGridV_Reward at=0,20 size=660,520 | RecyclingGrid columns=5 spacing=14,14 padding=6 align=Center
+  # The rewards lie on a dark band of their own, two rows high (more scroll), with their title just above them and
+  # clear of the box level's bar on the page behind, which keeps to the foot of a tall screen as they do.
+  Rect_Game bottom size=*,1334
+    Band at=0,30 size=*+200,430 | Image sprite=Common/band color=night/70 touch=false
+    TxtM_Title at=0,182 size=700,80 | Display key=Reward_Title
+    VGridV_Reward at=0,-10 size=660,264 | RecyclingGrid columns=5 spacing=14,14 padding=6 align=Center
       BattleBoxGoodsItem: ItemCell cell icon=Common/icon_coin count=1200 | UIButtonSuper graphic=@Img_Quality | BattleBoxGoodsItem
         bind BattleBoxGoodsItem: Btn_Item=. Img_Quatity=Img_Quality Img_Icon TxtM_Count TxtM_Dec
         TxtM_Dec bottom at=0,7 size=*,28 inactive | Number

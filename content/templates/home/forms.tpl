@@ -35,7 +35,8 @@ form UIHome_RecruitmentForm: Popup title=Home_Workers width=690 height=930 tap=f
       TxtM_WorkType top at=0,-6 size=*-20,42 | Action key=home_work_name_1
       Btn_PhotoBg: WorkPlace top at=0,-68 size=120 | Image sprite=Common/panel_card
         Img_NpcPhoto at=0,4 size=100,88 | Icon sprite=Home/wt_btn_1
-        TxtM_Num bottom at=0,-8 size=100,34 | Outlined text=2/3
+        # Inside the card's border, below the free place's mark.
+        TxtM_Num bottom at=0,6 size=100,30 | Outlined size=24 text=2/3
         Img_Tips top-right at=10,10 size=32 | Icon sprite=Common/badge
       Img_Output top at=0,-206 pivot=0.5,1 anchor=0.24,1 size=52 | Icon sprite=UIGoods/item_icon_20010
         TxtM_OotPutNum left at=60,0 size=140,40 | Body align=Left color=good text=60/min
