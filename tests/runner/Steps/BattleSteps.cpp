@@ -536,10 +536,7 @@ const Condition kInSight("battle framed in sight [ever]",
                          "While the ship fights, with a monster within its reach, every living monster on the screen, "
                          "resting ones too, lies wholly between the bars, within the screen's sides and clear of the "
                          "buttons there, or wholly off the screen; ever: while the ship sails as well.",
-                         [](Run&, Words& words) {
-                             const bool isEver = words.Rest() == "ever";
-                             return TestInSight(isEver);
-                         });
+                         [](Run&, Words& words) { return TestInSight(words.Take("ever")); });
 
 const Condition kMeasures[] = {
     Measure("battle level", "The main line's level in play.",
