@@ -30,6 +30,8 @@
 #include "runner/Vocabulary.h"
 
 #include <map>
+#include <optional>
+#include <span>
 
 namespace Vantor::Scenario {
 namespace {
@@ -245,18 +247,24 @@ Span ControlSpan(std::string_view target)
     return ControlArea(target).y;
 }
 
+// The bars at the top and the controls at the foot, by name.
+constexpr const char* kTopControls[] = {"UIMainForm#PlayerInfo_Item",  "UIMainForm#PropItem_Coin",
+                                        "UIMainForm#PropItem_Diamond", "UIFightForm#BattleProgress_Item",
+                                        "UIFightForm#Rect_BattleBoss", "UIFightForm#BossInfo_Item",
+                                        "UIFightForm#FightTime_Item"};
+constexpr const char* kFootControls[] = {"UIFightForm#SkillBox_Item", "UIMainForm#MainTaskItem_T",
+                                         "UIMainForm#Rect_Right", "UIMainForm#Rect_Bottom"};
+
 // The band of the screen that the controls leave free: below the bars at the top, above the buttons at the foot.
 Span FreeBand()
 {
     Span band{0, Screen::Size().y};
-    for (const char* top : {"UIMainForm#PlayerInfo_Item", "UIMainForm#PropItem_Coin", "UIFightForm#BattleProgress_Item",
-                            "UIFightForm#Rect_BattleBoss", "UIFightForm#BossInfo_Item", "UIFightForm#FightTime_Item"}) {
+    for (const char* top : kTopControls) {
         if (const Span control = ControlSpan(top); !control.IsEmpty()) {
             band.top = std::min(band.top, control.bottom);
         }
     }
-    for (const char* foot : {"UIFightForm#SkillBox_Item", "UIMainForm#MainTaskItem_T", "UIMainForm#Rect_Right",
-                             "UIMainForm#Rect_Bottom"}) {
+    for (const char* foot : kFootControls) {
         if (const Span control = ControlSpan(foot); !control.IsEmpty()) {
             band.bottom = std::max(band.bottom, control.top);
         }
@@ -317,13 +325,11 @@ bool IsFocusReturning(const Ref<IBattleMgr>& battle)
 // The buttons that stand at the sides of the screen, beside the band rather than above or below it.
 constexpr const char* kSideControls[] = {"UIMainForm#Btn_SevenDays", "UIMainForm#Btn_More", "UIFightForm#SpeedUp_Btn"};
 
-// Only while the player sees the battle with nothing over it, no curtain included, with the camera at rest after a
-// page and back on the ship after the battle was out of view, and the controls at rest, and not while it changes level
-// or brings in a boss. Wholly: every monster that comes at the ship or fights it, as well as those in reach, and each
-// of them within the screen's sides and clear of the buttons that stand there.
-Verdict TestFramed(bool isWhole)
+// Why the battle is not to be judged at this frame, if it is not. It is judged only while the player sees it with
+// nothing over it, no curtain included, with the camera at rest after a page and back on the ship after the battle was
+// out of view, and the controls at rest, and not while it changes level or brings in a boss.
+std::optional<Verdict> NotInPlainView(const Span& band)
 {
-    const Span band = FreeBand();
     const bool hasBandMoved = HasBandMoved(band);
     const Ref<IBattleMgr> battle = FindBattle();
     const bool isFocusReturning = IsFocusReturning(battle);
@@ -339,6 +345,18 @@ Verdict TestFramed(bool isWhole)
     if (isFocusReturning) {
         return Verdict{true, "the camera returns to the ship"};
     }
+    return std::nullopt;
+}
+
+// Wholly: every monster that comes at the ship or fights it, as well as those in reach, and each of them within the
+// screen's sides and clear of the buttons that stand there.
+Verdict TestFramed(bool isWhole)
+{
+    const Span band = FreeBand();
+    if (std::optional<Verdict> unjudged = NotInPlainView(band)) {
+        return *unjudged;
+    }
+    const Ref<IBattleMgr> battle = FindBattle();
     std::vector<std::pair<std::string, Ref<RoleEntity>>> roles;
     if (const Ref<PlayerShipEntity> ship = Ctrl<RoleCtrl>().GetPlayerShipEntity()) {
         roles.emplace_back("the ship", ship);
@@ -422,6 +440,88 @@ Verdict TestFramed(bool isWhole)
                    Format("{0}the free band from {1} to {2}", seen, RoundToInt(band.bottom), RoundToInt(band.top))};
 }
 
+// Every living monster that is on the screen at all, resting ones too: each lies wholly in the free band, within the
+// screen's sides and clear of the buttons there, or wholly off the screen. A monster that the view brings in or
+// takes away may pass under a bar for a moment; that is judged only with `isEver`, and otherwise only while the ship
+// fights, with a monster within its reach.
+Verdict TestInSight(bool isEver)
+{
+    const Span band = FreeBand();
+    if (std::optional<Verdict> unjudged = NotInPlainView(band)) {
+        return *unjudged;
+    }
+    const Ref<PlayerShipEntity> ship = Ctrl<RoleCtrl>().GetPlayerShipEntity();
+    if (!ship) {
+        return Verdict{true, "no ship"};
+    }
+    const Vec2 screen = Screen::Size();
+    bool isFighting = false;
+    for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
+        const Vec3 apart = monster->GetNode().Position() - ship->GetNode().Position();
+        isFighting = isFighting || (!monster->IsDead() && apart.x * apart.x + apart.z * apart.z <=
+                                                              ship->GetAtkRangeSqr(monster->BeAttackDistance()));
+    }
+    const std::string doing = isFighting ? "the ship fights" : "the ship sails";
+    if (!isFighting && !isEver) {
+        return Verdict{true, doing};
+    }
+    std::vector<std::pair<std::string, Area>> controls;
+    for (const auto& names : {std::span<const char* const>(kTopControls), std::span<const char* const>(kFootControls),
+                              std::span<const char* const>(kSideControls)}) {
+        for (const char* name : names) {
+            if (const Area area = ControlArea(name); !area.IsEmpty()) {
+                controls.emplace_back(name, area);
+            }
+        }
+    }
+    // What hides some of a monster's body, if anything.
+    const auto hiding = [&](const Area& area) -> std::string {
+        for (const auto& [name, control] : controls) {
+            if (area.Overlaps(control)) {
+                return name;
+            }
+        }
+        if (area.y.bottom < band.bottom || area.y.top > band.top) {
+            return "the bars";
+        }
+        if (area.x.bottom < 0 || area.x.top > screen.x) {
+            return "the side of the screen";
+        }
+        return "";
+    };
+    std::string seen;
+    int shown = 0;
+    for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
+        if (monster->IsDead()) {
+            continue;
+        }
+        const Area area = BodyArea(*monster);
+        if (area.IsEmpty() || area.x.top <= 0 || area.x.bottom >= screen.x || area.y.top <= 0 ||
+            area.y.bottom >= screen.y) {
+            continue;
+        }
+        ++shown;
+        if (const std::string hider = hiding(area); !hider.empty()) {
+            const Ref<MonsterEntity> figure = monster.As<MonsterEntity>();
+            const Ref<GroupMonster> group = figure ? figure->DataMonster().Group : nullptr;
+            seen += Format("monster {0} ({1}, {2}) at {3},{4} drawn from {5},{6} to {7},{8} under {9}, ", id,
+                           figure ? figure->Shape().Id : 0,
+                           !group                                            ? "alone"
+                           : group->State() == EGroupMonsterState::Chasing   ? "coming"
+                           : group->State() == EGroupMonsterState::Returning ? "going home"
+                                                                             : "resting",
+                           RoundToInt(monster->GetNode().LocalPosition().x),
+                           RoundToInt(monster->GetNode().LocalPosition().z), RoundToInt(area.x.bottom),
+                           RoundToInt(area.y.bottom), RoundToInt(area.x.top), RoundToInt(area.y.top), hider);
+        }
+    }
+    return Verdict{seen.empty(), Format("{0}: {1}{2} monsters on the screen, the ship at {3},{4}, the free band from "
+                                        "{5} to {6}",
+                                        doing, seen, shown, RoundToInt(ship->GetNode().LocalPosition().x),
+                                        RoundToInt(ship->GetNode().LocalPosition().z), RoundToInt(band.bottom),
+                                        RoundToInt(band.top))};
+}
+
 const Condition kFramed("battle framed",
                         "The ship as drawn, and the bodies of the living boss and of the monsters within the ship's "
                         "reach, lie wholly between the bars at the top and the controls at the foot.",
@@ -431,6 +531,12 @@ const Condition kFramedWholly("battle framed wholly",
                               "As battle framed, for every monster that comes at the ship or fights it as well, and "
                               "each of those within the screen's sides and clear of the buttons there.",
                               [](Run&, Words&) { return TestFramed(true); });
+
+const Condition kInSight("battle framed in sight [ever]",
+                         "While the ship fights, with a monster within its reach, every living monster on the screen, "
+                         "resting ones too, lies wholly between the bars, within the screen's sides and clear of the "
+                         "buttons there, or wholly off the screen; ever: while the ship sails as well.",
+                         [](Run&, Words& words) { return TestInSight(words.Take("ever")); });
 
 const Condition kMeasures[] = {
     Measure("battle level", "The main line's level in play.",

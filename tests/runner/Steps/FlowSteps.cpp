@@ -1,6 +1,7 @@
 // Time, checks, the client's life and the server.
 
 #include "Engine/Core/ClassRegistry.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/ServiceSdks.h"
 #include "Engine/Text/Format.h"
@@ -63,6 +64,18 @@ const Step kGuard("guard CONDITION", "From here on, fails at the first frame aft
                       run.Guard(text, [&run, text] {
                           if (const Verdict verdict = Test(run, Words(text)); !verdict.holds) {
                               throw Error("\"" + text + "\" no longer holds; seen: " + verdict.seen);
+                          }
+                      });
+                  });
+
+const Step kTally("tally CONDITION",
+                  "From here on, prints each frame after which it does not hold, with what was seen, and their count.",
+                  [](Run& run, Words& words) {
+                      const std::string text = words.Rest();
+                      run.Guard(text, [&run, text, count = 0]() mutable {
+                          if (const Verdict verdict = Test(run, Words(text)); !verdict.holds) {
+                              fmt::print(stderr, "tally {0} of \"{1}\" at frame {2}: {3}\n", ++count, text,
+                                         Time::FrameCount(), verdict.seen);
                           }
                       });
                   });
