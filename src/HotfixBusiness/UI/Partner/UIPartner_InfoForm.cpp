@@ -372,6 +372,7 @@ void UIPartner_InfoForm::OnLineup() const
         return;
     }
     constexpr int kFirstSlotFunction = 1200;
+    bool metLocked = false;
     for (int slot = 1; slot <= std::ssize(partners.dic_HeroInfo); ++slot) {
         if (partners.DicGetHeroInfo(slot) != 0) {
             continue;
@@ -382,9 +383,12 @@ void UIPartner_InfoForm::OnLineup() const
             return;
         }
         UIHelper::Toast(Localize(LanguageKey::hero_text_042));
+        metLocked = true;
     }
-    // Nothing is sent, and the last word says how to make room.
-    UIHelper::Toast(Localize(LanguageKey::hero_text_046));
+    // Nothing is sent. With every place taken, the word says how to make room; a locked place has said it already.
+    if (!metLocked) {
+        UIHelper::Toast(Localize(LanguageKey::hero_text_046));
+    }
 }
 
 void UIPartner_InfoForm::OnStep(int heroId)
