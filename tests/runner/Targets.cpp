@@ -154,6 +154,28 @@ void TapAt(Run& run, Vec2 point)
     run.Frame();
 }
 
+void TapTarget(Run& run, const std::string& target)
+{
+    constexpr int kMostTries = 3;
+    for (int tries = 1;; ++tries) {
+        const Vec2 point = AwaitTouchable(run, target);
+        GetInput().PointerDown(0, point);
+        run.Frame();
+        const Ref<RectNode> rect = FindTarget(target).As<RectNode>();
+        const std::string obstacle = rect ? ObstacleAt(point, *rect) : "is not shown";
+        GetInput().PointerUp(0, point);
+        run.Frame();
+        run.Frame();
+        if (obstacle.empty()) {
+            return;
+        }
+        if (tries == kMostTries) {
+            throw Error(target + " " + obstacle + " whenever it is pressed");
+        }
+        Log::Info("{} {} as it was pressed: tapping it again", target, obstacle);
+    }
+}
+
 std::string OpenForms()
 {
     std::string names;

@@ -29,6 +29,9 @@ std::optional<Vec2> AwaitTouchableUnless(Run& run, const std::string& target,
 
 // Presses and lets go, and runs the frames in which the click takes effect.
 void TapAt(Run& run, Vec2 point);
+// Taps the target once it is touchable. A form that opens over it while it is pressed, as a notice of an unlock
+// may at any time, takes the touch: as a player would, it waits for the target to be touchable again and taps anew.
+void TapTarget(Run& run, const std::string& target);
 
 // The names of the open forms.
 std::string OpenForms();

@@ -86,8 +86,9 @@ void CheckLabels()
     }
 }
 
-const Step kTap("tap TARGET", "Taps it once it is shown, still and uncovered.",
-                [](Run& run, Words& words) { TapAt(run, AwaitTouchable(run, words.Text())); });
+const Step kTap("tap TARGET",
+                "Taps it once it is shown, still and uncovered; anew if a form opens over it as it is pressed.",
+                [](Run& run, Words& words) { TapTarget(run, words.Text()); });
 
 const Step kTapOver("tap over TARGET", "Taps where it is now, whatever covers it.", [](Run& run, Words& words) {
     run.StartClient();
