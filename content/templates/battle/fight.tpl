@@ -35,7 +35,9 @@ form UIFightForm | Canvas
         bind Btn_BattleBoss
         TxtM_Level top size=*,44 | Outlined size=30 text="12-Whispering Meadow"
         Rect_NormalProgress: Bar bottom at=0,10 size=380,34 color=yellow value=0.4
-          Skull right at=18,0 size=56 | Icon sprite=UIFight/boss_skull
+          # In a porthole, which hides the monsters that pass under the bar.
+          Skull right at=18,0 size=64 | Image sprite=UIMain/porthole touch=false
+            Icon at=0,2 size=54 | Icon sprite=UIFight/boss_skull
         Rect_DungeonProgress: Bar bottom at=0,10 size=261,34 color=orange value=0.33 inactive
           Rect_DungeonWave left at=3,0 size=255,34
             for i in 1..4

@@ -19,7 +19,8 @@ piece BottomTab x=0 icon= key= plate=tab_plate
 piece PlayerInfo
   self size=330,112 | PlayerInfo
   bind ImgS_Icon=Exp/Fill TxtM_PowetNum=Exp/Label TxtM_Lv Btn_Icon TxtM_PlayerName Rect_Effectlevelup TxtM_Power
-  Plate fill=56,8,0,14 | Image sprite=Common/panel_dark touch=false
+  # Solid, as the counters beside it: the world passes under the top bar.
+  Plate fill=56,8,0,14 | Image sprite=Common/panel_night touch=false
   TxtM_PlayerName inactive | Label
   PowerIcon top-left at=116,-13 size=42 | Icon sprite=Common/icon_power
   TxtM_Power top-left at=162,-13 size=156,42 | Outlined size=30 color=yellow align=Left text=123456
@@ -67,8 +68,8 @@ form UIMainForm
 
   Rect_Top top size=*,240
     PlayerInfo_Item: PlayerInfo top-left at=10,-8
-    PropItem_Coin: PropItem top-right at=-196,-20 size=176,44
-    PropItem_Diamond: PropItem top-right at=-12,-20 size=164,44 item=10001
+    PropItem_Coin: PropItem top-right at=-196,-20 size=176,44 | Image sprite=Common/panel_night
+    PropItem_Diamond: PropItem top-right at=-12,-20 size=164,44 item=10001 | Image sprite=Common/panel_night
     Btn_SevenDays: EdgeButton top-left pivot=center at=64,-180 icon=UIMain/sign_in key=UIMain_SignIn
       Red: Badge at=4,4 path=Main.MainSeven
       SignInLock: ButtonLock function=109

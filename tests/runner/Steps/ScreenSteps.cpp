@@ -4,6 +4,8 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasParts.h"
@@ -214,6 +216,37 @@ const Condition kSprite("sprite TARGET NAME", "Its image shows that sprite.", On
                             const std::string name = sprite ? sprite->name : "none";
                             return Verdict{name == words.Text(), name};
                         }));
+
+// A plate that lies over the world must hide it: what shows through a clear one reads as drawn over the control.
+const Condition
+    kSolid("solid TARGET",
+           "Its image hides what lies under it: its colour is opaque, and so is every pixel of its sprite "
+           "inside the border, which a sliced drawing stretches over the plate.",
+           OnTarget([](Node& node, Words&) {
+               const Ref<Image> image = node.Get<Image>();
+               if (!image) {
+                   return Verdict{false, "no image"};
+               }
+               if (image->Alpha() < 1) {
+                   return Verdict{false, "its colour lets through " + std::to_string(1 - image->Alpha())};
+               }
+               const SpritePtr& sprite = image->GetSprite();
+               if (!sprite || !sprite->texture) {
+                   return Verdict{true, "a plain colour"};
+               }
+               const Bitmap page = sprite->texture->Decode();
+               const Rect inner = sprite->InnerUv();
+               const auto column = [&](float u) { return std::clamp(int(u * page.width), 0, page.width - 1); };
+               const auto row = [&](float v) { return std::clamp(int((1 - v) * page.height), 0, page.height - 1); };
+               int clearest = UINT8_MAX;
+               for (int y = row(inner.max.y); y <= std::max(row(inner.max.y), row(inner.min.y) - 1); ++y) {
+                   for (int x = column(inner.min.x); x <= std::max(column(inner.min.x), column(inner.max.x) - 1); ++x) {
+                       clearest = std::min<int>(clearest, page.At(x, y).a);
+                   }
+               }
+               return Verdict{clearest == UINT8_MAX,
+                              sprite->name + " lets through " + std::to_string(UINT8_MAX - clearest) + "/255"};
+           }));
 
 // Takes the two targets that a condition names; the verdict when one of them is not shown.
 std::optional<Verdict> TakeBoth(Words& words, Ref<RectNode>& a, Ref<RectNode>& b)
