@@ -66,7 +66,8 @@ for level in 0..1
 entity Home/build/Propeller | BoxCollider2D trigger enabled=false
   Model at=-6.3,5.9,0.914 | SkeletonRenderer rig=Village/propeller play=idle
 
-entity Home/build/farmland tag=Farmland | BoxCollider2D trigger size=1.8,1.2
+# A captain who stands anywhere on the soil reaches its zone, and hoes.
+entity Home/build/farmland tag=Farmland | BoxCollider2D trigger size=2.5,1.4
   for n,y in 1,0.5 2,-0.16 3,-0.8
     Farmland_GrowingUp_$n at=0,$y inactive | YSortGroup | SpriteRenderer sprite=Village/wheat | Animator clips=Crop play=grow
   Soil | SpriteRenderer sprite=Village/farmland sortingLayer=SceneBottom order=-1

@@ -17,12 +17,14 @@ style Shore PolygonCollider2D hollow points=[-5.3,-11.7 -5.3,-14.3 -2.5,-14.3 -2
 entity Home/Map/HomeScene
   Walkable | Shore | NavigationArea
   CameraBounds at=-0.5,-1 | BoxCollider2D trigger enabled=false size=33,44
-  # The way to a plot ends two units short of the spot's middle. The sawmill's spot reaches that far down its way; the
-  # mill's lies on the road between the groves, where a larger one would take the wood of whoever walks by, so its way
-  # ends with a word.
-  LumberyardSpot tag=ArchitectureCollider at=1.55,1.65 | BoxCollider2D trigger size=2.6,1.6
-  MillSpot tag=MillCollider at=1.77,-5.47 | BoxCollider2D trigger size=2,1.7
-  TimberMillSpot tag=TimberMillCollider at=-1.08,5.56 | BoxCollider2D trigger size=1.6,2.6 offset=0,-0.45
+  # Wood is paid where the guide's frame is drawn: a spot is its frame less the captain's half-width, which a captain who
+  # stands anywhere in the frame reaches, but on the side of a pine, whose zone it keeps clear of: below the lumberyard's
+  # and right of the mill's. The sawmill's reaches on down its way, to two units short of its middle where the task's way
+  # ends. The mill's lies on the road between the groves, so its way ends with a word, and whoever walks that road with
+  # wood pays toward the mill, and once it stands toward its next level.
+  LumberyardSpot tag=ArchitectureCollider at=1.55,1.65 | BoxCollider2D trigger size=3.07,1.82 offset=0,0.11
+  MillSpot tag=MillCollider at=1.77,-5.47 | BoxCollider2D trigger size=2.2,2.15 offset=-0.1,0
+  TimberMillSpot tag=TimberMillCollider at=-1.08,5.56 | BoxCollider2D trigger size=1.92,2.8 offset=0,-0.35
   Well: RoundObstacle at=-2.6,1.9 w=1.2 h=0.7 | YSortGroup | SpriteRenderer sprite=Village/well
   Campfire: RoundObstacle at=-7.2,1.1 w=1 h=0.6 | YSortGroup | SkeletonRenderer rig=Village/campfire play=idle
   Tent: RoundObstacle at=-6.9,2.7 w=2 h=0.7 | YSortGroup | SpriteRenderer sprite=Village/tent
