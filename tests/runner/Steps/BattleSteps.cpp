@@ -8,6 +8,7 @@
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectNode.h"
+#include "Engine/UI/Selectable.h"
 #include "Framework/Entity/EntityComponent.h"
 #include "HotfixBusiness/Battle/BattleComponent2.h"
 #include "HotfixBusiness/Battle/Control/DropCtrl.h"
@@ -568,6 +569,39 @@ Area DrawnArea(const EntityLogic& piece)
     return area;
 }
 
+// The pieces of the battle's scenery that lie under a shown button of the form, which would seem to be part of it.
+Verdict TestSceneryOffButtons(const std::string& form)
+{
+    const Ref<Node> under = FindTarget(form);
+    if (!under) {
+        return Verdict{false, form + " is not shown"};
+    }
+    std::vector<std::pair<std::string, Area>> buttons;
+    for (const Ref<Button>& button : under->GetAllInChildren<Button>()) {
+        const RectNode& rect = button->GetRect();
+        const Rect local = rect.LocalRect();
+        Area area;
+        for (const Vec2& corner : {local.min, local.max}) {
+            const Vec2 point = rect.LocalToScreen(corner);
+            area.x.Add(point.x);
+            area.y.Add(point.y);
+        }
+        buttons.emplace_back(rect.Name(), area);
+    }
+    std::string seen;
+    for (const Ref<EntityLogic>& piece : Scenery()) {
+        const Area area = DrawnArea(*piece);
+        for (const auto& [name, button] : buttons) {
+            if (area.Overlaps(button)) {
+                const Vec3 at = piece->GetNode().LocalPosition();
+                seen +=
+                    Format("{0} at {1},{2} under {3}, ", SceneryName(*piece), RoundToInt(at.x), RoundToInt(at.z), name);
+            }
+        }
+    }
+    return Verdict{seen.empty(), seen.empty() ? "none under a button" : seen};
+}
+
 // Where the middle of the pieces of scenery of that name lies in the free band, from 0 at its foot to 1 at its top.
 Verdict TestSceneryMiddle(Words& words)
 {
@@ -610,6 +644,11 @@ const Condition kSceneryMiddle("scenery middle NAME [OP] N",
                                "Where the middle of the battle's scenery of that name, such as ring, lies between the "
                                "bars at the top and the controls at the foot, from 0 at the foot to 1 at the top.",
                                [](Run&, Words& words) { return TestSceneryMiddle(words); });
+
+const Condition kSceneryOffButtons("scenery off buttons FORM",
+                                   "No piece of the battle's scenery but the ground and the clouds is drawn under a "
+                                   "shown button of the form.",
+                                   [](Run&, Words& words) { return TestSceneryOffButtons(words.Text()); });
 
 const Condition kMeasures[] = {
     Measure("battle level", "The main line's level in play.",
