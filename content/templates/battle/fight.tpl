@@ -38,10 +38,14 @@ form UIFightForm | Canvas
           # In a porthole, which hides the monsters that pass under the bar.
           Skull right at=18,0 size=64 | Image sprite=UIMain/porthole touch=false
             Icon at=0,2 size=54 | Icon sprite=UIFight/boss_skull
+        # The waves of a dungeon, each a length of the track between studs, and at its end the boss, which takes the
+        # bar's place when it comes.
         Rect_DungeonProgress: Bar bottom at=0,10 size=261,34 color=orange value=0.33 inactive
           Rect_DungeonWave left at=3,0 size=255,34
             for i in 1..4
-              Mark$i left size=6,30 at=${i*63},0 | Image sprite=Common/rounded color=ink/80 borderScale=0.1 touch=false
+              Mark$i left size=12,46 at=${i*63},0 | Image sprite=UIFight/wave_mark touch=false
+          Skull right at=18,0 size=64 | Image sprite=UIMain/porthole touch=false
+            Icon at=0,2 size=54 | Icon sprite=UIFight/boss_skull
         # Under the level's name, which stays in view.
         Rect_BattleBoss bottom at=0,-30 size=300,76 inactive | Animator clips=BossButton play=beckon
           Btn_BattleBoss: Button fill color=red key=UIFight_ChallengeBoss icon=UIFight/boss_skull

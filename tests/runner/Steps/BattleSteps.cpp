@@ -8,6 +8,8 @@
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectNode.h"
+#include "Engine/UI/Selectable.h"
+#include "Framework/Entity/EntityComponent.h"
 #include "HotfixBusiness/Battle/BattleComponent2.h"
 #include "HotfixBusiness/Battle/Control/DropCtrl.h"
 #include "HotfixBusiness/Battle/Control/FocusCtrl.h"
@@ -29,6 +31,7 @@
 #include "runner/Targets.h"
 #include "runner/Vocabulary.h"
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <span>
@@ -522,6 +525,105 @@ Verdict TestInSight(bool isEver)
                                         RoundToInt(band.top))};
 }
 
+// The battle map's scenery that draws the eye: every piece but the ground and the clouds, which lie under everything.
+std::vector<Ref<EntityLogic>> Scenery()
+{
+    std::vector<Ref<EntityLogic>> scenery;
+    for (const Ref<EntityLogic>& entity : GameEntry::Entity().GetAllLoadedEntities()) {
+        const std::string& asset = entity->EntityAssetName();
+        if (entity->Visible() && Contains(asset, "/Map/") && !Contains(asset, "/ground") &&
+            !Contains(asset, "/cloud_")) {
+            scenery.push_back(entity);
+        }
+    }
+    return scenery;
+}
+
+std::string SceneryName(const EntityLogic& piece)
+{
+    return std::filesystem::path(piece.EntityAssetName()).stem().string();
+}
+
+// What a piece of scenery covers on the screen; nothing if any of it lies behind the camera, as the other battle's
+// does.
+Area DrawnArea(const EntityLogic& piece)
+{
+    const Camera& camera = *GameEntry::Camera().MainCamera;
+    Area area;
+    for (const Ref<SpriteRenderer>& sprite : piece.GetNode().GetAllInChildren<SpriteRenderer>()) {
+        const std::optional<Bounds> bounds = sprite->IsRunning() ? sprite->DrawnBounds() : std::nullopt;
+        if (!bounds || bounds->min.x > bounds->max.x) {
+            continue;
+        }
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point = camera.WorldToScreenPoint({corner & 1 ? bounds->max.x : bounds->min.x,
+                                                          corner & 2 ? bounds->max.y : bounds->min.y,
+                                                          corner & 4 ? bounds->max.z : bounds->min.z});
+            if (point.z <= 0) {
+                return {};
+            }
+            area.x.Add(point.x);
+            area.y.Add(point.y);
+        }
+    }
+    return area;
+}
+
+// The pieces of the battle's scenery that lie under a shown button of the form, which would seem to be part of it.
+Verdict TestSceneryOffButtons(const std::string& form)
+{
+    const Ref<Node> under = FindTarget(form);
+    if (!under) {
+        return Verdict{false, form + " is not shown"};
+    }
+    std::vector<std::pair<std::string, Area>> buttons;
+    for (const Ref<Button>& button : under->GetAllInChildren<Button>()) {
+        const RectNode& rect = button->GetRect();
+        const Rect local = rect.LocalRect();
+        Area area;
+        for (const Vec2& corner : {local.min, local.max}) {
+            const Vec2 point = rect.LocalToScreen(corner);
+            area.x.Add(point.x);
+            area.y.Add(point.y);
+        }
+        buttons.emplace_back(rect.Name(), area);
+    }
+    std::string seen;
+    for (const Ref<EntityLogic>& piece : Scenery()) {
+        const Area area = DrawnArea(*piece);
+        for (const auto& [name, button] : buttons) {
+            if (area.Overlaps(button)) {
+                const Vec3 at = piece->GetNode().LocalPosition();
+                seen +=
+                    Format("{0} at {1},{2} under {3}, ", SceneryName(*piece), RoundToInt(at.x), RoundToInt(at.z), name);
+            }
+        }
+    }
+    return Verdict{seen.empty(), seen.empty() ? "none under a button" : seen};
+}
+
+// Where the middle of the pieces of scenery of that name lies in the free band, from 0 at its foot to 1 at its top.
+Verdict TestSceneryMiddle(Words& words)
+{
+    const std::string name = words.Text();
+    const Span band = FreeBand();
+    Span drawn;
+    for (const Ref<EntityLogic>& piece : Scenery()) {
+        if (const Span span = DrawnArea(*piece).y; SceneryName(*piece) == name && !span.IsEmpty()) {
+            drawn.Add(span.bottom);
+            drawn.Add(span.top);
+        }
+    }
+    if (drawn.IsEmpty()) {
+        words.Rest();
+        return Verdict{false, "no " + name + " in view"};
+    }
+    Verdict verdict = Verdict::Of(((drawn.bottom + drawn.top) / 2 - band.bottom) / (band.top - band.bottom), words);
+    verdict.seen += Format(": drawn from {0} to {1}, the free band from {2} to {3}", RoundToInt(drawn.bottom),
+                           RoundToInt(drawn.top), RoundToInt(band.bottom), RoundToInt(band.top));
+    return verdict;
+}
+
 const Condition kFramed("battle framed",
                         "The ship as drawn, and the bodies of the living boss and of the monsters within the ship's "
                         "reach, lie wholly between the bars at the top and the controls at the foot.",
@@ -537,6 +639,16 @@ const Condition kInSight("battle framed in sight [ever]",
                          "resting ones too, lies wholly between the bars, within the screen's sides and clear of the "
                          "buttons there, or wholly off the screen; ever: while the ship sails as well.",
                          [](Run&, Words& words) { return TestInSight(words.Take("ever")); });
+
+const Condition kSceneryMiddle("scenery middle NAME [OP] N",
+                               "Where the middle of the battle's scenery of that name, such as ring, lies between the "
+                               "bars at the top and the controls at the foot, from 0 at the foot to 1 at the top.",
+                               [](Run&, Words& words) { return TestSceneryMiddle(words); });
+
+const Condition kSceneryOffButtons("scenery off buttons FORM",
+                                   "No piece of the battle's scenery but the ground and the clouds is drawn under a "
+                                   "shown button of the form.",
+                                   [](Run&, Words& words) { return TestSceneryOffButtons(words.Text()); });
 
 const Condition kMeasures[] = {
     Measure("battle level", "The main line's level in play.",
