@@ -298,6 +298,50 @@ const Condition kOffButtons("off buttons TARGET FORM",
                                 return Verdict{true, "it lies over no button"};
                             });
 
+// A node that shows nothing: its colour, or a group above it, has faded it out.
+bool IsFadedOut(const Graphic& graphic)
+{
+    if (graphic.Alpha() <= 0) {
+        return true;
+    }
+    for (const Node* node = &graphic.GetNode(); node; node = node->Parent().Get()) {
+        if (const Ref<CanvasGroup> group = node->Get<CanvasGroup>(); group && group->Alpha() <= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A word laid over a form must leave its sentences whole: a box over half a line leaves the player half of it.
+const Condition
+    kOffTexts("off texts TARGET FORM",
+              "Where it is shown, it lies over no text of the form that shows, where the text's list shows it.",
+              [](Run&, Words& words) {
+                  const Ref<RectNode> over = FindTarget(words.Text()).As<RectNode>();
+                  const std::string form = words.Text();
+                  const Ref<Node> under = FindTarget(form);
+                  if (!under) {
+                      return Verdict{false, form + " is not shown"};
+                  }
+                  if (!over) {
+                      return Verdict{true, "it is not shown"};
+                  }
+                  for (const Ref<Label>& label : under->GetAllInChildren<Label>()) {
+                      if (!label->IsRunning() || label->Text().empty() || IsFadedOut(*label)) {
+                          continue;
+                      }
+                      Rect place = OnScreen(label->GetRect());
+                      if (const Ref<ScrollView> view = ScrollView::Enclosing(label->GetNode())) {
+                          const Rect port = OnScreen(view->Viewport());
+                          place = {glm::max(place.min, port.min), glm::min(place.max, port.max)};
+                      }
+                      if (place.Width() > 0 && place.Height() > 0 && OnScreen(*over).Overlaps(place)) {
+                          return Verdict{false, "it lies over \"" + label->Text() + "\" in " + label->GetNode().Path()};
+                      }
+                  }
+                  return Verdict{true, "it lies over no text"};
+              });
+
 // A row of controls that stands close together shows no hole where one of them is hidden.
 const Condition kGap("gap TARGET TARGET [OP] N",
                      "Both are shown; the room from the right edge of the first to the left edge of the second, in "

@@ -3,18 +3,21 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Label.h"
 #include "Engine/UI/Selectable.h"
+#include "Framework/UI/UIFormLogic.h"
 #include "HotfixBusiness/Guide/GuideFinder.h"
 #include "HotfixBusiness/Guide/GuideManager.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Guide/GuideImage.h"
 #include "HotfixBusiness/UI/Guide/PointerHandler.h"
-#include "HotfixBusiness/UI/Main/MainTaskItem.h"
-#include "HotfixBusiness/UI/Main/UIMainForm.h"
 #include "HotfixBusiness/Utils/Localize.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
-#include "HotfixFramework.Runtime/UI/UIExtension.h"
+
+#include <algorithm>
 
 namespace Vantor {
 namespace {
@@ -26,6 +29,13 @@ constexpr Milliseconds kFollowEvery = 100ms;
 constexpr float kWordLeftOfFinger = 50;
 constexpr float kWordMargin = 8; // between the word box and what it keeps clear of
 constexpr Color kUnseen{0, 0, 0, 0};
+
+// Whether a rectangle lies over the whole of another, give or take a unit.
+bool Covers(const Rect& outer, const Rect& inner)
+{
+    return glm::all(glm::lessThanEqual(outer.min, inner.min + 1.0f)) &&
+           glm::all(glm::greaterThanEqual(outer.max, inner.max - 1.0f));
+}
 
 // The form of a locator's first piece: a form's name or its number.
 std::optional<int> FormOf(std::string_view piece)
@@ -52,6 +62,7 @@ void UIGuideForm::OnCreate()
     // the finger never stays on one control while the player is busy with another, and a tap on the task shows its way
     // anew.
     m_PointerHandler->onClickBeside.Add(this, &UIGuideForm::OnClickAny);
+    m_WordHang = m_Rect_Word->Pivot();
 }
 
 void UIGuideForm::OnOpen(const UserData& userData)
@@ -150,6 +161,10 @@ void UIGuideForm::FollowTarget()
     }
     m_GuideImg->CalculateBounds(m_Target);
     PlaceFinger();
+    // What the word keeps clear of may come after it, as the task does when the last one has been claimed.
+    if (m_Rect_Word->IsActive() && m_Rect_Finger->IsActive()) {
+        HangWordClear(true);
+    }
     m_PosTimer = GameEntry::Timer().AddOnceTimer(this, kFollowEvery, [this] { FollowTarget(); });
 }
 
@@ -159,46 +174,167 @@ void UIGuideForm::SetWord()
     const int mode = step.GuideTypeParam.empty() ? kNothing : TryParse<int>(step.GuideTypeParam[0]).value_or(kNothing);
     if ((mode == kWord || mode == kFingerAndWord) && step.GuideTypeParam.size() > 1) {
         m_Rect_Word->SetActive(true);
-        const Vec2 finger = m_Rect_Finger->AnchoredPosition();
-        // The box hangs to the left of the finger; near the left edge it stays on the screen. Without a finger it
-        // stands in the middle.
-        const float halfScreen = m_Rect_Mask->Width() / 2;
-        const float width = m_Rect_Word->Width();
-        const bool pointing = m_Rect_Finger->IsActive();
-        const float x = pointing ? std::max(finger.x - kWordLeftOfFinger, width - halfScreen) : width / 2;
-        m_Rect_Word->SetAnchoredPosition({x, pointing ? finger.y : 0});
-        KeepWordClear();
         m_TxtM_Title->SetText(Localize(step.GuideTypeParam[1]));
+        // The box stands at the finger, 50 to its left, and hangs from that point as the form has it; where that
+        // covers what the player needs, it hangs elsewhere. Without a finger it hangs from the middle, across it.
+        m_Rect_Word->SetPivot(m_WordHang);
+        if (m_Rect_Finger->IsActive()) {
+            const Vec2 finger = m_Rect_Finger->AnchoredPosition();
+            m_Rect_Word->SetAnchoredPosition({finger.x - kWordLeftOfFinger, finger.y});
+            HangWordClear(false);
+        } else {
+            m_Rect_Word->SetAnchoredPosition({(m_WordHang.x - 0.5f) * m_Rect_Word->Width(), 0});
+        }
     }
     m_CanContinue = true;
     m_GuideImg->SetCanContinue(true);
 }
 
-void UIGuideForm::KeepWordClear()
+std::vector<Ref<Node>> UIGuideForm::FormsBelow(Node& form)
 {
-    // The box rises above the control pointed at and above the task, which it speaks of, wherever it would cover them.
-    std::vector<Rect> kept;
-    if (m_Target) {
-        kept.push_back(m_Target->RectIn(*m_Rect_Mask));
-    }
-    if (const Ref<UIMainForm> main = UIExtension::GetUIForm<UIMainForm>(UIFormId::UIMainForm)) {
-        if (const Ref<MainTaskItem> task = main->MainTask(); task && task->GetNode().IsActiveInHierarchy()) {
-            kept.push_back(task->GetRect().RectIn(*m_Rect_Mask));
+    const auto order = [](const UIFormLogic& logic) {
+        return std::pair(logic.Group().Depth(), logic.DepthInUIGroup());
+    };
+    const Ref<UIFormLogic> own = form.Get<UIFormLogic>();
+    std::vector<Ref<UIFormLogic>> below;
+    for (const Ref<UIFormLogic>& other : GameEntry::UI().GetAllLoadedUIForms()) {
+        if (own && other && other.Get() != own.Get() && other->Visible() && other->GetNode().IsActiveInHierarchy() &&
+            order(*other) < order(*own)) {
+            below.push_back(other);
         }
     }
-    const float top = m_Rect_Mask->Height() / 2;
-    for (bool moved = true; moved;) {
-        moved = false;
-        const Rect box = m_Rect_Word->RectIn(*m_Rect_Mask);
-        for (const Rect& clear : kept) {
-            const float rise = clear.max.y + kWordMargin - box.min.y;
-            if (box.Overlaps(clear) && rise > 0 && box.max.y + rise <= top) {
-                m_Rect_Word->SetAnchoredPosition(m_Rect_Word->AnchoredPosition() + Vec2(0, rise));
-                moved = true;
-                break;
+    std::ranges::sort(below, [&](const auto& a, const auto& b) { return order(*a) > order(*b); });
+    std::vector<Ref<Node>> nodes;
+    for (const Ref<UIFormLogic>& other : below) {
+        nodes.emplace_back(&other->GetNode());
+    }
+    return nodes;
+}
+
+std::vector<Rect> UIGuideForm::KeptClear() const
+{
+    std::vector<Rect> kept;
+    if (!m_Target) {
+        return kept;
+    }
+    const Node& space = *m_Rect_Mask;
+    kept.push_back(m_Target->RectIn(space));
+    for (const Ref<RectNode>& part : m_Rect_Finger->GetAllInChildren<RectNode>()) {
+        if (part.Get() != m_Rect_Finger.Get()) {
+            kept.push_back(part->RectIn(space));
+        }
+    }
+    // The form that the target lies in, with the pages that it holds: the player reads its texts and uses its controls
+    // while the word is up. So too those of the forms below it, where they show through it.
+    Ref<Node> form;
+    for (Ref<Node> node = Ref<Node>(m_Target); node; node = node->Parent()) {
+        form = node->Get<UIFormLogic>() ? node : form;
+    }
+    if (!form) {
+        return kept;
+    }
+    constexpr float kHiding = 0.3f;
+    const Rect screen = m_Rect_Mask->LocalRect();
+    // What a player sees of a node: nothing under a faded group, and only what its masks let through.
+    const auto seen = [&](const RectNode& rect) -> std::optional<Rect> {
+        Rect place = rect.RectIn(space);
+        if (const Ref<CanvasGroup> group = rect.Get<CanvasGroup>(); group && group->Alpha() <= 0) {
+            return std::nullopt;
+        }
+        for (Ref<Node> node = rect.Parent(); node; node = node->Parent()) {
+            if (const Ref<CanvasGroup> group = node->Get<CanvasGroup>(); group && group->Alpha() <= 0) {
+                return std::nullopt;
+            }
+            if (node->Get<RectMask>() || node->Get<Mask>()) {
+                const Rect port = node.As<RectNode>()->RectIn(space);
+                place = {glm::max(place.min, port.min), glm::min(place.max, port.max)};
+            }
+        }
+        if (place.Width() <= 0 || place.Height() <= 0) {
+            return std::nullopt;
+        }
+        return place;
+    };
+    // The plates of the forms above hide what lies wholly under one of them.
+    std::vector<Rect> plates;
+    const auto isHidden = [&](const Rect& place) {
+        return std::ranges::any_of(plates, [&](const Rect& plate) { return Covers(plate, place); });
+    };
+    std::vector<Ref<Node>> forms{form};
+    std::ranges::copy(FormsBelow(*form), std::back_inserter(forms));
+    for (const Ref<Node>& shown : forms) {
+        if (std::ranges::any_of(plates, [&](const Rect& plate) { return Covers(plate, screen); })) {
+            break;
+        }
+        for (const Ref<Label>& label : shown->GetAllInChildren<Label>()) {
+            if (label->IsRunning() && !label->Text().empty() && label->Alpha() > 0) {
+                if (const auto place = seen(label->GetRect()); place && !isHidden(*place)) {
+                    kept.push_back(*place);
+                }
+            }
+        }
+        for (const Ref<Button>& button : shown->GetAllInChildren<Button>()) {
+            const auto place = button->IsRunning() ? seen(button->GetRect()) : std::nullopt;
+            // A backdrop that takes the taps around a form is no control to keep clear of.
+            if (place && !Covers(*place, screen) && !isHidden(*place)) {
+                kept.push_back(*place);
+            }
+        }
+        for (const Ref<Image>& image : shown->GetAllInChildren<Image>()) {
+            if (image->IsRunning() && image->Alpha() >= kHiding) {
+                if (const auto place = seen(image->GetRect())) {
+                    plates.push_back(*place);
+                }
             }
         }
     }
+    return kept;
+}
+
+void UIGuideForm::HangWordClear(bool onlyIfCovering)
+{
+    // The box hangs to the left of the finger and a little above it. Where that covers the target, or a text or a
+    // control of the target's form or of a form that shows below it, it hangs in the nearest place, above or below
+    // them or to the finger's right, that covers none and lies on the screen. Without such a place it stays where it
+    // first hangs.
+    const std::vector<Rect> kept = KeptClear();
+    const auto covers = [&](const Rect& box) {
+        return std::ranges::any_of(kept, [&](const Rect& clear) { return box.Overlaps(clear); });
+    };
+    if (onlyIfCovering && !covers(m_Rect_Word->RectIn(*m_Rect_Mask))) {
+        return;
+    }
+    m_Rect_Word->SetPivot(m_WordHang);
+    const Rect screen = m_Rect_Mask->LocalRect();
+    const Rect first = m_Rect_Word->RectIn(*m_Rect_Mask);
+    const Vec2 size = first.Size();
+    const auto onScreenX = [&](float x) {
+        return std::clamp(x, screen.min.x + kWordMargin, std::max(screen.min.x, screen.max.x - kWordMargin - size.x));
+    };
+    const Vec2 anchor = m_Rect_Word->AnchoredPosition();
+    const float xs[] = {onScreenX(first.min.x), onScreenX(anchor.x + 2 * kWordLeftOfFinger)};
+    std::vector<float> ys{first.min.y};
+    for (const Rect& clear : kept) {
+        ys.push_back(clear.max.y + kWordMargin);
+        ys.push_back(clear.min.y - kWordMargin - size.y);
+    }
+    std::optional<Vec2> best;
+    float bestDistance = 0;
+    for (const float x : xs) {
+        for (const float y : ys) {
+            const Rect box{{x, y}, Vec2{x, y} + size};
+            if (box.min.y < screen.min.y + kWordMargin || box.max.y > screen.max.y - kWordMargin) {
+                continue;
+            }
+            const float distance = std::abs(x - first.min.x) + std::abs(y - first.min.y);
+            if (!covers(box) && (!best || distance < bestDistance)) {
+                best = box.min;
+                bestDistance = distance;
+            }
+        }
+    }
+    const Vec2 at = best.value_or(Vec2(xs[0], first.min.y));
+    m_Rect_Word->SetPivot(m_Rect_Word->Pivot() - (at - first.min) / glm::max(m_Rect_Word->Size(), Vec2(1)));
 }
 
 Ref<Button> UIGuideForm::TargetButton() const

@@ -31,7 +31,10 @@ private:
     void PlaceFinger();
     void FollowTarget();
     void SetWord();
-    void KeepWordClear();
+    void HangWordClear(bool onlyIfCovering);
+    std::vector<Rect> KeptClear() const;
+    // The other open forms drawn below it, from the nearest down.
+    static std::vector<Ref<Node>> FormsBelow(Node& form);
     void OnContinueByTarget();
     void OnContinueByModel();
     void OnNextGuide(bool isEnd);
@@ -44,6 +47,8 @@ private:
     bool m_CanContinue = false;
     Ref<PointerHandler> m_PointerHandler;
     Ref<GuideImage> m_GuideImg;
+    // Where the word box hangs from its point, as the form is made.
+    Vec2 m_WordHang{0.5f};
     // Ends the search for the target with the opening.
     CancellationSource m_Search;
 };
