@@ -3,8 +3,11 @@
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Navigation/NavigationAgent.h"
+#include "Engine/Physics/Collider2D.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Text/Strings.h"
+#include "Engine/UI/Selectable.h"
 #include "Framework/Entity/EntityComponent.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Home/Buildings/LumberlardEntity.h"
@@ -73,7 +76,8 @@ void Gather(Run& run, int wood)
         const Ref<TreeEntity> tree = std::ranges::min(
             trees, {}, [](const auto& any) { return glm::distance(Vec2(any->GetNode().Position()), Here()); });
         const auto isDone = [&] { return hasEnough() || !tree || tree->isTreeCut(); };
-        WalkTo(run, tree->GetNode().Position(), isDone);
+        // To the middle of the tree's zone, where one chops it.
+        WalkTo(run, tree->Get<Collider2D>()->WorldShape().Box().Center(), isDone);
         run.AdvanceUntil(isDone, kLongestWalk);
     }
 }
@@ -152,6 +156,84 @@ const Condition kInView("in view X Y",
                         "That point of the village is drawn between the bars at the top and the controls above "
                         "and below it at the foot.",
                         [](Run&, Words& words) { return IsInView({words.Number(), words.Number()}); });
+
+// Where a box of the village, given from the origin of the shown entity whose template's path has the text, is drawn.
+std::optional<Rect> DrawnOnScreen(const std::string& asset, Vec2 from, Vec2 to)
+{
+    const auto entities = GameEntry::Entity().GetAllLoadedEntities();
+    const auto entity = std::ranges::find_if(entities, [&asset](const Ref<EntityLogic>& any) {
+        return any->Visible() && Contains(any->EntityAssetName(), asset);
+    });
+    if (entity == entities.end()) {
+        return std::nullopt;
+    }
+    const Vec2 origin = (*entity)->GetNode().Position();
+    const Camera& camera = *GameEntry::Camera().HomeCamera;
+    const Vec2 a = camera.WorldToScreenPoint({origin + from, 0});
+    const Vec2 b = camera.WorldToScreenPoint({origin + to, 0});
+    return Rect{glm::min(a, b), glm::max(a, b)};
+}
+
+const Condition kClear("clear TEMPLATE X Y X Y",
+                       "That box, from the origin of the shown village entity whose template's path has the text, is "
+                       "drawn under no button of the main form and none of its bars.",
+                       [](Run&, Words& words) {
+                           const std::string asset = words.Text();
+                           const Vec2 from{words.Number(), words.Number()};
+                           const Vec2 to{words.Number(), words.Number()};
+                           const std::optional<Rect> drawn = DrawnOnScreen(asset, from, to);
+                           if (!drawn) {
+                               return Verdict{false, asset + " is not shown"};
+                           }
+                           const Ref<Node> form = FindTarget("UIMainForm");
+                           std::vector<Ref<RectNode>> controls;
+                           for (const Ref<Button>& button :
+                                form ? form->GetAllInChildren<Button>() : std::vector<Ref<Button>>{}) {
+                               controls.emplace_back(&button->GetRect());
+                           }
+                           for (const char* bar : {"UIMainForm#PlayerInfo_Item", "UIMainForm#PropItem_Coin"}) {
+                               controls.push_back(FindTarget(bar).As<RectNode>());
+                           }
+                           for (const Ref<RectNode>& control : controls) {
+                               if (!control) {
+                                   continue;
+                               }
+                               const Rect local = control->LocalRect();
+                               const Vec2 a = control->LocalToScreen(local.min);
+                               const Vec2 b = control->LocalToScreen(local.max);
+                               const Rect place{glm::min(a, b), glm::max(a, b)};
+                               // A backdrop that takes the taps around the form is no control here.
+                               const bool isBackdrop =
+                                   glm::all(glm::lessThanEqual(place.min, Vec2{1})) &&
+                                   glm::all(glm::greaterThanEqual(place.max, Screen::Size() - 1.0f));
+                               if (!isBackdrop && drawn->Overlaps(place)) {
+                                   return Verdict{false, "it is drawn under " + control->Path()};
+                               }
+                           }
+                           return Verdict{true, "it is drawn under no control"};
+                       });
+
+// The trees whose zones the character stands in, which it chops: it is drawn in front of those whose foot lies above
+// its own, as the lower of two that stand upright is.
+const Condition kChopsInFront("chops in front",
+                              "The character stands in front of each tree whose zone it is in, lower on the map than "
+                              "the tree's foot, and so is drawn over it.",
+                              [](Run&, Words&) {
+                                  constexpr float kHalfWidth = 0.3f; // of the character's body
+                                  const Vec2 feet = Here();
+                                  for (const Ref<TreeEntity>& tree : HomeManager::Instance().treeEntityList) {
+                                      const Ref<Collider2D> zone = tree->Get<Collider2D>();
+                                      const Polygon& shape = zone->WorldShape();
+                                      const bool isIn = shape.Contains(feet) ||
+                                                        glm::distance(shape.ClosestOnOutline(feet), feet) < kHalfWidth;
+                                      const Vec2 foot = tree->GetNode().Position();
+                                      if (tree->Visible() && zone->IsRunning() && isIn && feet.y >= foot.y) {
+                                          return Verdict{false, fmt::format("{} stands behind the tree at {}",
+                                                                            Describe(feet), Describe(foot))};
+                                      }
+                                  }
+                                  return Verdict{true, Describe(feet)};
+                              });
 
 const Condition kCarried("carried [OP] N", "The wood in the character's bag.",
                          [](Run&, Words& words) { return Verdict::Of(Character().currentWoodCountReal, words); });
