@@ -98,10 +98,14 @@ piece HpBar type=1 width=96 height=14
   Rect_HPTxt top at=0,24 size=200,26 inactive
     Label fill | Number size=22 text="1.2K / 2K"
 
-piece FlyText
+# The texts are taken in turn, and each of four in a row starts in a corner of its own around the point hit, so that
+# hits that land together read as so many numbers rather than one smear. The rows lie further apart than a text
+# rises, so that one started below an older one never reaches it.
+piece FlyText turn=0
   self size=240,60 | DamageText
   bind DamageText: NewAnim_Hurt=Rect_Box Rect_Box TxtM_Num=Rect_Box/Label
-  Rect_Box fill | CanvasGroup | Animator clips=DamageText
+  Rect_Box at=${55 if turn % 2 else -55},${-30 if turn % 4 >= 2 else 45} size=240,60 \
+      | CanvasGroup | Animator clips=DamageText
     Label fill | Outlined size=34 text=1234
 
 form UIFight_HUDUIForm
@@ -116,7 +120,7 @@ form UIFight_HUDUIForm
   Rect_Damage fill
   Rect_DamagePool fill inactive
     for i in 1..16
-      Text$i: FlyText
+      Text$i: FlyText turn=${i-1}
   Rect_FlyIcon fill
   Rect_FlyIconPool fill inactive
     for i in 1..10

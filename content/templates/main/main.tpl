@@ -35,20 +35,21 @@ piece PlayerInfo
         sprites=[Common/sparkle] startColors=[yellow cream]
     Words at=170,-74 size=240,50 | Display size=36 key=UIMain_LevelUp
 
+# Low, as it rides on top of a page with the battle above it, where it keeps below the ship and its bar.
 piece MainTaskItem
-  self size=400,104 | MainTaskItem
+  self size=400,74 | MainTaskItem
   bind Btn_Task Img_In TxtM_Desc Img_Icon TxtM_IconNum NewAnim_complete Img_bg Rect_Recive Btn_GM Rect_Finger
   Btn_Task fill | Image color=white/0 | UIButtonSuper graphic=@Img_bg disabledColor=white
     Img_bg fill | Image sprite=UIMain/task_open touch=false
     NewAnim_complete fill inactive | Animator clips=TaskDone play=done unscaled
       Glow fill=-18 | Image sprite=UIMain/task_glow color=yellow touch=false
       Board fill | Image sprite=UIMain/task_done touch=false
-      Claim: Tag top-left at=104,22 size=112,36 color=green key=UIMain_Claim
-    Img_In: Tag top-left at=104,22 size=112,36 color=blue key=UIMain_Task
-    Reward left at=14,3 size=76 | Image sprite=Common/panel_inset touch=false
-      Img_Icon at=0,3 size=66 | Icon sprite=UIGoods/item_icon_10001
-      TxtM_IconNum bottom at=0,-4 size=*,28 | Number align=Right text=20
-    TxtM_Desc fill=100,16,16,18 | Body size=24 align=Left wrap lineSpacing=0.95 text="Store your wood in the lumberyard (0/1)"
+      Claim: Tag top-left at=90,22 size=112,36 color=green key=UIMain_Claim
+    Img_In: Tag top-left at=90,22 size=112,36 color=blue key=UIMain_Task
+    Reward left at=12,0 size=60 | Image sprite=Common/panel_inset touch=false
+      Img_Icon at=0,2 size=52 | Icon sprite=UIGoods/item_icon_10001
+      TxtM_IconNum bottom at=0,-4 size=*,26 | Number align=Right text=20
+    TxtM_Desc fill=86,12,16,14 | Body size=24 align=Left wrap lineSpacing=0.95 text="Store your wood in the lumberyard (0/1)"
   Rect_Recive fill inactive | Animator clips=TaskClaimed play=claimed unscaled
     Flash fill=-18 | Image sprite=UIMain/task_glow touch=false
   Btn_GM: RoundButton right at=70,0 size=64 color=purple glyph=tick inactive
@@ -79,7 +80,7 @@ form UIMainForm
   Rect_BottonLeft bottom size=*,0
     # It rides on top of the ship's and the heroes' page.
     Rect_Adaptive bottom at=0,261 size=*,0
-      MainTaskItem_T: MainTaskItem bottom-left pivot=center at=210,58
+      MainTaskItem_T: MainTaskItem bottom-left pivot=center at=210,37
       Rect_Right bottom-right at=-16,24 size=92,208
         OfflineBtn_Item: EdgeButton top pivot=center at=0,-46 icon=UIMain/offline key=UIMain_Offline | Animator clips=OfflineButton unscaled | OfflineBtn
           Red: Badge at=4,4 path=Main.Offline

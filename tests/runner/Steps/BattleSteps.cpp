@@ -1,6 +1,7 @@
 // The main line and the dungeons. "The battle" is the one on the screen, or else the main line.
 
 #include "Engine/Animation/Skeleton.h"
+#include "Engine/Core/Scene.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
@@ -25,6 +26,7 @@
 #include "HotfixBusiness/Module/MainModule.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Fight/UIFightForm.h"
+#include "HotfixBusiness/UI/Fight/UIFight_HUDUIForm.h"
 #include "HotfixBusiness/UI/Main/UIMainForm.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
@@ -140,14 +142,31 @@ struct Span {
     }
 };
 
-// How high a role is drawn on the screen: the pictures of its model as posed, and its sprites, without its shadow and
+// What a thing covers on the screen, across and up.
+struct Area {
+    Span x;
+    Span y;
+
+    bool IsEmpty() const { return x.IsEmpty() || y.IsEmpty(); }
+    bool Overlaps(const Area& other) const
+    {
+        return !IsEmpty() && !other.IsEmpty() && x.bottom < other.x.top && other.x.bottom < x.top &&
+               y.bottom < other.y.top && other.y.bottom < y.top;
+    }
+};
+
+// Where a role is drawn on the screen: the pictures of its model as posed, and its sprites, without its shadow and
 // the bars over it.
-Span DrawnSpan(const Node& role)
+Area DrawnArea(const Node& role)
 {
     const Ref<Node> model = role.Find("model");
     const Camera& camera = *GameEntry::Camera().MainCamera;
-    Span span;
-    const auto add = [&](Vec3 point) { span.Add(camera.WorldToScreenPoint(point).y); };
+    Area area;
+    const auto add = [&](Vec3 point) {
+        const Vec3 onScreen = camera.WorldToScreenPoint(point);
+        area.x.Add(onScreen.x);
+        area.y.Add(onScreen.y);
+    };
     for (const Ref<SkeletonRenderer>& skeleton : (model ? *model : role).GetAllInChildren<SkeletonRenderer>()) {
         const std::shared_ptr<const Rig>& rig = skeleton->GetRig();
         if (!rig || !skeleton->IsRunning()) {
@@ -175,21 +194,13 @@ Span DrawnSpan(const Node& role)
             }
         }
     }
-    return span;
+    return area;
 }
 
-// What a thing covers on the screen, across and up.
-struct Area {
-    Span x;
-    Span y;
-
-    bool IsEmpty() const { return x.IsEmpty() || y.IsEmpty(); }
-    bool Overlaps(const Area& other) const
-    {
-        return !IsEmpty() && !other.IsEmpty() && x.bottom < other.x.top && other.x.bottom < x.top &&
-               y.bottom < other.y.top && other.y.bottom < y.top;
-    }
-};
+Span DrawnSpan(const Node& role)
+{
+    return DrawnArea(role).y;
+}
 
 // Where a monster's body is on the screen: the circle that it can be hit in. A boss's figure has parts that its
 // clips show only now and then, which an area of all its pictures would count.
@@ -649,6 +660,92 @@ const Condition kSceneryOffButtons("scenery off buttons FORM",
                                    "No piece of the battle's scenery but the ground and the clouds is drawn under a "
                                    "shown button of the form.",
                                    [](Run&, Words& words) { return TestSceneryOffButtons(words.Text()); });
+
+std::string Corners(const Area& area)
+{
+    return Format("{0},{1} to {2},{3}", RoundToInt(area.x.bottom), RoundToInt(area.y.bottom), RoundToInt(area.x.top),
+                  RoundToInt(area.y.top));
+}
+
+// Where the ship's health bar stands, while it has one.
+Area ShipBarArea(const PlayerShipEntity& ship)
+{
+    Area area;
+    for (const Ref<UIHPBar>& bar : App().GetScene().FindAll<UIHPBar>()) {
+        if (bar->IsRunning() && bar->BindTarget.Get() == &ship) {
+            const RectNode& rect = bar->GetRect();
+            const Rect local = rect.LocalRect();
+            for (const Vec2& corner : {local.min, local.max}) {
+                const Vec2 point = rect.LocalToScreen(corner);
+                area.x.Add(point.x);
+                area.y.Add(point.y);
+            }
+        }
+    }
+    return area;
+}
+
+// A control that rides over the battle, such as the task bar over a page, must leave the ship to be seen.
+const Condition kShipClear("battle ship clear of TARGET",
+                           "The control is shown, and the ship as drawn, and its health bar, lie clear of it.",
+                           [](Run&, Words& words) {
+                               const std::string target = words.Text();
+                               const Ref<RectNode> control = FindTarget(target).As<RectNode>();
+                               if (!FindBattle() || !Ctrl<RoleCtrl>().GetPlayerShipEntity()) {
+                                   return Verdict{false, "no ship"};
+                               }
+                               if (!control) {
+                                   return Verdict{false, target + " is not shown"};
+                               }
+                               Area place;
+                               const Rect local = control->LocalRect();
+                               for (const Vec2& corner : {local.min, local.max}) {
+                                   const Vec2 point = control->LocalToScreen(corner);
+                                   place.x.Add(point.x);
+                                   place.y.Add(point.y);
+                               }
+                               const Area drawn = DrawnArea(Ship().GetNode());
+                               const Area bar = ShipBarArea(Ship());
+                               const std::string over = drawn.Overlaps(place) ? "over the ship"
+                                                        : bar.Overlaps(place) ? "over its bar"
+                                                                              : "clear";
+                               return Verdict{over == "clear",
+                                              Format("{0}: the ship from {1}, its bar from {2}, the control from {3}",
+                                                     over, Corners(drawn), Corners(bar), Corners(place))};
+                           });
+
+// Hits that land together read as so many numbers. A text that has faded below half is on its way out, and is not
+// counted; the box of its letters is its line, as wide as the text.
+const Condition kTextsApart("battle texts apart",
+                            "No two combat texts over the battle, while they are at least half opaque, lie over "
+                            "each other's letters.",
+                            [](Run&, Words&) {
+                                std::vector<std::pair<std::string, Area>> shown;
+                                for (const Ref<DamageText>& text : App().GetScene().FindAll<DamageText>()) {
+                                    const Ref<Node> node =
+                                        text->IsRunning() ? text->GetNode().Find("Rect_Box/Label") : nullptr;
+                                    const Ref<Label> label = node ? node->Get<Label>() : nullptr;
+                                    const auto* rect = node ? dynamic_cast<const RectNode*>(node.Get()) : nullptr;
+                                    if (!label || !rect || !node->IsActiveInHierarchy() || label->Alpha() < 0.5f) {
+                                        continue;
+                                    }
+                                    const Vec2 middle = rect->LocalRect().Center();
+                                    const Vec2 half = label->Block().PreferredSize() / 2.0f;
+                                    Area area;
+                                    for (const Vec2& corner : {middle - half, middle + half}) {
+                                        const Vec2 point = rect->LocalToScreen(corner);
+                                        area.x.Add(point.x);
+                                        area.y.Add(point.y);
+                                    }
+                                    for (const auto& [other, place] : shown) {
+                                        if (area.Overlaps(place)) {
+                                            return Verdict{false, Format("\"{0}\" over \"{1}\"", label->Text(), other)};
+                                        }
+                                    }
+                                    shown.emplace_back(label->Text(), area);
+                                }
+                                return Verdict{true, Format("{0} texts apart", shown.size())};
+                            });
 
 const Condition kMeasures[] = {
     Measure("battle level", "The main line's level in play.",
