@@ -4,6 +4,7 @@
 #include "Engine/Core/ClassRegistry.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/UI/Canvas.h"
+#include "HotfixBusiness/Event/LoginEvents.h"
 #include "HotfixBusiness/Event/ProgressEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/UI/Widgets/UIGray.h"
@@ -34,7 +35,11 @@ void CommonLock::Load(const Fields& fields)
 void CommonLock::OnEnable()
 {
     UISubView::OnEnable();
-    GameEntry::Event().Subscribe(this, &CommonLock::OnUnlockFunction);
+    EventComponent& events = GameEntry::Event();
+    events.Subscribe(this, &CommonLock::OnUnlockFunction);
+    // The whole list that each login brings announces nothing, and a function may have opened while the connection
+    // was down.
+    events.Subscribe<LoginFinishEventArgs>(this, &CommonLock::RefreshUnlock);
     RefreshUnlock();
 }
 

@@ -10,7 +10,7 @@ class SkeletonGraphic;
 struct UnlockFunctionEventArgs;
 
 // Marks, greys out or hides a control while its function is locked, as the function's row says. It needs no owner:
-// it follows the function for as long as its node is active.
+// it follows the function for as long as its node is active, and looks again after each login.
 //
 //     Lock | CommonLock functionId=102 mark=@Mark grayIcon=@Icon
 class CommonLock final : public UISubView {
