@@ -11,6 +11,7 @@
 #include "HotfixBusiness/Guide/GuideFinder.h"
 #include "HotfixBusiness/Guide/GuideManager.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
+#include "HotfixBusiness/UI/Fight/UIFight_HUDUIForm.h"
 #include "HotfixBusiness/UI/Guide/GuideImage.h"
 #include "HotfixBusiness/UI/Guide/PointerHandler.h"
 #include "HotfixBusiness/Utils/Localize.h"
@@ -198,8 +199,10 @@ std::vector<Ref<Node>> UIGuideForm::FormsBelow(Node& form)
     const Ref<UIFormLogic> own = form.Get<UIFormLogic>();
     std::vector<Ref<UIFormLogic>> below;
     for (const Ref<UIFormLogic>& other : GameEntry::UI().GetAllLoadedUIForms()) {
-        if (own && other && other.Get() != own.Get() && other->Visible() && other->GetNode().IsActiveInHierarchy() &&
-            order(*other) < order(*own)) {
+        // The battle's floating texts and health bars ride on its actors and come and go: they are no text of a form.
+        const bool riding = dynamic_cast<const UIFight_HUDUIForm*>(other.Get()) != nullptr;
+        if (own && other && !riding && other.Get() != own.Get() && other->Visible() &&
+            other->GetNode().IsActiveInHierarchy() && order(*other) < order(*own)) {
             below.push_back(other);
         }
     }
