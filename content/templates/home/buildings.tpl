@@ -77,9 +77,8 @@ entity Home/build/bench tag=Carpenter | BoxCollider2D trigger size=1.8,0.9
   Canvas_ShowItem at=0.2,1.4
     TxtM_AddNum | WorldLabel text="+1" size=48 color=yellow outlineWidth=4 outlineColor=ink sortingLayer=SceneTop
 
-# One chops who stands before the trunk or beside it, with his feet below its foot, so that he is drawn in front of the
-# tree: the zone reaches no nearer to the foot than the captain's half-width.
-for name,reach in pine,"2.4,1.2" birch,"2.4,1.2" oak,"3.2,1.2"
-  entity Home/tree/$name tag=Tree | YSortGroup | PolygonCollider2D trigger oval=$reach offset=0,-0.95 | Animator clips=Sapling play=grow
+# One chops who stands beside the trunk, in front of it, or behind it under the crown, where the tree hides him.
+for name,reach,rise in pine,"2,2.2",0.3 birch,"2,2.2",0.3 oak,"3,2.2",0
+  entity Home/tree/$name tag=Tree | YSortGroup | PolygonCollider2D trigger oval=$reach offset=0,$rise | Animator clips=Sapling play=grow
     model | SkeletonRenderer rig=Village/$name play=idle
     Stump | SpriteRenderer sprite=Village/stump sortingLayer=SceneBottom

@@ -3,7 +3,6 @@
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Navigation/NavigationAgent.h"
-#include "Engine/Physics/Collider2D.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Text/Strings.h"
@@ -76,8 +75,7 @@ void Gather(Run& run, int wood)
         const Ref<TreeEntity> tree = std::ranges::min(
             trees, {}, [](const auto& any) { return glm::distance(Vec2(any->GetNode().Position()), Here()); });
         const auto isDone = [&] { return hasEnough() || !tree || tree->isTreeCut(); };
-        // To the middle of the tree's zone, where one chops it.
-        WalkTo(run, tree->Get<Collider2D>()->WorldShape().Box().Center(), isDone);
+        WalkTo(run, tree->GetNode().Position(), isDone);
         run.AdvanceUntil(isDone, kLongestWalk);
     }
 }
@@ -212,28 +210,6 @@ const Condition kClear("clear TEMPLATE X Y X Y",
                            }
                            return Verdict{true, "it is drawn under no control"};
                        });
-
-// The trees whose zones the character stands in, which it chops: it is drawn in front of those whose foot lies above
-// its own, as the lower of two that stand upright is.
-const Condition kChopsInFront("chops in front",
-                              "The character stands in front of each tree whose zone it is in, lower on the map than "
-                              "the tree's foot, and so is drawn over it.",
-                              [](Run&, Words&) {
-                                  constexpr float kHalfWidth = 0.3f; // of the character's body
-                                  const Vec2 feet = Here();
-                                  for (const Ref<TreeEntity>& tree : HomeManager::Instance().treeEntityList) {
-                                      const Ref<Collider2D> zone = tree->Get<Collider2D>();
-                                      const Polygon& shape = zone->WorldShape();
-                                      const bool isIn = shape.Contains(feet) ||
-                                                        glm::distance(shape.ClosestOnOutline(feet), feet) < kHalfWidth;
-                                      const Vec2 foot = tree->GetNode().Position();
-                                      if (tree->Visible() && zone->IsRunning() && isIn && feet.y >= foot.y) {
-                                          return Verdict{false, fmt::format("{} stands behind the tree at {}",
-                                                                            Describe(feet), Describe(foot))};
-                                      }
-                                  }
-                                  return Verdict{true, Describe(feet)};
-                              });
 
 const Condition kCarried("carried [OP] N", "The wood in the character's bag.",
                          [](Run&, Words& words) { return Verdict::Of(Character().currentWoodCountReal, words); });
