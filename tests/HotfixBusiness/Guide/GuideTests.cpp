@@ -347,9 +347,11 @@ TEST_F(EditedGuideTest, TheFirstHeroShowsItsCardAndStoryPointsAtTheHeroesAndGoes
     EXPECT_EQ(word->Target()->Name(), "Btn_Overview");
     Step(2);
     Tap(word->Target()->ScreenCenter());
-    EXPECT_FALSE(Guides().IsGuiding());
     EXPECT_TRUE(StepUntil([] { return UIExtension::HasUIForm(UIFormId::UIPartner_OverviewForm); }));
     EXPECT_TRUE(GetModule<GuideModule>().GetGuideIsComplete(1008));
+    // All Heroes is no dead end: the way goes on to the hero out of the line-up.
+    EXPECT_TRUE(Guides().IsGuiding());
+    EXPECT_EQ(Guides().GuideId(), 1008);
 }
 
 TEST_F(GuideTest, TheMaskHasAHoleAroundItsTargetAndLetsTouchesThroughOnlyThere)
