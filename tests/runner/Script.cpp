@@ -105,6 +105,8 @@ std::vector<Line> ReadScript(const std::filesystem::path& file)
         size_t start;
         int times;
         std::string counter; // "{counter}" in the body is the turn, from 0
+        std::string until;   // no turn begins once it holds
+        std::string place;
     };
     std::vector<Line> lines;
     std::vector<Block> open;
@@ -119,13 +121,19 @@ std::vector<Line> ReadScript(const std::filesystem::path& file)
             std::ranges::move(ReadScript(file.parent_path() / words.Text()), std::back_inserter(lines));
         } else if (words.Take("repeat")) {
             const int times = words.Int();
-            open.push_back({lines.size(), times, words.Take("as") ? "{" + words.Text() + "}" : ""});
+            std::string counter = words.Take("as") ? "{" + words.Text() + "}" : "";
+            open.push_back(
+                {lines.size(), times, std::move(counter), words.Take("until") ? words.Rest() : "", line.place});
         } else if (!open.empty() && words.Take("end")) {
             const Block block = open.back();
             const auto start = lines.begin() + static_cast<ptrdiff_t>(block.start);
             const std::vector body(start, lines.end());
             lines.erase(start, lines.end());
             for (int turn = 0; turn < block.times; ++turn) {
+                if (!block.until.empty()) {
+                    const auto rest = static_cast<size_t>(block.times - turn) * (body.size() + 1) - 1;
+                    lines.push_back({block.place, "until " + block.until, block.until, rest});
+                }
                 for (Line copy : body) {
                     if (!block.counter.empty()) {
                         copy.text = ReplaceAll(copy.text, block.counter, std::to_string(turn));

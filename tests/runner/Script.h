@@ -37,13 +37,16 @@ private:
     std::vector<std::string> m_Words;
 };
 
-// One step, and where it stands.
+// One step, and where it stands. A repeat that may end early has a line before each turn, which passes over the
+// `rest` lines of that turn and those to come once its condition holds.
 struct Line {
     std::string place;
     std::string text;
+    std::string until;
+    size_t rest = 0;
 };
 
-// Reads a script, with "include FILE" and "repeat N" ... "end" unfolded.
+// Reads a script, with "include FILE" and "repeat N [until CONDITION]" ... "end" unfolded.
 std::vector<Line> ReadScript(const std::filesystem::path& file);
 
 } // namespace Vantor::Scenario

@@ -91,7 +91,8 @@ Verdict Test(Run& run, Words words)
 
 std::string DescribeVocabulary()
 {
-    return "Steps (also \"include FILE\", and \"repeat N [as K]\" ... \"end\", where {K} is the turn from 0):\n" +
+    return "Steps (also \"include FILE\", and \"repeat N [as K] [until CONDITION]\" ... \"end\", where {K} is the turn "
+           "from 0, and no turn begins once the condition holds):\n" +
            Dictionary<void>::Instance().Describe() +
            "\nConditions (\"no\" or \"not\" may precede each; OP is one of == < <= > >=):\n" +
            Dictionary<Verdict>::Instance().Describe();

@@ -71,6 +71,10 @@ bool Play(const std::vector<Line>& lines, size_t first, const RunOptions& option
                     const int64_t seconds = run.UnixTime() - RunOptions().clock;
                     fmt::print("[{:3}:{:02}] {}\n", seconds / 60, seconds % 60, lines[index].text);
                 }
+                if (const Line& line = lines[index]; !line.until.empty()) {
+                    index += Test(run, Words(line.until)).holds ? line.rest : 0;
+                    continue;
+                }
                 Perform(run, Words(lines[index].text));
                 run.CheckLog();
             }

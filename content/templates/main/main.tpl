@@ -35,7 +35,8 @@ piece PlayerInfo
         sprites=[Common/sparkle] startColors=[yellow cream]
     Words at=170,-74 size=240,50 | Display size=36 key=UIMain_LevelUp
 
-# Low, as it rides on top of a page with the battle above it, where it keeps below the ship and its bar.
+# Low, as it rides on top of a page with the battle above it, where it keeps below the ship and its bar, which stands
+# upright while the ship sails east or west.
 piece MainTaskItem
   self size=400,74 | MainTaskItem
   bind Btn_Task Img_In TxtM_Desc Img_Icon TxtM_IconNum NewAnim_complete Img_bg Rect_Recive Btn_GM Rect_Finger
@@ -80,7 +81,7 @@ form UIMainForm
   Rect_BottonLeft bottom size=*,0
     # It rides on top of the ship's and the heroes' page.
     Rect_Adaptive bottom at=0,261 size=*,0
-      MainTaskItem_T: MainTaskItem bottom-left pivot=center at=210,37
+      MainTaskItem_T: MainTaskItem bottom-left pivot=center at=210,25
       Rect_Right bottom-right at=-16,24 size=92,208
         OfflineBtn_Item: EdgeButton top pivot=center at=0,-46 icon=UIMain/offline key=UIMain_Offline | Animator clips=OfflineButton unscaled | OfflineBtn
           Red: Badge at=4,4 path=Main.Offline

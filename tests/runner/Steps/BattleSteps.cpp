@@ -714,13 +714,19 @@ const Condition kShipClear("battle ship clear of TARGET",
                                                      over, Corners(drawn), Corners(bar), Corners(place))};
                            });
 
-// Hits that land together read as so many numbers. A text that has faded below half is on its way out, and is not
-// counted; the box of its letters is its line, as wide as the text.
+// Hits that land together on one role read as so many numbers. Texts on two roles are not judged: each rises from
+// where its own role was hit, and monsters that crowd together may share the spot. A text that has faded below half
+// is on its way out, and is not counted; the box of its letters is its line, as wide as the text.
 const Condition kTextsApart("battle texts apart",
-                            "No two combat texts over the battle, while they are at least half opaque, lie over "
+                            "No two combat texts over the same role, while they are at least half opaque, lie over "
                             "each other's letters.",
                             [](Run&, Words&) {
-                                std::vector<std::pair<std::string, Area>> shown;
+                                struct Shown {
+                                    const RoleEntity* owner;
+                                    std::string text;
+                                    Area area;
+                                };
+                                std::vector<Shown> shown;
                                 for (const Ref<DamageText>& text : App().GetScene().FindAll<DamageText>()) {
                                     const Ref<Node> node =
                                         text->IsRunning() ? text->GetNode().Find("Rect_Box/Label") : nullptr;
@@ -737,12 +743,14 @@ const Condition kTextsApart("battle texts apart",
                                         area.x.Add(point.x);
                                         area.y.Add(point.y);
                                     }
-                                    for (const auto& [other, place] : shown) {
-                                        if (area.Overlaps(place)) {
-                                            return Verdict{false, Format("\"{0}\" over \"{1}\"", label->Text(), other)};
+                                    const RoleEntity* owner = text->m_Owner.Get();
+                                    for (const Shown& other : shown) {
+                                        if (other.owner == owner && area.Overlaps(other.area)) {
+                                            return Verdict{false,
+                                                           Format("\"{0}\" over \"{1}\"", label->Text(), other.text)};
                                         }
                                     }
-                                    shown.emplace_back(label->Text(), area);
+                                    shown.push_back({owner, label->Text(), area});
                                 }
                                 return Verdict{true, Format("{0} texts apart", shown.size())};
                             });
