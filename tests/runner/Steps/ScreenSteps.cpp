@@ -271,18 +271,29 @@ const Condition kApart("apart TARGET TARGET", "Both are shown, and neither lies 
                            return Verdict{!OnScreen(*a).Overlaps(OnScreen(*b)), "they meet"};
                        });
 
+// Reads what lies over and the form under it; a form that is not shown fails, and what is not shown covers nothing.
+std::optional<Verdict> TakeOverAndForm(Words& words, Ref<RectNode>& over, Ref<Node>& under)
+{
+    over = FindTarget(words.Text()).As<RectNode>();
+    const std::string form = words.Text();
+    under = FindTarget(form);
+    if (!under) {
+        return Verdict{false, form + " is not shown"};
+    }
+    if (!over) {
+        return Verdict{true, "it is not shown"};
+    }
+    return std::nullopt;
+}
+
 // What rises over a form for a while, such as a reward's line, may cover its pictures but none of its controls.
 const Condition kOffButtons("off buttons TARGET FORM",
                             "Where it is shown, it lies over no shown button of the form but its backdrop.",
                             [](Run&, Words& words) {
-                                const Ref<RectNode> over = FindTarget(words.Text()).As<RectNode>();
-                                const std::string form = words.Text();
-                                const Ref<Node> under = FindTarget(form);
-                                if (!under) {
-                                    return Verdict{false, form + " is not shown"};
-                                }
-                                if (!over) {
-                                    return Verdict{true, "it is not shown"};
+                                Ref<RectNode> over;
+                                Ref<Node> under;
+                                if (std::optional<Verdict> missing = TakeOverAndForm(words, over, under)) {
+                                    return *missing;
                                 }
                                 for (const Ref<Button>& button : under->GetAllInChildren<Button>()) {
                                     // A backdrop that takes the taps around the form is no button of it here.
@@ -317,14 +328,10 @@ const Condition
     kOffTexts("off texts TARGET FORM",
               "Where it is shown, it lies over no text of the form that shows, where the text's list shows it.",
               [](Run&, Words& words) {
-                  const Ref<RectNode> over = FindTarget(words.Text()).As<RectNode>();
-                  const std::string form = words.Text();
-                  const Ref<Node> under = FindTarget(form);
-                  if (!under) {
-                      return Verdict{false, form + " is not shown"};
-                  }
-                  if (!over) {
-                      return Verdict{true, "it is not shown"};
+                  Ref<RectNode> over;
+                  Ref<Node> under;
+                  if (std::optional<Verdict> missing = TakeOverAndForm(words, over, under)) {
+                      return *missing;
                   }
                   for (const Ref<Label>& label : under->GetAllInChildren<Label>()) {
                       if (!label->IsRunning() || label->Text().empty() || IsFadedOut(*label)) {
