@@ -33,6 +33,8 @@
 #include "runner/Targets.h"
 #include "runner/Vocabulary.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -155,18 +157,24 @@ struct Area {
     }
 };
 
-// Where a role is drawn on the screen: the pictures of its model as posed, and its sprites, without its shadow and
-// the bars over it.
-Area DrawnArea(const Node& role)
+// A picture as drawn on the screen: the four corners of its rectangle, in turn around it.
+using Picture = std::array<Vec2, 4>;
+
+// A box as a picture.
+Picture PictureOf(const Area& area)
+{
+    return {Vec2{area.x.bottom, area.y.bottom}, Vec2{area.x.top, area.y.bottom}, Vec2{area.x.top, area.y.top},
+            Vec2{area.x.bottom, area.y.top}};
+}
+
+// Where a role is drawn on the screen, picture by picture: those of its model as posed, and its sprites, without its
+// shadow and the bars over it.
+std::vector<Picture> DrawnPictures(const Node& role)
 {
     const Ref<Node> model = role.Find("model");
     const Camera& camera = *GameEntry::Camera().MainCamera;
-    Area area;
-    const auto add = [&](Vec3 point) {
-        const Vec3 onScreen = camera.WorldToScreenPoint(point);
-        area.x.Add(onScreen.x);
-        area.y.Add(onScreen.y);
-    };
+    const auto onScreen = [&](Vec3 point) { return Vec2(camera.WorldToScreenPoint(point)); };
+    std::vector<Picture> pictures;
     for (const Ref<SkeletonRenderer>& skeleton : (model ? *model : role).GetAllInChildren<SkeletonRenderer>()) {
         const std::shared_ptr<const Rig>& rig = skeleton->GetRig();
         if (!rig || !skeleton->IsRunning()) {
@@ -179,22 +187,47 @@ Area DrawnArea(const Node& role)
             }
             const Rect rect = RigRect(*part.rest);
             const Mat4 toWorld = skeleton->BoneToWorld(bone);
-            for (const Vec2& corner :
-                 {rect.min, rect.max, Vec2{rect.min.x, rect.max.y}, Vec2{rect.max.x, rect.min.y}}) {
-                add(Vec3(toWorld * Vec4(corner, 0, 1)));
+            Picture picture;
+            const Vec2 corners[] = {rect.min, {rect.max.x, rect.min.y}, rect.max, {rect.min.x, rect.max.y}};
+            for (int corner = 0; corner < 4; ++corner) {
+                picture[corner] = onScreen(Vec3(toWorld * Vec4(corners[corner], 0, 1)));
             }
+            pictures.push_back(picture);
         }
     }
     for (const Ref<SpriteRenderer>& sprite : (model ? *model : role).GetAllInChildren<SpriteRenderer>()) {
         if (const std::optional<Bounds> bounds = sprite->IsRunning() ? sprite->DrawnBounds() : std::nullopt;
             bounds && bounds->min.x <= bounds->max.x) {
+            Area area;
             for (int corner = 0; corner < 8; ++corner) {
-                add({corner & 1 ? bounds->max.x : bounds->min.x, corner & 2 ? bounds->max.y : bounds->min.y,
-                     corner & 4 ? bounds->max.z : bounds->min.z});
+                const Vec2 point =
+                    onScreen({corner & 1 ? bounds->max.x : bounds->min.x, corner & 2 ? bounds->max.y : bounds->min.y,
+                              corner & 4 ? bounds->max.z : bounds->min.z});
+                area.x.Add(point.x);
+                area.y.Add(point.y);
             }
+            pictures.push_back(PictureOf(area));
+        }
+    }
+    return pictures;
+}
+
+Area Around(std::span<const Picture> pictures)
+{
+    Area area;
+    for (const Picture& picture : pictures) {
+        for (const Vec2& corner : picture) {
+            area.x.Add(corner.x);
+            area.y.Add(corner.y);
         }
     }
     return area;
+}
+
+// Where a role is drawn on the screen, as one box around all of its pictures.
+Area DrawnArea(const Node& role)
+{
+    return Around(DrawnPictures(role));
 }
 
 Span DrawnSpan(const Node& role)
@@ -667,12 +700,12 @@ std::string Corners(const Area& area)
                   RoundToInt(area.y.top));
 }
 
-// Where the ship's health bar stands, while it has one.
-Area ShipBarArea(const PlayerShipEntity& ship)
+// Where a role's health bar stands, while it has one.
+Area BarArea(const RoleEntity& role)
 {
     Area area;
     for (const Ref<UIHPBar>& bar : App().GetScene().FindAll<UIHPBar>()) {
-        if (bar->IsRunning() && bar->BindTarget.Get() == &ship) {
+        if (bar->IsRunning() && bar->BindTarget.Get() == &role) {
             const RectNode& rect = bar->GetRect();
             const Rect local = rect.LocalRect();
             for (const Vec2& corner : {local.min, local.max}) {
@@ -705,7 +738,7 @@ const Condition kShipClear("battle ship clear of TARGET",
                                    place.y.Add(point.y);
                                }
                                const Area drawn = DrawnArea(Ship().GetNode());
-                               const Area bar = ShipBarArea(Ship());
+                               const Area bar = BarArea(Ship());
                                const std::string over = drawn.Overlaps(place) ? "over the ship"
                                                         : bar.Overlaps(place) ? "over its bar"
                                                                               : "clear";
@@ -714,46 +747,134 @@ const Condition kShipClear("battle ship clear of TARGET",
                                                      over, Corners(drawn), Corners(bar), Corners(place))};
                            });
 
+// A combat text as the player reads it, while it is at least half opaque: a text that has faded below that is on its
+// way out. The box of its letters is its line, as wide as the text.
+struct ShownText {
+    const RoleEntity* owner;
+    std::string text;
+    Area area;
+};
+
+std::vector<ShownText> ShownTexts()
+{
+    std::vector<ShownText> shown;
+    for (const Ref<DamageText>& text : App().GetScene().FindAll<DamageText>()) {
+        const Ref<Node> node = text->IsRunning() ? text->GetNode().Find("Rect_Box/Label") : nullptr;
+        const Ref<Label> label = node ? node->Get<Label>() : nullptr;
+        const auto* rect = node ? dynamic_cast<const RectNode*>(node.Get()) : nullptr;
+        if (!label || !rect || !node->IsActiveInHierarchy() || label->Alpha() < 0.5f) {
+            continue;
+        }
+        const Vec2 middle = rect->LocalRect().Center();
+        const Vec2 half = label->Block().PreferredSize() / 2.0f;
+        Area area;
+        for (const Vec2& corner : {middle - half, middle + half}) {
+            const Vec2 point = rect->LocalToScreen(corner);
+            area.x.Add(point.x);
+            area.y.Add(point.y);
+        }
+        shown.push_back({text->m_Owner.Get(), label->Text(), area});
+    }
+    return shown;
+}
+
 // Hits that land together on one role read as so many numbers. Texts on two roles are not judged: each rises from
-// where its own role was hit, and monsters that crowd together may share the spot. A text that has faded below half
-// is on its way out, and is not counted; the box of its letters is its line, as wide as the text.
+// where its own role was hit, and monsters that crowd together may share the spot.
 const Condition kTextsApart("battle texts apart",
                             "No two combat texts over the same role, while they are at least half opaque, lie over "
                             "each other's letters.",
                             [](Run&, Words&) {
-                                struct Shown {
-                                    const RoleEntity* owner;
-                                    std::string text;
-                                    Area area;
-                                };
-                                std::vector<Shown> shown;
-                                for (const Ref<DamageText>& text : App().GetScene().FindAll<DamageText>()) {
-                                    const Ref<Node> node =
-                                        text->IsRunning() ? text->GetNode().Find("Rect_Box/Label") : nullptr;
-                                    const Ref<Label> label = node ? node->Get<Label>() : nullptr;
-                                    const auto* rect = node ? dynamic_cast<const RectNode*>(node.Get()) : nullptr;
-                                    if (!label || !rect || !node->IsActiveInHierarchy() || label->Alpha() < 0.5f) {
-                                        continue;
-                                    }
-                                    const Vec2 middle = rect->LocalRect().Center();
-                                    const Vec2 half = label->Block().PreferredSize() / 2.0f;
-                                    Area area;
-                                    for (const Vec2& corner : {middle - half, middle + half}) {
-                                        const Vec2 point = rect->LocalToScreen(corner);
-                                        area.x.Add(point.x);
-                                        area.y.Add(point.y);
-                                    }
-                                    const RoleEntity* owner = text->m_Owner.Get();
-                                    for (const Shown& other : shown) {
-                                        if (other.owner == owner && area.Overlaps(other.area)) {
-                                            return Verdict{false,
-                                                           Format("\"{0}\" over \"{1}\"", label->Text(), other.text)};
+                                const std::vector<ShownText> shown = ShownTexts();
+                                for (size_t i = 0; i < shown.size(); ++i) {
+                                    for (size_t j = 0; j < i; ++j) {
+                                        if (shown[i].owner == shown[j].owner && shown[i].area.Overlaps(shown[j].area)) {
+                                            return Verdict{
+                                                false, Format("\"{0}\" over \"{1}\"", shown[i].text, shown[j].text)};
                                         }
                                     }
-                                    shown.push_back({owner, label->Text(), area});
                                 }
                                 return Verdict{true, Format("{0} texts apart", shown.size())};
                             });
+
+bool IsInside(const Picture& picture, Vec2 point)
+{
+    int turns = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+        const Vec2 along = picture[(corner + 1) % 4] - picture[corner];
+        const Vec2 toPoint = point - picture[corner];
+        const float side = along.x * toPoint.y - along.y * toPoint.x;
+        turns += side > 0 ? 1 : side < 0 ? -1 : 0;
+    }
+    return std::abs(turns) == 4;
+}
+
+// How much of what the pictures show lies under the cover, from 0 to 1: the share of points on an even grid over the
+// pictures that lie in one of them and in one of the cover's. Boxes around turned pictures would count their empty
+// corners too.
+float CoveredShare(std::span<const Picture> pictures, std::span<const Picture> cover)
+{
+    constexpr int kPointsAcross = 24;
+    const Area area = Around(pictures);
+    if (area.IsEmpty() || !area.Overlaps(Around(cover))) {
+        return 0;
+    }
+    int shown = 0;
+    int covered = 0;
+    for (int i = 0; i < kPointsAcross; ++i) {
+        for (int j = 0; j < kPointsAcross; ++j) {
+            const Vec2 point{area.x.bottom + (i + 0.5f) * (area.x.top - area.x.bottom) / kPointsAcross,
+                             area.y.bottom + (j + 0.5f) * (area.y.top - area.y.bottom) / kPointsAcross};
+            const auto holds = [&](const Picture& picture) { return IsInside(picture, point); };
+            if (std::ranges::any_of(pictures, holds)) {
+                ++shown;
+                covered += std::ranges::any_of(cover, holds) ? 1 : 0;
+            }
+        }
+    }
+    return shown == 0 ? 0 : static_cast<float>(covered) / static_cast<float>(shown);
+}
+
+// The player sees the ship and what it fights as separate things: a monster beside the ship, its health bar and the
+// number of a hit on it lie off the ship's pictures. The rectangles of the pictures are larger than the rounded shapes
+// in them, so a twentieth of one over the ship is let be.
+const Condition kShipApart(
+    "battle ship apart",
+    "No living monster, the boss among them, is drawn with more than a small share of its pictures over the ship's, "
+    "and no more than that of a monster's health bar or combat text lies over them.",
+    [](Run&, Words&) {
+        constexpr float kSmallShare = 0.05f;
+        if (!FindBattle() || !Ctrl<RoleCtrl>().GetPlayerShipEntity()) {
+            return Verdict{false, "no ship"};
+        }
+        if (!FindBattle()->IsEnter) {
+            return Verdict{true, "the battle is not in view"};
+        }
+        const std::vector<Picture> ship = DrawnPictures(Ship().GetNode());
+        std::string seen;
+        const auto judge = [&](const std::string& what, std::span<const Picture> pictures) {
+            if (const float share = CoveredShare(pictures, ship); share > kSmallShare) {
+                seen += Format("{0} from {1} {2}% over it, ", what, Corners(Around(pictures)), RoundToInt(100 * share));
+            }
+        };
+        for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
+            if (monster->IsDead()) {
+                continue;
+            }
+            const Ref<MonsterEntity> shown = monster.As<MonsterEntity>();
+            const std::string name =
+                Format("{0} {1} ({2})", monster->IsBoss() ? "the boss" : "monster", id, shown ? shown->Shape().Id : 0);
+            judge(name, DrawnPictures(monster->GetNode()));
+            if (const Area bar = BarArea(*monster); !bar.IsEmpty()) {
+                judge(name + "'s bar", std::array<Picture, 1>{PictureOf(bar)});
+            }
+        }
+        for (const ShownText& text : ShownTexts()) {
+            if (text.owner && text.owner->RoleType() == ERoleType::Monster) {
+                judge(Format("\"{0}\"", text.text), std::array<Picture, 1>{PictureOf(text.area)});
+            }
+        }
+        return Verdict{seen.empty(), Format("{0}the ship from {1}", seen, Corners(Around(ship)))};
+    });
 
 const Condition kMeasures[] = {
     Measure("battle level", "The main line's level in play.",
