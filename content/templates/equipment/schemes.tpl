@@ -115,14 +115,15 @@ form UIEquipScheme_TweaksForm
        Rect_EquipInfo HGridV_Base HGridV_Advanced Btn_MaskEquip Rect_EquipSub HGridV_EquipItemsList Rect_EquipNullTxet \
        Btn_BgClose0
   Btn_ModelBg: Dim tap=false
-  Main: Window size=660,1130 title=Scheme_Equipment ribbon=purple
+  # The advanced lines stand in two columns, as the base ones do, so that all that equipment can have shows at once.
+  Main: Window size=660,1030 title=Scheme_Equipment ribbon=purple
     Btn_MaskEquip: TouchArea fill=-2000 inactive
     Slots: Panel look=inset top at=0,-80 size=*,280 | Image touch=false
       for type in 1..6
         Slot$type: EquipmentSlot at=${((type-1) % 3 - 1)*170},${62 - (type-1) // 3 * 130} type=$type
     Rect_EquipInfo fill=0,392,0,96
       Base: AttriGroup top size=*,146 grid=HGridV_Base key=Attributes_Base
-      Advanced: AttriGroup fill=0,176,0,0 grid=HGridV_Advanced key=Attributes_Advanced width=572
+      Advanced: AttriGroup fill=0,176,0,0 grid=HGridV_Advanced key=Attributes_Advanced
     Rect_EquipSub: Panel look=inset fill=0,392,0,0 inactive
       Title: Plaque top at=0,20 key=Scheme_Spare
       HGridV_EquipItemsList fill=0,28,0,6 | RecyclingGrid columns=4 spacing=8,8 padding=8 align=Top
