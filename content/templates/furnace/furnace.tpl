@@ -15,11 +15,12 @@ piece FurnaceBox
                     | Animator clips=PendingPiece play=bob unscaled
       Halo size=170 | Icon sprite=Common/rays color=yellow.light/80
       Img_Icon anchor=0.12,0.13,0.88,0.89 | Icon sprite=EquipIcon/equip_1_1
-  # After the furnace, so that the level button lies over its edge.
+  # After the furnace, so that the level button lies over its edge. It stands in the row of the slots, between the
+  # third and the chimney, with its dot below the main screen's task bar, which rides just above the row.
   Rect_EquipPanel bottom at=0,146 size=*,100
     for type in 1..6
       Slot$type: EquipmentSlot at=${-324 + (type-1)*94 if type <= 3 else 136 + (type-4)*94},0 size=86 type=$type
-    Btn_UpFur at=-70,40 size=68 | Image sprite=Common/round_yellow | UIButtonSuper
+    Btn_UpFur at=-56,4 size=68 | Image sprite=Common/round_yellow | UIButtonSuper
       Arrow top at=0,-6 size=30 | Icon sprite=Common/glyph_up
       TxtM_Lv bottom at=0,4 size=*+8,30 | Number size=24 text=30
       Img_Red top-right at=8,8 size=32 | Image sprite=Common/badge touch=false

@@ -1,16 +1,18 @@
 # The forms that belong to the main screen.
 
+# The card stands high: the claim that unlocks a function grants its reward as well, whose lines rise below the card,
+# in the field above the controls at the foot.
 form UnlockFunctionForm | Image color=white/0
   bind Rect_Main Rect_Bg Img_Icon TxtM_FunctionName
   Rect_Main fill | Animator clips=Unlock play=appear unscaled
     Rect_Bg fill | Image color=night/78 touch=false | CanvasGroup
-      Rays: Rays at=0,-50 size=640
-      Glow at=0,-50 size=420 | Icon sprite=Common/glow color=yellow.light
-      Title: Ribbon at=0,160 size=520,100 color=red key=Unlock_Title
-      Sparks at=0,-50 size=10 | ParticleSystem burst=26 life=0.7,1.3 speed=260,560 drag=2.2 size=26,54 sizes=[1 1 0] \
+      Rays: Rays at=0,250 size=640
+      Glow at=0,250 size=420 | Icon sprite=Common/glow color=yellow.light
+      Title: Ribbon at=0,460 size=520,100 color=red key=Unlock_Title
+      Sparks at=0,250 size=10 | ParticleSystem burst=26 life=0.7,1.3 speed=260,560 drag=2.2 size=26,54 sizes=[1 1 0] \
           sprites=[Common/sparkle] startColors=[yellow cream sky.light] unscaled
-    Img_Icon at=0,-50 size=200 | Icon sprite=UnlockFunction/heroes
-    TxtM_FunctionName at=0,-220 size=660,80 | Display text=Heroes
+    Img_Icon at=0,250 size=200 | Icon sprite=UnlockFunction/heroes
+    TxtM_FunctionName at=0,80 size=660,80 | Display text=Heroes
 
 piece OfflineRate icon=
   self size=232,48 | Image sprite=Common/panel_inset touch=false

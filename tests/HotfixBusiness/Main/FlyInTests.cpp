@@ -3,6 +3,9 @@
 #include "HotfixBusiness/Main/MainFormTest.h"
 #include "HotfixBusiness/UI/Fly/FlyingRewards.h"
 #include "HotfixBusiness/UI/Fly/UIFlyForm.h"
+#include "HotfixFramework.Runtime/UI/UIExtension.h"
+
+#include <limits>
 
 namespace Vantor {
 namespace {
@@ -56,6 +59,43 @@ TEST_F(FlyInTest, LinesFollowEachOtherHalfASecondApartAlsoOverLongFrames)
     }
     EXPECT_THAT(seen, testing::EndsWith("7"));
     EXPECT_EQ(Lines(), "");
+}
+
+// A claim's lines rise above the task bar while the card of what the claim unlocked stands over the main screen; with
+// no main screen they rise low, and lines that follow a rising one keep its place.
+TEST_F(FlyInTest, LinesOfAClaimRiseAboveTheTaskBarUnderTheCardOfAnUnlock)
+{
+    const auto lowest = [this] {
+        float bottom = std::numeric_limits<float>::max();
+        for (const Ref<Node>& line : m_Overlay.Find("RewardGoods")->Children()) {
+            if (line->IsActive()) {
+                bottom = std::min(bottom, line.As<RectNode>()->RectIn(m_Overlay).min.y);
+            }
+        }
+        return bottom;
+    };
+    Grant({1});
+    Advance(100ms);
+    const float low = lowest();
+    Advance(2s);
+
+    const UIMainForm& main = OpenMain();
+    Open(UIFormId::UnlockFunctionForm, GameEntry::Tables().TbFunctionUnlock().GetOrDefault(1005));
+    Grant({2, 3});
+    Advance(100ms);
+    const float taskTop = main.MainTask()->GetRect().RectIn(m_Overlay).max.y;
+    EXPECT_GT(lowest(), taskTop);
+    Advance(500ms);
+    ASSERT_EQ(Lines(), "23");
+    EXPECT_GT(lowest(), taskTop);
+    UIExtension::CloseUIForm(UIFormId::UnlockFunctionForm);
+    Advance(2s);
+
+    UIExtension::CloseUIForm(UIFormId::UIMainForm);
+    Grant({4});
+    Advance(100ms);
+    EXPECT_NEAR(lowest(), low, 1);
+    EXPECT_LT(low, taskTop);
 }
 
 TEST_F(FlyInTest, IconsFlyOnlyToAPlaceOnTheMainScreenAndReturnToTheirPool)

@@ -9,6 +9,10 @@ namespace Vantor {
 
 // A steady stream of short lines that rise in two steps. Its children are the lines, of which it makes no more.
 class FloatingLines : public UIBehaviour {
+public:
+    // No line is rising, and none waits.
+    bool IsIdle() const { return m_Pending.empty() && m_Free.size() == GetNode().Children().size(); }
+
 protected:
     using Filler = std::function<void(const Node& line)>;
 

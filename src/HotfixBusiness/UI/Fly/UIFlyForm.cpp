@@ -30,6 +30,9 @@ constexpr int kMostDots = 3;
 // Over the scene alone the foot is full of controls, and chests' and rewards' lines rise there: the toast goes up
 // above the skill row, into the open field below the ship.
 constexpr float kToastOverSceneLift = 448;
+// A claimed task's lines would rise there across its bar, which rides just above the gear row, and over the battle
+// across the skill row above that: they rise in the field above the skill row, below the ship.
+constexpr float kLinesOverSceneLift = 344;
 
 constexpr Milliseconds kCurtainCloses = 167ms;
 constexpr Milliseconds kCurtainStays = 2000ms;
@@ -71,6 +74,7 @@ void UIFlyForm::OnCreate()
     m_AnimatorLoadingScene = Child<Animator>("LoadingScene");
     m_CombatPower = Child("CombatPower");
     m_MainTaskFinish = Child("MainTaskFinish");
+    m_RewardGoodsY = Child<RectNode>("RewardGoods")->AnchoredPosition().y;
 }
 
 void UIFlyForm::OnInit(const UserData& userData)
@@ -126,13 +130,29 @@ void UIFlyForm::OnRegisterEvent()
     events.Subscribe(this, &UIFlyForm::OnUIEasyLoadingChangeEventArgs);
     events.Subscribe(this, &UIFlyForm::DoPowerChangeEffect);
     events.Subscribe(this, &UIFlyForm::OnMainTaskFinishEventArgs);
-    events.Subscribe<ItemFlyRewardListEventArgs>(
-        this, [this](const ItemFlyRewardListEventArgs& e) { Child<ItemLines>("RewardGoods")->Show(e.GoodsDataList); });
+    events.Subscribe(this, &UIFlyForm::OnItemFlyRewardListEventArgs);
     events.Subscribe<FurnaceOpenChestEventArgs>(this, [this](const FurnaceOpenChestEventArgs& e) {
         Child<ItemLines>("FurnaceItem")->Show(GoodsData::ConvertList(e.DataList));
     });
     events.Subscribe<FlyHeroUpLevelSuccessEventArgs>(
         this, [this](const FlyHeroUpLevelSuccessEventArgs& e) { Child<HeroGainLines>("HeroUpLevel")->Show(e.Val); });
+}
+
+void UIFlyForm::OnItemFlyRewardListEventArgs(const ItemFlyRewardListEventArgs& e)
+{
+    // Over the scene with the main screen alone, or with the card of what a claim has just unlocked, the lines rise
+    // in the open field. The battle's result has its own card, above the lines at the foot. Lines that are rising
+    // keep their place, and those that follow them.
+    const Ref<ItemLines> lines = Child<ItemLines>("RewardGoods");
+    if (lines->IsIdle()) {
+        const Ref<UIMainForm> main = UIMainForm::Find();
+        const bool overScene = main && !main->SubForm() &&
+                               !UIExtension::HasUIForm(UIFormId::UIFight_BattleSuccessForm) &&
+                               (UIHelper::OnlyMainForm() || UIExtension::HasUIForm(UIFormId::UnlockFunctionForm));
+        Child<RectNode>("RewardGoods")
+            ->SetAnchoredPosition({0, m_RewardGoodsY + (overScene ? kLinesOverSceneLift : 0)});
+    }
+    lines->Show(e.GoodsDataList);
 }
 
 void UIFlyForm::OnFlyItem(const EventData& eventData)

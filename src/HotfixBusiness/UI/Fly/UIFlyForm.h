@@ -8,6 +8,7 @@ namespace Vantor {
 
 class Animator;
 struct EventData;
+struct ItemFlyRewardListEventArgs;
 struct MainTaskFinishEventArgs;
 struct PlayerCombatPowerSuccessEventArgs;
 struct UIEasyLoadingChangeEventArgs;
@@ -48,6 +49,7 @@ private:
         return GetNode().Find(path)->Get<T>();
     }
 
+    void OnItemFlyRewardListEventArgs(const ItemFlyRewardListEventArgs& e);
     void OnUIToastEventArgs(const UIToastEventArgs& e);
     void OnUIEasyLoadingChangeEventArgs(const UIEasyLoadingChangeEventArgs& e);
     void UpdateELoading(float seconds);
@@ -63,6 +65,8 @@ private:
     void OnMainTaskFinishEventArgs(const MainTaskFinishEventArgs& e);
     void SetMainTaskUI(int mainTaskId);
     Routine PlayMainTaskEffect();
+
+    float m_RewardGoodsY = 0; // where the granted items' lines rise from, low on the screen
 
     Ref<Animator> m_ToastAni;
 
