@@ -20,8 +20,9 @@ constexpr int kFightFunction = 1001;
 constexpr int kUnfinishedFunction = 106;
 // The client builds its main-line battle only once this guide is done.
 constexpr int kFirstBattleGuide = 1003;
-// The trigger action that starts a guide.
+// The trigger action that starts a guide, and the watch of a task's coming.
 constexpr int kBeginGuide = 1005;
+constexpr int kTaskListed = 1;
 
 // A list of ids; empty for "all".
 std::vector<int> Ids(Arguments& arguments)
@@ -60,11 +61,19 @@ void FinishGuides(Turn& turn, std::vector<int> ids)
 {
     if (ids.empty()) {
         ids = AllIds(turn.tables.TbGuide_Type());
-        // The guides that tasks start to show their way are never done: each tap on the task shows it again.
-        for (const auto& task : turn.tables.TbMain_Task().DataList()) {
-            const auto trigger = turn.tables.TbEvent_Trigger().GetOrDefault(task.Guide);
+        // The guides that tasks start to show their way are never done: each tap on the task shows it again, and
+        // some show theirs as the task comes.
+        const auto keepOpen = [&ids](cfg::RowPtr<cfg::Event_Trigger> trigger) {
             if (trigger && trigger->EventType == kBeginGuide && !trigger->EventData.empty()) {
                 std::erase(ids, trigger->EventData.front());
+            }
+        };
+        for (const auto& task : turn.tables.TbMain_Task().DataList()) {
+            keepOpen(turn.tables.TbEvent_Trigger().GetOrDefault(task.Guide));
+        }
+        for (const auto& trigger : turn.tables.TbEvent_Trigger().DataList()) {
+            if (trigger.TriggerType == kTaskListed) {
+                keepOpen(&trigger);
             }
         }
         ids.push_back(kFirstBattleGuide);

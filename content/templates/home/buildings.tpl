@@ -5,7 +5,9 @@ piece Smoke size=0.3
   self | ParticleSystem loop prewarm rate=1.6 radius=0.03 sprites=[Village/puff] life=2,2.6 speed=0.4,0.55 angle=70,85 size=$size \
          sizes=[0.5 1.4 2] lifeColors=[white/85 white/55 white/0] order=3
 
-# A place to stand on, at the offset of the building's own trigger.
+# A place to stand on. The building's own trigger lies over it, from the captain's half-width short of its back edge to a
+# fifth of a unit before its front edge: an upright captain covers the pad with his legs while his feet still stand
+# before it, as they do when he walks the road below it.
 piece Pad ware=wood
   self | SpriteRenderer sprite=Village/pad_$ware sortingLayer=SceneBottom
 
@@ -15,7 +17,7 @@ piece Behind size=2,1
 style Rising Animator clips=Raised play=rise
 
 for level,rows in 1,3 2,5 3,6
-  entity Home/build/lumberyard_$level tag=Architecture | YSortGroup | Rising | BoxCollider2D trigger size=1.4,1 offset=1.6,-1
+  entity Home/build/lumberyard_$level tag=Architecture | YSortGroup | Rising | BoxCollider2D trigger size=1.6,1.1 offset=1.6,-1.25
     Model | SpriteRenderer sprite=Village/lumberyard_$level
     Pad: Pad at=1.6,-1
     Behind: Behind at=0,1.5 size=3.8,0.6
@@ -27,18 +29,18 @@ for level,rows in 1,3 2,5 3,6
       End
 
 for level,piles in 1,10 2,16 3,16
-  entity Home/build/mill_$level tag=Mill | YSortGroup | Rising | BoxCollider2D trigger size=1.4,1 offset=1.9,-1
+  entity Home/build/mill_$level tag=Mill | YSortGroup | Rising | BoxCollider2D trigger size=1.6,1.1 offset=1.9,-0.9
     Model | SpriteRenderer sprite=Village/mill_$level
       Sails at=0,${2.1+level*0.2} scale=${0.8+level*0.07} | SkeletonRenderer rig=Village/sails play=idle order=2
       Smoke: Smoke at=-1.28,1.55
-    Pad: Pad at=1.9,-1 ware=bread
+    Pad: Pad at=1.9,-0.65 ware=bread
     Behind: Behind at=0,1.6 size=1,1
     Plot: Obstacle at=0.1,0 w=5.4 h=0.8
     for n in 1..$piles
       Bread_$n at=${1.32+(n-1)%4*0.39},${0.23+(n-1)//4*0.3} scale=0.75 inactive | SpriteRenderer sprite=Village/loaf order=1
 
 for level in 1..2
-  entity Home/build/timber_mill_$level tag=TimberMill | YSortGroup | Rising | BoxCollider2D trigger size=1.3,1 offset=-1.9,-1
+  entity Home/build/timber_mill_$level tag=TimberMill | YSortGroup | Rising | BoxCollider2D trigger size=1.3,1.1 offset=-1.9,-1.25
     Model | SpriteRenderer sprite=Village/timber_mill_$level
       Saw at=0.53,0.82 | SkeletonRenderer rig=Village/saw_wheel play=spin order=1
     Pad: Pad at=-1.9,-1 ware=planks

@@ -95,6 +95,38 @@ TEST_F(IslandLayoutTest, EveryZoneCanBeReachedAndNobodyCanStandInTwo)
     }
 }
 
+// The dashed pad of a store is stood on by a captain whose body lies on it, and by one who stands in front of it with
+// his legs over its front edge, as he does who walks the road below it.
+TEST_F(IslandLayoutTest, WhoeverStandsOnAPadReachesItsZone)
+{
+    constexpr float kRadius = kBodyWidth / 2;
+    constexpr float kLegs = 0.4f;
+    const auto tables = cfg::Tables::FromFolder(VANTOR_CONTENT_DIR);
+    int pads = 0;
+    for (const auto& row : tables->TbHome_Build().DataList()) {
+        if (row.AssetName.empty()) {
+            continue;
+        }
+        Node& building = Make("build/" + row.AssetName);
+        if (const Ref<Node> pad = building.Find("Pad")) {
+            SCOPED_TRACE(row.AssetName);
+            ++pads;
+            const Bounds drawn = pad->Get<SpriteRenderer>()->WorldBounds();
+            const Rect zone = building.Get<Collider2D>()->WorldShape().Box();
+            const auto reaches = [&](Vec2 feet) {
+                return glm::distance(glm::clamp(feet, zone.min, zone.max), feet) < kRadius;
+            };
+            for (const float x : {drawn.min.x + kRadius, drawn.Center().x, drawn.max.x - kRadius}) {
+                EXPECT_TRUE(reaches({x, drawn.max.y - kRadius})) << "behind, at " << x;
+                EXPECT_TRUE(reaches({x, drawn.Center().y})) << "on, at " << x;
+                EXPECT_TRUE(reaches({x, drawn.min.y - kLegs})) << "in front, at " << x;
+            }
+        }
+        building.Destroy();
+    }
+    EXPECT_EQ(pads, 8);
+}
+
 // A plot is open ground until its building rises, which brings the wall and covers it. Whoever stands there then is put
 // out by the first step.
 TEST_F(IslandLayoutTest, APlotIsOpenUntilItsBuildingCoversIt)
