@@ -1,10 +1,13 @@
 // Walking and working in the village.
 
+#include "Engine/Animation/Rig.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Navigation/NavigationAgent.h"
+#include "Engine/Physics/Collider2D.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Selectable.h"
 #include "Framework/Entity/EntityComponent.h"
@@ -172,6 +175,47 @@ std::optional<Rect> DrawnOnScreen(const std::string& asset, Vec2 from, Vec2 to)
     return Rect{glm::min(a, b), glm::max(a, b)};
 }
 
+// Where the buttons of the main form and its bars are drawn, each with its path. A backdrop that takes the taps around
+// the form is no control here.
+std::vector<std::pair<Rect, std::string>> MainFormControls()
+{
+    const Ref<Node> form = FindTarget("UIMainForm");
+    std::vector<Ref<RectNode>> controls;
+    for (const Ref<Button>& button : form ? form->GetAllInChildren<Button>() : std::vector<Ref<Button>>{}) {
+        controls.emplace_back(&button->GetRect());
+    }
+    for (const char* bar : {"UIMainForm#PlayerInfo_Item", "UIMainForm#PropItem_Coin"}) {
+        controls.push_back(FindTarget(bar).As<RectNode>());
+    }
+    std::vector<std::pair<Rect, std::string>> places;
+    for (const Ref<RectNode>& control : controls) {
+        if (!control) {
+            continue;
+        }
+        const Rect local = control->LocalRect();
+        const Vec2 a = control->LocalToScreen(local.min);
+        const Vec2 b = control->LocalToScreen(local.max);
+        const Rect place{glm::min(a, b), glm::max(a, b)};
+        const bool isBackdrop = glm::all(glm::lessThanEqual(place.min, Vec2{1})) &&
+                                glm::all(glm::greaterThanEqual(place.max, Screen::Size() - 1.0f));
+        if (!isBackdrop) {
+            places.emplace_back(place, control->Path());
+        }
+    }
+    return places;
+}
+
+// The control of the main form that is drawn over that part of the screen, if any.
+std::optional<std::string> ControlOver(const Rect& drawn)
+{
+    for (const auto& [place, path] : MainFormControls()) {
+        if (drawn.Overlaps(place)) {
+            return path;
+        }
+    }
+    return std::nullopt;
+}
+
 const Condition kClear("clear TEMPLATE X Y X Y",
                        "That box, from the origin of the shown village entity whose template's path has the text, is "
                        "drawn under no button of the main form and none of its bars.",
@@ -183,33 +227,169 @@ const Condition kClear("clear TEMPLATE X Y X Y",
                            if (!drawn) {
                                return Verdict{false, asset + " is not shown"};
                            }
-                           const Ref<Node> form = FindTarget("UIMainForm");
-                           std::vector<Ref<RectNode>> controls;
-                           for (const Ref<Button>& button :
-                                form ? form->GetAllInChildren<Button>() : std::vector<Ref<Button>>{}) {
-                               controls.emplace_back(&button->GetRect());
-                           }
-                           for (const char* bar : {"UIMainForm#PlayerInfo_Item", "UIMainForm#PropItem_Coin"}) {
-                               controls.push_back(FindTarget(bar).As<RectNode>());
-                           }
-                           for (const Ref<RectNode>& control : controls) {
-                               if (!control) {
-                                   continue;
-                               }
-                               const Rect local = control->LocalRect();
-                               const Vec2 a = control->LocalToScreen(local.min);
-                               const Vec2 b = control->LocalToScreen(local.max);
-                               const Rect place{glm::min(a, b), glm::max(a, b)};
-                               // A backdrop that takes the taps around the form is no control here.
-                               const bool isBackdrop =
-                                   glm::all(glm::lessThanEqual(place.min, Vec2{1})) &&
-                                   glm::all(glm::greaterThanEqual(place.max, Screen::Size() - 1.0f));
-                               if (!isBackdrop && drawn->Overlaps(place)) {
-                                   return Verdict{false, "it is drawn under " + control->Path()};
-                               }
+                           if (const auto control = ControlOver(*drawn)) {
+                               return Verdict{false, "it is drawn under " + *control};
                            }
                            return Verdict{true, "it is drawn under no control"};
                        });
+
+Rect ScreenRect(const Rect& world)
+{
+    const Camera& camera = *GameEntry::Camera().HomeCamera;
+    const Vec2 a = camera.WorldToScreenPoint({world.min, 0});
+    const Vec2 b = camera.WorldToScreenPoint({world.max, 0});
+    return Rect{glm::min(a, b), glm::max(a, b)};
+}
+
+std::optional<Rect> DrawnSprite(const Node& entity, std::string_view path)
+{
+    const Ref<Node> node = entity.Find(path);
+    const Ref<SpriteRenderer> sprite = node ? node->Get<SpriteRenderer>() : nullptr;
+    if (!sprite || !sprite->IsRunning() || !sprite->GetSprite()) {
+        return std::nullopt;
+    }
+    const Bounds bounds = sprite->WorldBounds();
+    return Rect{Vec2(bounds.min), Vec2(bounds.max)};
+}
+
+// The pictures of the standing trees, part by part, in the village's units.
+std::vector<Rect> TreeParts()
+{
+    std::vector<Rect> parts;
+    for (const Ref<TreeEntity>& tree : HomeManager::Instance().treeEntityList) {
+        const Ref<SkeletonRenderer> skeleton =
+            tree && tree->Visible() ? tree->GetNode().GetInChildren<SkeletonRenderer>() : nullptr;
+        if (!skeleton || !skeleton->IsRunning() || !skeleton->GetRig()) {
+            continue;
+        }
+        const Rig& rig = *skeleton->GetRig();
+        for (const Rig::Part& part : rig.parts) {
+            if (!part.rest || rig.bones[part.bone].isHidden) {
+                continue;
+            }
+            const Rect rect = RigRect(*part.rest);
+            const Mat4 toWorld = skeleton->BoneToWorld(rig.bones[part.bone].name);
+            Rect drawn{Vec2(INFINITY), Vec2(-INFINITY)};
+            for (const Vec2& corner :
+                 {rect.min, rect.max, Vec2{rect.min.x, rect.max.y}, Vec2{rect.max.x, rect.min.y}}) {
+                const Vec2 point = Vec2(toWorld * Vec4(corner, 0, 1));
+                drawn = {glm::min(drawn.min, point), glm::max(drawn.max, point)};
+            }
+            parts.push_back(drawn);
+        }
+    }
+    return parts;
+}
+
+// What a player reads or must reach in the village: the frames of the guide lights, the counts of wood paid below
+// them and the pads of the buildings, in the village's units.
+struct Plot {
+    std::string name;
+    Rect world;
+    bool isFrame = false;
+};
+
+std::vector<Plot> ShownPlots()
+{
+    std::vector<Plot> plots;
+    for (const Ref<EntityLogic>& entity : GameEntry::Entity().GetAllLoadedEntities()) {
+        if (!entity->Visible()) {
+            continue;
+        }
+        const std::string& asset = entity->EntityAssetName();
+        const Node& node = entity->GetNode();
+        if (Contains(asset, "Player/Frame01")) {
+            if (const auto frame = DrawnSprite(node, "Frame")) {
+                plots.push_back({"the frame " + node.Name(), *frame, true});
+            }
+            if (const auto count = DrawnSprite(node, "Payment/Back")) {
+                plots.push_back({"the count of the frame " + node.Name(), *count});
+            }
+        } else if (Contains(asset, "/Home/build/")) {
+            if (const auto pad = DrawnSprite(node, "Pad")) {
+                plots.push_back({"the pad of " + std::filesystem::path(asset).stem().string(), *pad});
+            }
+        }
+    }
+    return plots;
+}
+
+Verdict Listed(const std::vector<std::string>& faults, size_t judged)
+{
+    return Verdict{faults.empty(),
+                   faults.empty() ? fmt::format("{} judged", judged) : fmt::format("{}", fmt::join(faults, "; "))};
+}
+
+const Condition
+    kApartFromTrees("plots apart from trees",
+                    "No pad of a building, which a tree in front would hide, and no count of the wood paid "
+                    "toward a level, which a tree behind would muddle, lies where a standing tree is drawn.",
+                    [](Run&, Words&) {
+                        const std::vector<Plot> plots = ShownPlots();
+                        const std::vector<Rect> trees = TreeParts();
+                        std::vector<std::string> faults;
+                        for (const Plot& plot : plots) {
+                            const auto overlaps = [&](const Rect& part) { return part.Overlaps(plot.world); };
+                            if (!plot.isFrame && std::ranges::any_of(trees, overlaps)) {
+                                faults.push_back(plot.name + " lies where a tree is drawn");
+                            }
+                        }
+                        return Listed(faults, plots.size());
+                    });
+
+// Whether each plot is drawn whole and uncovered, or out of sight.
+Verdict JudgePlots()
+{
+    // What lies wholly behind the panel at the foot is out of sight, as what lies off the screen.
+    Rect screen{Vec2(0), Screen::Size()};
+    if (const Ref<RectNode> foot = FindTarget("UIMainForm#Rect_Bottom").As<RectNode>()) {
+        const Rect local = foot->LocalRect();
+        screen.min.y = std::max(foot->LocalToScreen(local.min).y, foot->LocalToScreen(local.max).y);
+    }
+    const std::vector<Plot> plots = ShownPlots();
+    std::vector<std::string> faults;
+    for (const Plot& plot : plots) {
+        const Rect drawn = ScreenRect(plot.world);
+        if (!drawn.Overlaps(screen)) {
+            continue;
+        }
+        const bool isWhole = glm::all(glm::greaterThanEqual(drawn.min, screen.min)) &&
+                             glm::all(glm::lessThanEqual(drawn.max, screen.max));
+        if (!isWhole) {
+            faults.push_back(plot.name + " is cut by the screen's edge");
+        } else if (const auto control = ControlOver(drawn)) {
+            faults.push_back(plot.name + " is drawn under " + *control);
+        }
+    }
+    return Listed(faults, plots.size());
+}
+
+const Condition kPlotsClear("plots clear",
+                            "Each frame of a guide light, the count of wood paid below it and each pad of a building "
+                            "is drawn wholly on the screen above the panel at its foot, under no button of the main "
+                            "form and none of its bars, or wholly out of that sight.",
+                            [](Run&, Words&) { return JudgePlots(); });
+
+const Condition
+    kInTheOpen("character in the open",
+               "The home's character stands inside the wall of no building, which would be drawn over him.",
+               [](Run&, Words&) {
+                   if (!PlayerEntityManager::Instance().playerEntity) {
+                       return Verdict{false, "no character"};
+                   }
+                   for (const Ref<EntityLogic>& entity : GameEntry::Entity().GetAllLoadedEntities()) {
+                       if (!entity->Visible() || !Contains(entity->EntityAssetName(), "/Home/build/")) {
+                           continue;
+                       }
+                       for (const Ref<Collider2D>& wall : entity->GetNode().GetAllInChildren<Collider2D>()) {
+                           if (!wall->IsTrigger() && wall->IsRunning() && wall->Contains(Here())) {
+                               return Verdict{false, fmt::format("at {}, inside the wall of {}", Describe(Here()),
+                                                                 entity->EntityAssetName())};
+                           }
+                       }
+                   }
+                   return Verdict{true, "at " + Describe(Here())};
+               });
 
 const Condition kCarried("carried [OP] N", "The wood in the character's bag.",
                          [](Run&, Words& words) { return Verdict::Of(Character().currentWoodCountReal, words); });
