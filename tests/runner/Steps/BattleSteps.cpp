@@ -38,6 +38,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 
 namespace Vantor::Scenario {
@@ -569,6 +570,68 @@ Verdict TestInSight(bool isEver)
                                         RoundToInt(band.top))};
 }
 
+// The camps that the ship fights, one of their monsters within its reach, and those that come at it, from the moment
+// they set off: each of their living monsters is drawn wholly inside the screen, its picture and not only the circle
+// that it is hit in, for a bat's wings reach beyond that circle.
+Verdict TestCampWhole()
+{
+    const Span band = FreeBand();
+    if (std::optional<Verdict> unjudged = NotInPlainView(band)) {
+        return *unjudged;
+    }
+    const Ref<PlayerShipEntity> ship = Ctrl<RoleCtrl>().GetPlayerShipEntity();
+    if (!ship) {
+        return Verdict{true, "no ship"};
+    }
+    const auto groupOf = [](const Ref<RoleEntity>& monster) -> const GroupMonster* {
+        const Ref<MonsterEntity> figure = monster.As<MonsterEntity>();
+        const GroupMonster* group = figure ? figure->DataMonster().Group.Get() : nullptr;
+        return group && !group->IsBoss() ? group : nullptr;
+    };
+    std::set<const GroupMonster*> fought;
+    for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
+        const GroupMonster* group = groupOf(monster);
+        if (!group || monster->IsDead()) {
+            continue;
+        }
+        const Vec3 apart = monster->GetNode().Position() - ship->GetNode().Position();
+        if (group->State() == EGroupMonsterState::Chasing ||
+            apart.x * apart.x + apart.z * apart.z <= ship->GetAtkRangeSqr(monster->BeAttackDistance())) {
+            fought.insert(group);
+        }
+    }
+    const Vec2 screen = Screen::Size();
+    std::string seen;
+    Area drawn;
+    int judged = 0;
+    for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
+        // One whose pictures are not up yet is not drawn at all, and so not cut.
+        const Area area =
+            monster->IsDead() || !fought.contains(groupOf(monster)) ? Area{} : DrawnArea(monster->GetNode());
+        if (area.IsEmpty()) {
+            continue;
+        }
+        ++judged;
+        drawn.x.Add(area.x.bottom);
+        drawn.x.Add(area.x.top);
+        if (area.x.bottom < 0 || area.x.top > screen.x || area.y.bottom < 0 || area.y.top > screen.y) {
+            seen += Format("monster {0} ({1}, {2}) at {3},{4} drawn from {5},{6} to {7},{8}, ", id,
+                           monster.As<MonsterEntity>()->Shape().Id,
+                           groupOf(monster)->State() == EGroupMonsterState::Chasing ? "coming" : "fought",
+                           RoundToInt(monster->GetNode().LocalPosition().x),
+                           RoundToInt(monster->GetNode().LocalPosition().z), RoundToInt(area.x.bottom),
+                           RoundToInt(area.y.bottom), RoundToInt(area.x.top), RoundToInt(area.y.top));
+        }
+    }
+    return Verdict{seen.empty(),
+                   Format("{0}{1} monsters of {2} camps fought, drawn across from {3} to {4}, the ship at {5},{6}, the "
+                          "screen {7} by {8}",
+                          seen.empty() ? "" : "cut by the edge: " + seen, judged, fought.size(),
+                          judged ? RoundToInt(drawn.x.bottom) : 0, judged ? RoundToInt(drawn.x.top) : 0,
+                          RoundToInt(ship->GetNode().LocalPosition().x), RoundToInt(ship->GetNode().LocalPosition().z),
+                          RoundToInt(screen.x), RoundToInt(screen.y))};
+}
+
 // The battle map's scenery that draws the eye: every piece but the ground and the clouds, which lie under everything.
 std::vector<Ref<EntityLogic>> Scenery()
 {
@@ -683,6 +746,11 @@ const Condition kInSight("battle framed in sight [ever]",
                          "resting ones too, lies wholly between the bars, within the screen's sides and clear of the "
                          "buttons there, or wholly off the screen; ever: while the ship sails as well.",
                          [](Run&, Words& words) { return TestInSight(words.Take("ever")); });
+
+const Condition kCampWhole("battle camp whole",
+                           "Every living monster of a camp that comes at the ship, or that the ship fights with one "
+                           "of them within its reach, is drawn wholly inside the screen.",
+                           [](Run&, Words&) { return TestCampWhole(); });
 
 const Condition kSceneryMiddle("scenery middle NAME [OP] N",
                                "Where the middle of the battle's scenery of that name, such as ring, lies between the "
