@@ -5,9 +5,9 @@ piece Smoke size=0.3
   self | ParticleSystem loop prewarm rate=1.6 radius=0.03 sprites=[Village/puff] life=2,2.6 speed=0.4,0.55 angle=70,85 size=$size \
          sizes=[0.5 1.4 2] lifeColors=[white/85 white/55 white/0] order=3
 
-# A place to stand on. The building's own trigger lies over it, from the captain's half-width short of its back edge to a
-# fifth of a unit before its front edge: an upright captain covers the pad with his legs while his feet still stand
-# before it, as they do when he walks the road below it.
+# A place to stand on. The building's own trigger lies over it, from the captain's half-width short of its back edge to
+# half a unit before its front edge: an upright captain is drawn over the pad while his feet still stand before it, as
+# they do when he walks the road below it, and with his feet as far as 0.8 before it half of his figure is on the pad.
 piece Pad ware=wood
   self | SpriteRenderer sprite=Village/pad_$ware sortingLayer=SceneBottom
 
@@ -17,7 +17,7 @@ piece Behind size=2,1
 style Rising Animator clips=Raised play=rise
 
 for level,rows in 1,3 2,5 3,6
-  entity Home/build/lumberyard_$level tag=Architecture | YSortGroup | Rising | BoxCollider2D trigger size=1.6,1.1 offset=1.6,-1.25
+  entity Home/build/lumberyard_$level tag=Architecture | YSortGroup | Rising | BoxCollider2D trigger size=1.6,1.5 offset=1.6,-1.45
     Model | SpriteRenderer sprite=Village/lumberyard_$level
     Pad: Pad at=1.6,-1
     Behind: Behind at=0,1.5 size=3.8,0.6
@@ -29,7 +29,7 @@ for level,rows in 1,3 2,5 3,6
       End
 
 for level,piles in 1,10 2,16 3,16
-  entity Home/build/mill_$level tag=Mill | YSortGroup | Rising | BoxCollider2D trigger size=1.6,1.1 offset=1.9,-0.9
+  entity Home/build/mill_$level tag=Mill | YSortGroup | Rising | BoxCollider2D trigger size=1.6,1.5 offset=1.9,-1.1
     Model | SpriteRenderer sprite=Village/mill_$level
       Sails at=0,${2.1+level*0.2} scale=${0.8+level*0.07} | SkeletonRenderer rig=Village/sails play=idle order=2
       Smoke: Smoke at=-1.28,1.55
@@ -40,7 +40,7 @@ for level,piles in 1,10 2,16 3,16
       Bread_$n at=${1.32+(n-1)%4*0.39},${0.23+(n-1)//4*0.3} scale=0.75 inactive | SpriteRenderer sprite=Village/loaf order=1
 
 for level in 1..2
-  entity Home/build/timber_mill_$level tag=TimberMill | YSortGroup | Rising | BoxCollider2D trigger size=1.3,1.1 offset=-1.9,-1.25
+  entity Home/build/timber_mill_$level tag=TimberMill | YSortGroup | Rising | BoxCollider2D trigger size=1.3,1.5 offset=-1.9,-1.45
     Model | SpriteRenderer sprite=Village/timber_mill_$level
       Saw at=0.53,0.82 | SkeletonRenderer rig=Village/saw_wheel play=spin order=1
     Pad: Pad at=-1.9,-1 ware=planks

@@ -96,11 +96,12 @@ TEST_F(IslandLayoutTest, EveryZoneCanBeReachedAndNobodyCanStandInTwo)
 }
 
 // The dashed pad of a store is stood on by a captain whose body lies on it, and by one who stands in front of it with
-// his legs over its front edge, as he does who walks the road below it.
+// his figure over its front edge, as he does who walks the road below it: his feet 0.8 before it leave half of him on
+// the pad.
 TEST_F(IslandLayoutTest, WhoeverStandsOnAPadReachesItsZone)
 {
     constexpr float kRadius = kBodyWidth / 2;
-    constexpr float kLegs = 0.4f;
+    constexpr float kFeetBefore = 0.8f;
     const auto tables = cfg::Tables::FromFolder(VANTOR_CONTENT_DIR);
     int pads = 0;
     for (const auto& row : tables->TbHome_Build().DataList()) {
@@ -119,7 +120,7 @@ TEST_F(IslandLayoutTest, WhoeverStandsOnAPadReachesItsZone)
             for (const float x : {drawn.min.x + kRadius, drawn.Center().x, drawn.max.x - kRadius}) {
                 EXPECT_TRUE(reaches({x, drawn.max.y - kRadius})) << "behind, at " << x;
                 EXPECT_TRUE(reaches({x, drawn.Center().y})) << "on, at " << x;
-                EXPECT_TRUE(reaches({x, drawn.min.y - kLegs})) << "in front, at " << x;
+                EXPECT_TRUE(reaches({x, drawn.min.y - kFeetBefore})) << "in front, at " << x;
             }
         }
         building.Destroy();
