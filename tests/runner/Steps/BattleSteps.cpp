@@ -396,6 +396,16 @@ std::optional<Verdict> NotInPlainView(const Span& band)
     return std::nullopt;
 }
 
+// As above, for what lies about the ship, which it also fetches: there is nothing to judge without one.
+std::optional<Verdict> NotInPlainView(const Span& band, Ref<PlayerShipEntity>& ship)
+{
+    if (std::optional<Verdict> unjudged = NotInPlainView(band)) {
+        return unjudged;
+    }
+    ship = Ctrl<RoleCtrl>().GetPlayerShipEntity();
+    return ship ? std::nullopt : std::optional<Verdict>(Verdict{true, "no ship"});
+}
+
 // Wholly: every monster that comes at the ship or fights it, as well as those in reach, and each of them within the
 // screen's sides and clear of the buttons that stand there.
 Verdict TestFramed(bool isWhole)
@@ -495,12 +505,9 @@ Verdict TestFramed(bool isWhole)
 Verdict TestInSight(bool isEver)
 {
     const Span band = FreeBand();
-    if (std::optional<Verdict> unjudged = NotInPlainView(band)) {
+    Ref<PlayerShipEntity> ship;
+    if (std::optional<Verdict> unjudged = NotInPlainView(band, ship)) {
         return *unjudged;
-    }
-    const Ref<PlayerShipEntity> ship = Ctrl<RoleCtrl>().GetPlayerShipEntity();
-    if (!ship) {
-        return Verdict{true, "no ship"};
     }
     const Vec2 screen = Screen::Size();
     bool isFighting = false;
@@ -576,12 +583,9 @@ Verdict TestInSight(bool isEver)
 Verdict TestCampWhole()
 {
     const Span band = FreeBand();
-    if (std::optional<Verdict> unjudged = NotInPlainView(band)) {
+    Ref<PlayerShipEntity> ship;
+    if (std::optional<Verdict> unjudged = NotInPlainView(band, ship)) {
         return *unjudged;
-    }
-    const Ref<PlayerShipEntity> ship = Ctrl<RoleCtrl>().GetPlayerShipEntity();
-    if (!ship) {
-        return Verdict{true, "no ship"};
     }
     const auto groupOf = [](const Ref<RoleEntity>& monster) -> const GroupMonster* {
         const Ref<MonsterEntity> figure = monster.As<MonsterEntity>();
