@@ -186,6 +186,7 @@ form UISideCannon_NewGetForm
   ModelBg: Dim | Image color=night/90
   Light: Rays at=0,110 size=720 | Rotate duration=14
   Title: Ribbon at=0,400 size=540,104 color=red key=Cannon_New
+    ~Label name=TxtM_Title
   Face: CannonFace at=0,110 size=112 scale=2 | UIButtonSuper scaleAction=false
     TxtM_Count bottom at=0,7 size=*-22,28 | Number align=Right text=1
   TxtM_Name at=0,-90 size=700,76 | Display text="Dragon's Breath"

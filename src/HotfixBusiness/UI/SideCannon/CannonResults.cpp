@@ -10,6 +10,7 @@
 #include "HotfixBusiness/UI/Base/RevealForm.h"
 #include "HotfixBusiness/UI/SideCannon/CannonDisplay.h"
 #include "HotfixBusiness/Utils/Localize.h"
+#include "HotfixCommon/Utility/TransformExtension.h"
 
 namespace Vantor {
 
@@ -55,13 +56,24 @@ private:
     void OnCreate() override { GetBindComponents(GetNode()); }
 };
 
-// The card of a cannon that the player did not have. It is opened with a SideCannonGoodsData.
+// The card of a cannon that the player did not have. It is opened with a SideCannonGoodsData. Its title says what
+// kind of cannon came: a side cannon or an intensifier.
 class UISideCannon_NewGetForm final : public CannonGoodsView<UISideCannon_NewGetFormBindings<UILocalForm>> {
+    void OnInit(const UserData& userData) override
+    {
+        UILocalForm::OnInit(userData);
+        m_Title = TransformExtension::FindChildComponent<Label>(GetNode(), "Title/TxtM_Title");
+    }
+
     void OnOpen(const UserData& userData) override
     {
         UILocalForm::OnOpen(userData);
         if (const auto data = userData.As<SideCannonGoodsData>()) {
             ShowCard(*data);
+            if (m_Title) {
+                const bool intensifier = CannonDisplay::Row(data->ItemId).Type == CannonDisplay::kIntensifier;
+                m_Title->SetTextKey(intensifier ? LanguageKey::Cannon_NewIntensifier : LanguageKey::Cannon_New);
+            }
         }
     }
 
@@ -72,6 +84,8 @@ class UISideCannon_NewGetForm final : public CannonGoodsView<UISideCannon_NewGet
             GetModule<ItemModule>().NewHeroFlag = true;
         }
     }
+
+    Ref<Label> m_Title;
 };
 
 // Reveals the cannons of a level-up one by one. It is opened with a vector of SideCannonGoodsData.
