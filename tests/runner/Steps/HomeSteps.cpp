@@ -385,7 +385,8 @@ Ref<EntityLogic> ShownEntity(std::string_view folder, std::string_view name)
     for (const Ref<EntityLogic>& entity : GameEntry::Entity().GetAllLoadedEntities()) {
         const std::string& asset = entity->EntityAssetName();
         const std::string stem = std::filesystem::path(asset).stem().string();
-        if (entity->Visible() && Contains(asset, folder) && (stem == name || stem.starts_with(fmt::format("{}_", name)))) {
+        if (entity->Visible() && Contains(asset, folder) &&
+            (stem == name || stem.starts_with(fmt::format("{}_", name)))) {
             return entity;
         }
     }
@@ -394,14 +395,15 @@ Ref<EntityLogic> ShownEntity(std::string_view folder, std::string_view name)
 
 // What a guide in the village speaks of, as it is drawn, part by part, in the village's units: "frame KIND", the frame
 // of the spot of that kind of building with the count of wood paid below it; "pad BUILDING"; "field"; or "tree X Y",
-// the standing tree nearest that point. Nothing when it is not drawn.
-std::vector<Rect> PictureOf(Words& words, std::string& name)
+// the standing tree nearest that point. Nothing when it is not shown; a light whose frame has folded to its arrow shows
+// no part.
+std::optional<std::vector<Rect>> PictureOf(Words& words, std::string& name)
 {
     const std::string what = words.Text();
-    std::vector<Rect> parts;
+    std::optional<std::vector<Rect>> parts;
     const auto add = [&parts](const Node& node, std::string_view path) {
         if (const auto sprite = DrawnSprite(node, path)) {
-            parts.push_back(*sprite);
+            parts->push_back(*sprite);
         }
     };
     if (what == "frame") {
@@ -409,6 +411,7 @@ std::vector<Rect> PictureOf(Words& words, std::string& name)
         name = "the frame " + kind;
         const auto& lights = HomeManager::Instance().breathingLightEntities;
         if (const auto light = lights.find(kind); light != lights.end() && light->second && light->second->Visible()) {
+            parts.emplace();
             add(light->second->GetNode(), "Frame");
             add(light->second->GetNode(), "Payment/Back");
         }
@@ -416,15 +419,17 @@ std::vector<Rect> PictureOf(Words& words, std::string& name)
         const std::string building = words.Text();
         name = "the pad of " + building;
         if (const Ref<EntityLogic> entity = ShownEntity("/Home/build/", building)) {
+            parts.emplace();
             add(entity->GetNode(), "Pad");
         }
     } else if (what == "field") {
         name = "the field";
         if (const Ref<EntityLogic> field = ShownEntity("/Home/build/", "farmland")) {
+            parts.emplace();
             for (const Ref<SpriteRenderer>& sprite : field->GetNode().GetAllInChildren<SpriteRenderer>()) {
                 if (sprite->IsRunning() && sprite->GetSprite()) {
                     const Bounds bounds = sprite->WorldBounds();
-                    parts.push_back({Vec2(bounds.min), Vec2(bounds.max)});
+                    parts->push_back({Vec2(bounds.min), Vec2(bounds.max)});
                 }
             }
         }
@@ -441,7 +446,7 @@ std::vector<Rect> PictureOf(Words& words, std::string& name)
                 nearestDistance = distance;
             }
         }
-        parts = nearest.value_or(parts);
+        parts = nearest;
     } else {
         throw FormatError("frame KIND, pad BUILDING, field or tree X Y is missing");
     }
@@ -455,18 +460,21 @@ const Condition kOffVillage("off village TARGET frame KIND|pad BUILDING|field|tr
                             [](Run&, Words& words) {
                                 const std::string target = words.Text();
                                 std::string name;
-                                const std::vector<Rect> parts = PictureOf(words, name);
+                                const std::optional<std::vector<Rect>> parts = PictureOf(words, name);
                                 const Ref<RectNode> over = FindTarget(target).As<RectNode>();
-                                if (!over || parts.empty()) {
+                                if (!over || !parts) {
                                     return Verdict{false, (over ? name : target) + " is not shown"};
                                 }
                                 const Rect local = over->LocalRect();
                                 const Vec2 a = over->LocalToScreen(local.min);
                                 const Vec2 b = over->LocalToScreen(local.max);
                                 const Rect place{glm::min(a, b), glm::max(a, b)};
-                                for (const Rect& part : parts) {
-                                    if (place.Overlaps(ScreenRect(part))) {
-                                        return Verdict{false, "it lies over " + name};
+                                for (const Rect& part : *parts) {
+                                    if (const Rect drawn = ScreenRect(part); place.Overlaps(drawn)) {
+                                        return Verdict{false,
+                                                       fmt::format("it lies over {}: {} to {}, the part {} to {}", name,
+                                                                   Describe(place.min), Describe(place.max),
+                                                                   Describe(drawn.min), Describe(drawn.max))};
                                     }
                                 }
                                 return Verdict{true, fmt::format("it lies over no part of {}", name)};
