@@ -138,6 +138,24 @@ std::optional<Vec2> Skeleton::Reach() const
     return m_Rig ? std::optional(Vec2(kLongestSwing * glm::length(m_Rig->restBox.Size()))) : std::nullopt;
 }
 
+std::optional<Bounds> Skeleton::PosedBox(const Mat4& rigToWorld) const
+{
+    if (!m_Rig) {
+        return std::nullopt;
+    }
+    std::optional<Bounds> box;
+    const std::vector<PosedBone>& pose = Pose();
+    for (const Rig::Part& part : m_Rig->parts) {
+        const PosedBone& bone = pose[part.bone];
+        if (const Sprite* picture = part.Picture(bone.picture); picture && bone.isShown && bone.color.a > 0) {
+            const Rect rect = RigRect(*picture);
+            const Bounds drawn = Bounds::Around(rect.min, rect.max, rigToWorld * bone.toRig);
+            box = box ? Bounds{glm::min(box->min, drawn.min), glm::max(box->max, drawn.max)} : drawn;
+        }
+    }
+    return box;
+}
+
 void Skeleton::DrawPose(DrawList& list, const Mat4& rigToWorld, Paint paint) const
 {
     const std::optional<Vec2> reach = Reach();
@@ -184,6 +202,11 @@ std::optional<Bounds> SkeletonRenderer::DrawnBounds() const
 {
     const std::optional<Vec2> reach = Reach();
     return reach ? Bounds::Around(-*reach, *reach, RigToWorld()) : Nothing();
+}
+
+std::optional<Bounds> SkeletonRenderer::PosedBounds() const
+{
+    return PosedBox(RigToWorld());
 }
 
 void SkeletonGraphic::Load(const Fields& fields)

@@ -29,6 +29,8 @@ protected:
     void DrawPose(DrawList& list, const Mat4& rigToWorld, Paint paint) const;
     // How far the parts may go from the rig's origin: no part is drawn beyond it.
     std::optional<Vec2> Reach() const;
+    // The box around the parts that are drawn now, placed by the matrix.
+    std::optional<Bounds> PosedBox(const Mat4& rigToWorld) const;
 
 private:
     struct PosedBone {
@@ -52,6 +54,8 @@ public:
     void Load(const Fields& fields) override;
     void Draw(DrawList& list) override;
     std::optional<Bounds> DrawnBounds() const override;
+    // The box around the parts that are drawn now, as the clip has posed them; nothing while none is.
+    std::optional<Bounds> PosedBounds() const;
 
     // Multiplied with the renderer's own colour.
     Color SkeletonColor() const { return m_SkeletonColor; }

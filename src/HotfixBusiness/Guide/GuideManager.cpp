@@ -315,6 +315,23 @@ void GuideManager::GuideGuidanceBuild(int kind, int type, int guidanceType) cons
     }
 }
 
+std::vector<Rect> GuideManager::WalkedToPicture() const
+{
+    if (!m_IsGuiding || !m_GuideCfg || m_Step <= 0 || m_Step >= std::ssize(m_GuideCfg->GuideList)) {
+        return {};
+    }
+    const cfg::GuideInfo& walk = m_GuideCfg->GuideList[m_Step - 1];
+    if (walk.GuideType != static_cast<int>(StepType::GuideGuidanceBuild) || walk.GuideTypeParam.size() < 3) {
+        return {};
+    }
+    const HomeModule& home = GetModule<HomeModule>();
+    switch (IntParam(walk, 0)) {
+    case kToSpot: return home.GuidedShapePicture(IntParam(walk, 1));
+    case kToBuilding: return home.GuidedBuildPicture(IntParam(walk, 1), IntParam(walk, 2));
+    default: return {};
+    }
+}
+
 void GuideManager::GuideUpgradeFurnace(const std::vector<int>& guides)
 {
     const int64_t progress = User().GetInfoDataNum(NumberInfoType::NIT_FurnaceLevelProgress);

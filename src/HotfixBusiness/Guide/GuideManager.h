@@ -31,6 +31,9 @@ public:
     void CheckStartGuide(int guideId);
     // A forced end drops the guide: it is neither reported as finished nor ends with its triggers.
     void EndStep(bool isForceEnd);
+    // Where what the walk of the step before the current one leads to is drawn, part by part, in the village's units:
+    // a word that follows a walk speaks of it. Nothing when that step was no walk.
+    std::vector<Rect> WalkedToPicture() const;
     // What fills "{0}" of a step's locator: an index as text, "-1" when nothing qualifies, empty for none.
     static std::string GetGuideParam(int id);
 

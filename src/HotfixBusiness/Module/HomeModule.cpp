@@ -1,15 +1,20 @@
 #include "HotfixBusiness/Module/HomeModule.h"
 
+#include "Engine/Animation/Skeleton.h"
 #include "Engine/Core/Random.h"
 #include "HotfixBusiness/Event/HomeEvents.h"
 #include "HotfixBusiness/Home/BuildType.h"
+#include "HotfixBusiness/Home/Buildings/BreathingLightEntity.h"
 #include "HotfixBusiness/Home/Buildings/FarmlandEntity.h"
+#include "HotfixBusiness/Home/Buildings/FurnaceEntity.h"
 #include "HotfixBusiness/Home/Buildings/LumberlardEntity.h"
+#include "HotfixBusiness/Home/Buildings/MillEntity.h"
 #include "HotfixBusiness/Home/Buildings/TimberMillEntity.h"
 #include "HotfixBusiness/Home/Character/PlayerEntity.h"
 #include "HotfixBusiness/Home/Character/PlayerEntityManager.h"
 #include "HotfixBusiness/Home/HomeManager.h"
 #include "HotfixBusiness/Home/Peasants/PeasantEntity.h"
+#include "HotfixBusiness/Home/Trees/TreeEntity.h"
 #include "HotfixBusiness/Module/AttributeModule.h"
 #include "HotfixBusiness/Module/ModuleTools.h"
 #include "HotfixBusiness/Net/PacketNetBase.h"
@@ -73,6 +78,36 @@ Vec3 GuidanceTarget(BuildType type)
     case BuildType::Refuge: return CentreOr(village.GetRefugeEntity(), kNowhere);
     case BuildType::Furnace: return village.furnaceEntity ? kFurnaceSite : kNowhere;
     default: return kNowhere;
+    }
+}
+
+// The places of the trees that a guidance to a shape leads to.
+Vec3 ShapeTarget(int shape_Type)
+{
+    const std::map<int, Vec3> trees = {{1, {1.94f, -2.1f, 0.08977318f}}, {2, {-0.2f, -1.68f, 0}}};
+    return ValueOrEmpty(trees, shape_Type);
+}
+
+Ref<EntityLogic> GuidedBuilding(BuildType type)
+{
+    const HomeManager& village = Village();
+    switch (type) {
+    case BuildType::Farmland: return village.hasFarmLand() ? Ref<EntityLogic>(village.farmlandList.front()) : nullptr;
+    case BuildType::Camp: return village.LumberlardEntity;
+    case BuildType::Mill: return village.millEntity;
+    case BuildType::TimberMill: return village.timberMillEntity;
+    case BuildType::Refuge: return village.GetRefugeEntity();
+    case BuildType::Furnace: return village.furnaceEntity;
+    default: return nullptr;
+    }
+}
+
+void AddDrawn(const Renderer& renderer, std::vector<Rect>& parts)
+{
+    const auto* skeleton = dynamic_cast<const SkeletonRenderer*>(&renderer);
+    const std::optional<Bounds> drawn = skeleton ? skeleton->PosedBounds() : renderer.DrawnBounds();
+    if (renderer.IsRunning() && drawn && drawn->min.x <= drawn->max.x) {
+        parts.push_back({Vec2(drawn->min), Vec2(drawn->max)});
     }
 }
 
@@ -555,10 +590,47 @@ void HomeModule::GuidanceBuildByType(int build_Type, int guildType)
 
 void HomeModule::GuidanceShapeByType(int shape_Type)
 {
-    const std::map<int, Vec3> trees = {{1, {1.94f, -2.1f, 0.08977318f}}, {2, {-0.2f, -1.68f, 0}}};
-
     Village().LoadBreathingLight(ToText(shape_Type));
-    Fire<GuidanceMoveEventArgs>(ValueOrEmpty(trees, shape_Type));
+    Fire<GuidanceMoveEventArgs>(ShapeTarget(shape_Type));
+}
+
+std::vector<Rect> HomeModule::GuidedBuildPicture(int build_Type, int guildType) const
+{
+    if (guildType != 0) {
+        const auto& lights = Village().breathingLightEntities;
+        const auto light = lights.find(ToText(build_Type));
+        return light != lights.end() && light->second ? light->second->Picture() : std::vector<Rect>{};
+    }
+    std::vector<Rect> parts;
+    const Ref<EntityLogic> building = GuidedBuilding(static_cast<BuildType>(build_Type));
+    if (!building || !building->Visible()) {
+        return parts;
+    }
+    const Ref<Node> pad = building->GetNode().Find("Pad");
+    for (const Ref<Renderer>& renderer : (pad ? *pad : building->GetNode()).GetAllInChildren<Renderer>()) {
+        AddDrawn(*renderer, parts);
+    }
+    return parts;
+}
+
+std::vector<Rect> HomeModule::GuidedShapePicture(int shape_Type) const
+{
+    const Vec2 place = ShapeTarget(shape_Type);
+    Ref<TreeEntity> nearest;
+    for (const Ref<TreeEntity>& tree : Village().treeEntityList) {
+        const auto distance = [&place](const TreeEntity& any) {
+            return glm::distance(Vec2(any.GetNode().Position()), place);
+        };
+        if (tree && tree->Visible() && !tree->isTreeCut() && (!nearest || distance(*tree) < distance(*nearest))) {
+            nearest = tree;
+        }
+    }
+    std::vector<Rect> parts;
+    if (const Ref<SkeletonRenderer> skeleton =
+            nearest ? nearest->GetNode().GetInChildren<SkeletonRenderer>() : nullptr) {
+        AddDrawn(*skeleton, parts);
+    }
+    return parts;
 }
 
 } // namespace Vantor

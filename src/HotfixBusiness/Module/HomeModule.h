@@ -75,6 +75,11 @@ public:
     // A light marks the place unless `guildType` is 0.
     void GuidanceBuildByType(int build_Type, int guildType);
     void GuidanceShapeByType(int shape_Type);
+    // Where what a guidance leads to is drawn, part by part, in the village's units. For a building: the frame of its
+    // light, with the count of wood below it; without a light, the pad where its goods are stored or given out; else
+    // the building, such as the field. For a shape: the standing tree nearest its place. Nothing for what is not shown.
+    std::vector<Rect> GuidedBuildPicture(int build_Type, int guildType) const;
+    std::vector<Rect> GuidedShapePicture(int shape_Type) const;
 
     // ---- Replies and pushes
 

@@ -12,6 +12,7 @@
 #include "Engine/UI/Selectable.h"
 #include "Framework/Entity/EntityComponent.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Home/Buildings/BreathingLightEntity.h"
 #include "HotfixBusiness/Home/Buildings/LumberlardEntity.h"
 #include "HotfixBusiness/Home/Buildings/MillEntity.h"
 #include "HotfixBusiness/Home/Buildings/TimberMillEntity.h"
@@ -252,30 +253,38 @@ std::optional<Rect> DrawnSprite(const Node& entity, std::string_view path)
     return Rect{Vec2(bounds.min), Vec2(bounds.max)};
 }
 
+// The picture of a standing tree, part by part, in the village's units; nothing for one that is not drawn.
+std::vector<Rect> PartsOf(const TreeEntity& tree)
+{
+    const Ref<SkeletonRenderer> skeleton = tree.Visible() ? tree.GetNode().GetInChildren<SkeletonRenderer>() : nullptr;
+    if (!skeleton || !skeleton->IsRunning() || !skeleton->GetRig()) {
+        return {};
+    }
+    std::vector<Rect> parts;
+    const Rig& rig = *skeleton->GetRig();
+    for (const Rig::Part& part : rig.parts) {
+        if (!part.rest || rig.bones[part.bone].isHidden) {
+            continue;
+        }
+        const Rect rect = RigRect(*part.rest);
+        const Mat4 toWorld = skeleton->BoneToWorld(rig.bones[part.bone].name);
+        Rect drawn{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (const Vec2& corner : {rect.min, rect.max, Vec2{rect.min.x, rect.max.y}, Vec2{rect.max.x, rect.min.y}}) {
+            const Vec2 point = Vec2(toWorld * Vec4(corner, 0, 1));
+            drawn = {glm::min(drawn.min, point), glm::max(drawn.max, point)};
+        }
+        parts.push_back(drawn);
+    }
+    return parts;
+}
+
 // The pictures of the standing trees, part by part, in the village's units.
 std::vector<Rect> TreeParts()
 {
     std::vector<Rect> parts;
     for (const Ref<TreeEntity>& tree : HomeManager::Instance().treeEntityList) {
-        const Ref<SkeletonRenderer> skeleton =
-            tree && tree->Visible() ? tree->GetNode().GetInChildren<SkeletonRenderer>() : nullptr;
-        if (!skeleton || !skeleton->IsRunning() || !skeleton->GetRig()) {
-            continue;
-        }
-        const Rig& rig = *skeleton->GetRig();
-        for (const Rig::Part& part : rig.parts) {
-            if (!part.rest || rig.bones[part.bone].isHidden) {
-                continue;
-            }
-            const Rect rect = RigRect(*part.rest);
-            const Mat4 toWorld = skeleton->BoneToWorld(rig.bones[part.bone].name);
-            Rect drawn{Vec2(INFINITY), Vec2(-INFINITY)};
-            for (const Vec2& corner :
-                 {rect.min, rect.max, Vec2{rect.min.x, rect.max.y}, Vec2{rect.max.x, rect.min.y}}) {
-                const Vec2 point = Vec2(toWorld * Vec4(corner, 0, 1));
-                drawn = {glm::min(drawn.min, point), glm::max(drawn.max, point)};
-            }
-            parts.push_back(drawn);
+        if (tree) {
+            std::ranges::copy(PartsOf(*tree), std::back_inserter(parts));
         }
     }
     return parts;
@@ -369,6 +378,107 @@ const Condition kPlotsClear("plots clear",
                             "is drawn wholly on the screen above the panel at its foot, under no button of the main "
                             "form and none of its bars, or wholly out of that sight.",
                             [](Run&, Words&) { return JudgePlots(); });
+
+// The shown entity of the village whose template is named so, or so with a level after it.
+Ref<EntityLogic> ShownEntity(std::string_view folder, std::string_view name)
+{
+    for (const Ref<EntityLogic>& entity : GameEntry::Entity().GetAllLoadedEntities()) {
+        const std::string& asset = entity->EntityAssetName();
+        const std::string stem = std::filesystem::path(asset).stem().string();
+        if (entity->Visible() && Contains(asset, folder) &&
+            (stem == name || stem.starts_with(fmt::format("{}_", name)))) {
+            return entity;
+        }
+    }
+    return nullptr;
+}
+
+// What a guide in the village speaks of, as it is drawn, part by part, in the village's units: "frame KIND", the frame
+// of the spot of that kind of building with the count of wood paid below it; "pad BUILDING"; "field"; or "tree X Y",
+// the standing tree nearest that point. Nothing when it is not shown; a light whose frame has folded to its arrow shows
+// no part.
+std::optional<std::vector<Rect>> PictureOf(Words& words, std::string& name)
+{
+    const std::string what = words.Text();
+    std::optional<std::vector<Rect>> parts;
+    const auto add = [&parts](const Node& node, std::string_view path) {
+        if (const auto sprite = DrawnSprite(node, path)) {
+            parts->push_back(*sprite);
+        }
+    };
+    if (what == "frame") {
+        const std::string kind = words.Text();
+        name = "the frame " + kind;
+        const auto& lights = HomeManager::Instance().breathingLightEntities;
+        if (const auto light = lights.find(kind); light != lights.end() && light->second && light->second->Visible()) {
+            parts.emplace();
+            add(light->second->GetNode(), "Frame");
+            add(light->second->GetNode(), "Payment/Back");
+        }
+    } else if (what == "pad") {
+        const std::string building = words.Text();
+        name = "the pad of " + building;
+        if (const Ref<EntityLogic> entity = ShownEntity("/Home/build/", building)) {
+            parts.emplace();
+            add(entity->GetNode(), "Pad");
+        }
+    } else if (what == "field") {
+        name = "the field";
+        if (const Ref<EntityLogic> field = ShownEntity("/Home/build/", "farmland")) {
+            parts.emplace();
+            for (const Ref<SpriteRenderer>& sprite : field->GetNode().GetAllInChildren<SpriteRenderer>()) {
+                if (sprite->IsRunning() && sprite->GetSprite()) {
+                    const Bounds bounds = sprite->WorldBounds();
+                    parts->push_back({Vec2(bounds.min), Vec2(bounds.max)});
+                }
+            }
+        }
+    } else if (what == "tree") {
+        const Vec2 point{words.Number(), words.Number()};
+        name = "the tree nearest " + Describe(point);
+        std::optional<std::vector<Rect>> nearest;
+        float nearestDistance = 0;
+        for (const Ref<TreeEntity>& tree : HomeManager::Instance().treeEntityList) {
+            const std::vector<Rect> drawn = tree ? PartsOf(*tree) : std::vector<Rect>{};
+            const float distance = drawn.empty() ? 0 : glm::distance(Vec2(tree->GetNode().Position()), point);
+            if (!drawn.empty() && (!nearest || distance < nearestDistance)) {
+                nearest = drawn;
+                nearestDistance = distance;
+            }
+        }
+        parts = nearest;
+    } else {
+        throw FormatError("frame KIND, pad BUILDING, field or tree X Y is missing");
+    }
+    return parts;
+}
+
+const Condition kOffVillage("off village TARGET frame KIND|pad BUILDING|field|tree X Y",
+                            "Both are shown, and the node lies over no part of that picture of the village: the frame "
+                            "of the spot of that kind of building and the count below it, the pad of that building, "
+                            "the field, or the standing tree nearest the point.",
+                            [](Run&, Words& words) {
+                                const std::string target = words.Text();
+                                std::string name;
+                                const std::optional<std::vector<Rect>> parts = PictureOf(words, name);
+                                const Ref<RectNode> over = FindTarget(target).As<RectNode>();
+                                if (!over || !parts) {
+                                    return Verdict{false, (over ? name : target) + " is not shown"};
+                                }
+                                const Rect local = over->LocalRect();
+                                const Vec2 a = over->LocalToScreen(local.min);
+                                const Vec2 b = over->LocalToScreen(local.max);
+                                const Rect place{glm::min(a, b), glm::max(a, b)};
+                                for (const Rect& part : *parts) {
+                                    if (const Rect drawn = ScreenRect(part); place.Overlaps(drawn)) {
+                                        return Verdict{false,
+                                                       fmt::format("it lies over {}: {} to {}, the part {} to {}", name,
+                                                                   Describe(place.min), Describe(place.max),
+                                                                   Describe(drawn.min), Describe(drawn.max))};
+                                    }
+                                }
+                                return Verdict{true, fmt::format("it lies over no part of {}", name)};
+                            });
 
 const Condition
     kInTheOpen("character in the open",

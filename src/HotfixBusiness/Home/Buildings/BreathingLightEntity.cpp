@@ -125,6 +125,31 @@ void BreathingLightEntity::DesLight()
     (lightType == LightType::Build ? home.breathingLightEntities : home.dicTreeLight).erase(GetNode().Name());
 }
 
+std::vector<Rect> BreathingLightEntity::Picture() const
+{
+    std::vector<Rect> parts;
+    if (lightType != LightType::Build || !Visible()) {
+        return parts;
+    }
+    const Vec2 middle = m_Frame->GetNode().Position();
+    const Vec2 half = m_Frame->Size() * Vec2(GetNode().WorldScale()) / 2.0f;
+    parts.push_back({middle - half, middle + half});
+    // As it opens it swells a little beyond that.
+    if (m_Frame->IsRunning()) {
+        const Bounds drawn = m_Frame->WorldBounds();
+        parts.push_back({Vec2(drawn.min), Vec2(drawn.max)});
+    }
+    if (m_Payment && m_Payment->IsActiveInHierarchy()) {
+        for (const Ref<SpriteRenderer>& sprite : m_Payment->GetAllInChildren<SpriteRenderer>()) {
+            if (sprite->IsRunning() && sprite->GetSprite()) {
+                const Bounds bounds = sprite->WorldBounds();
+                parts.push_back({Vec2(bounds.min), Vec2(bounds.max)});
+            }
+        }
+    }
+    return parts;
+}
+
 void BreathingLightEntity::OnInit(const UserData& userData)
 {
     m_Arrow = GetNode().Find("ArrowTf");

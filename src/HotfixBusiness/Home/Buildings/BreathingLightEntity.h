@@ -29,6 +29,10 @@ public:
     void SetActiveSelf(bool active);
     // Hides the light and takes it off the home manager's list.
     void DesLight();
+    // Where a building's light is drawn, in the village's units: its frame as large as when it is open, as it opens
+    // when the character comes, and as it is drawn, and the count of wood below it. Nothing for a light at the trees
+    // or one not seen.
+    std::vector<Rect> Picture() const;
 
     bool isEnter = false;  // the frame is open
     bool isActive = false; // DesLight has been called

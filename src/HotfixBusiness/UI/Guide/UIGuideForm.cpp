@@ -1,6 +1,8 @@
 #include "HotfixBusiness/UI/Guide/UIGuideForm.h"
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Canvas.h"
@@ -169,6 +171,35 @@ void UIGuideForm::FollowTarget()
     m_PosTimer = GameEntry::Timer().AddOnceTimer(this, kFollowEvery, [this] { FollowTarget(); });
 }
 
+void UIGuideForm::FollowPicture()
+{
+    // The view has moved for this frame, and a light that the walk has asked for may come only now.
+    m_Picture = PictureOnScreen();
+    const Rect word = m_Rect_Word->RectIn(*m_Rect_Mask);
+    if (std::ranges::any_of(m_Picture, [&word](const Rect& part) { return part.Overlaps(word); })) {
+        HangWordClear(false);
+    }
+}
+
+std::vector<Rect> UIGuideForm::PictureOnScreen() const
+{
+    std::vector<Rect> parts;
+    const Ref<Camera>& camera = GameEntry::Camera().HomeCamera;
+    if (!camera || !camera->IsRunning()) {
+        return parts;
+    }
+    for (const Rect& world : GuideManager::Instance().WalkedToPicture()) {
+        Rect place{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (const Vec2& corner :
+             {world.min, world.max, Vec2{world.min.x, world.max.y}, Vec2{world.max.x, world.min.y}}) {
+            const Vec2 point = UIHelper::World2UI(*camera, Vec3(corner, 0), *m_Rect_Mask);
+            place = {glm::min(place.min, point), glm::max(place.max, point)};
+        }
+        parts.push_back(place);
+    }
+    return parts;
+}
+
 void UIGuideForm::SetWord()
 {
     const cfg::GuideInfo& step = *m_GuideFormData->GuideStepCfg;
@@ -185,13 +216,20 @@ void UIGuideForm::SetWord()
             HangWordClear(false);
         } else {
             m_Rect_Word->SetAnchoredPosition({(m_WordHang.x - 0.5f) * m_Rect_Word->Width(), 0});
+            if (!m_Target) {
+                // It keeps clear of what it speaks of in the village as the view follows the character: each frame
+                // once the cameras have moved, before anything is drawn.
+                m_Picture = PictureOnScreen();
+                HangWordClear(false);
+                App().On(FramePhase::Layout).Add(this, &UIGuideForm::FollowPicture);
+            }
         }
     }
     m_CanContinue = true;
     m_GuideImg->SetCanContinue(true);
 }
 
-std::vector<Ref<Node>> UIGuideForm::FormsBelow(Node& form)
+std::vector<Ref<Node>> UIGuideForm::FormsBelow(const Node& form)
 {
     const auto order = [](const UIFormLogic& logic) {
         return std::pair(logic.Group().Depth(), logic.DepthInUIGroup());
@@ -216,25 +254,35 @@ std::vector<Ref<Node>> UIGuideForm::FormsBelow(Node& form)
 
 std::vector<Rect> UIGuideForm::KeptClear() const
 {
-    std::vector<Rect> kept;
-    if (!m_Target) {
-        return kept;
-    }
     const Node& space = *m_Rect_Mask;
-    kept.push_back(m_Target->RectIn(space));
-    for (const Ref<RectNode>& part : m_Rect_Finger->GetAllInChildren<RectNode>()) {
-        if (part.Get() != m_Rect_Finger.Get()) {
-            kept.push_back(part->RectIn(space));
+    std::vector<Ref<Node>> forms;
+    std::vector<Rect> kept;
+    if (m_Target) {
+        kept.push_back(m_Target->RectIn(space));
+        for (const Ref<RectNode>& part : m_Rect_Finger->GetAllInChildren<RectNode>()) {
+            if (part.Get() != m_Rect_Finger.Get()) {
+                kept.push_back(part->RectIn(space));
+            }
         }
-    }
-    // The form that the target lies in, with the pages that it holds: the player reads its texts and uses its controls
-    // while the word is up. So too those of the forms below it, where they show through it.
-    Ref<Node> form;
-    for (Ref<Node> node = Ref<Node>(m_Target); node; node = node->Parent()) {
-        form = node->Get<UIFormLogic>() ? node : form;
-    }
-    if (!form) {
-        return kept;
+        // The form that the target lies in, with the pages that it holds: the player reads its texts and uses its
+        // controls while the word is up. So too those of the forms below it, where they show through it.
+        Ref<Node> form;
+        for (Ref<Node> node = Ref<Node>(m_Target); node; node = node->Parent()) {
+            form = node->Get<UIFormLogic>() ? node : form;
+        }
+        if (!form) {
+            return kept;
+        }
+        forms.push_back(form);
+        std::ranges::copy(FormsBelow(*form), std::back_inserter(forms));
+    } else {
+        // Without a target: what the word speaks of in the village, and the texts and controls of the forms below the
+        // word, which stand over the village.
+        kept = m_Picture;
+        if (kept.empty()) {
+            return kept;
+        }
+        forms = FormsBelow(GetNode());
     }
     constexpr float kHiding = 0.3f;
     const Rect screen = m_Rect_Mask->LocalRect();
@@ -263,8 +311,6 @@ std::vector<Rect> UIGuideForm::KeptClear() const
     const auto isHidden = [&](const Rect& place) {
         return std::ranges::any_of(plates, [&](const Rect& plate) { return Covers(plate, place); });
     };
-    std::vector<Ref<Node>> forms{form};
-    std::ranges::copy(FormsBelow(*form), std::back_inserter(forms));
     for (const Ref<Node>& shown : forms) {
         if (std::ranges::any_of(plates, [&](const Rect& plate) { return Covers(plate, screen); })) {
             break;
@@ -298,8 +344,9 @@ void UIGuideForm::HangWordClear(bool onlyIfCovering)
 {
     // The box hangs to the left of the finger and a little above it. Where that covers the target, or a text or a
     // control of the target's form or of a form that shows below it, it hangs in the nearest place, above or below
-    // them or to the finger's right, that covers none and lies on the screen. Without such a place it stays where it
-    // first hangs.
+    // them or to the finger's right, that covers none and lies on the screen. A word without a finger hangs across the
+    // middle, and where that covers what it speaks of in the village, or a text or control of the forms below, it
+    // hangs above, below or beside them. Without such a place it stays where it first hangs.
     const std::vector<Rect> kept = KeptClear();
     const auto covers = [&](const Rect& box) {
         return std::ranges::any_of(kept, [&](const Rect& clear) { return box.Overlaps(clear); });
@@ -315,7 +362,16 @@ void UIGuideForm::HangWordClear(bool onlyIfCovering)
         return std::clamp(x, screen.min.x + kWordMargin, std::max(screen.min.x, screen.max.x - kWordMargin - size.x));
     };
     const Vec2 anchor = m_Rect_Word->AnchoredPosition();
-    const float xs[] = {onScreenX(first.min.x), onScreenX(anchor.x + 2 * kWordLeftOfFinger)};
+    std::vector<float> xs{onScreenX(first.min.x)};
+    if (m_Target) {
+        xs.push_back(onScreenX(anchor.x + 2 * kWordLeftOfFinger));
+    } else {
+        // A word in the middle may also stand beside what it keeps clear of.
+        for (const Rect& clear : kept) {
+            xs.push_back(onScreenX(clear.max.x + kWordMargin));
+            xs.push_back(onScreenX(clear.min.x - kWordMargin - size.x));
+        }
+    }
     std::vector<float> ys{first.min.y};
     for (const Rect& clear : kept) {
         ys.push_back(clear.max.y + kWordMargin);
@@ -389,6 +445,8 @@ void UIGuideForm::OnNextGuide(bool isEnd)
 void UIGuideForm::ClearTarget()
 {
     m_Target = nullptr;
+    m_Picture.clear();
+    App().On(FramePhase::Layout).Remove(this, &UIGuideForm::FollowPicture);
     m_GuideImg->Reset();
     m_GuideImg->ClearTarget();
     GameEntry::Timer().CancelTimer(std::exchange(m_PosTimer, -1));

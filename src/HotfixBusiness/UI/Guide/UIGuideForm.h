@@ -30,11 +30,15 @@ private:
     void OnFound(Ref<Node> node);
     void PlaceFinger();
     void FollowTarget();
+    // Keeps a word without a target clear of what it speaks of in the village, as the view moves.
+    void FollowPicture();
+    // Where the village's picture of what the word speaks of lies, part by part, in the mask's space.
+    std::vector<Rect> PictureOnScreen() const;
     void SetWord();
     void HangWordClear(bool onlyIfCovering);
     std::vector<Rect> KeptClear() const;
     // The other open forms drawn below it, from the nearest down.
-    static std::vector<Ref<Node>> FormsBelow(Node& form);
+    static std::vector<Ref<Node>> FormsBelow(const Node& form);
     void OnContinueByTarget();
     void OnContinueByModel();
     void OnNextGuide(bool isEnd);
@@ -43,6 +47,8 @@ private:
 
     std::shared_ptr<GuideFormData> m_GuideFormData;
     Ref<RectNode> m_Target;
+    // Without a target: where what the word speaks of in the village is drawn, in the mask's space.
+    std::vector<Rect> m_Picture;
     int m_PosTimer = -1;
     bool m_CanContinue = false;
     Ref<PointerHandler> m_PointerHandler;
