@@ -1,5 +1,6 @@
 #include "HotfixBusiness/UI/Guide/UIGuideForm.h"
 
+#include "Engine/Animation/Skeleton.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Camera.h"
@@ -31,6 +32,12 @@ constexpr Milliseconds kFollowAfter = 400ms;
 constexpr Milliseconds kFollowEvery = 100ms;
 constexpr float kWordLeftOfFinger = 50;
 constexpr float kWordMargin = 8; // between the word box and what it keeps clear of
+// A picture that the player looks at is at least so opaque and so large; what is fainter or smaller is a shadow or a
+// mark.
+constexpr float kPictureAlpha = 0.5f;
+constexpr float kPictureSide = 48;
+// Farther than so many of its heights from where it first hangs, the word reads as another's.
+constexpr float kWordNear = 2;
 constexpr Color kUnseen{0, 0, 0, 0};
 
 // Whether a rectangle lies over the whole of another, give or take a unit.
@@ -66,6 +73,8 @@ void UIGuideForm::OnCreate()
     // anew.
     m_PointerHandler->onClickBeside.Add(this, &UIGuideForm::OnClickAny);
     m_WordHang = m_Rect_Word->Pivot();
+    m_WordSize = m_Rect_Word->Size();
+    m_TitleInset = m_WordSize - m_TxtM_Title->GetRect().Size();
 }
 
 void UIGuideForm::OnOpen(const UserData& userData)
@@ -252,7 +261,65 @@ std::vector<Ref<Node>> UIGuideForm::FormsBelow(const Node& form)
     return nodes;
 }
 
-std::vector<Rect> UIGuideForm::KeptClear() const
+std::optional<Rect> UIGuideForm::SeenOf(const RectNode& rect) const
+{
+    // What a player sees of a node: nothing under a faded group, and only what its masks let through.
+    const Node& space = *m_Rect_Mask;
+    Rect place = rect.RectIn(space);
+    if (const Ref<CanvasGroup> group = rect.Get<CanvasGroup>(); group && group->Alpha() <= 0) {
+        return std::nullopt;
+    }
+    for (Ref<Node> node = rect.Parent(); node; node = node->Parent()) {
+        if (const Ref<CanvasGroup> group = node->Get<CanvasGroup>(); group && group->Alpha() <= 0) {
+            return std::nullopt;
+        }
+        if (node->Get<RectMask>() || node->Get<Mask>()) {
+            const Rect port = node.As<RectNode>()->RectIn(space);
+            place = {glm::max(place.min, port.min), glm::min(place.max, port.max)};
+        }
+    }
+    if (place.Width() <= 0 || place.Height() <= 0) {
+        return std::nullopt;
+    }
+    return place;
+}
+
+std::vector<Rect> UIGuideForm::PicturesOf(const Node& form) const
+{
+    // What the player looks at on the form while the word speaks of it: the figures that stand on it, each in its
+    // box, and the pictures drawn whole, such as the ship of an empty line-up or its open place. The plates that are
+    // stretched under texts and controls are none, nor what is part of a control, which is kept clear of already.
+    std::vector<Rect> pictures;
+    const Rect screen = m_Rect_Mask->LocalRect();
+    const auto add = [&](const RectNode& rect) {
+        const std::optional<Rect> place = SeenOf(rect);
+        if (place && place->Width() >= kPictureSide && place->Height() >= kPictureSide && !Covers(*place, screen)) {
+            pictures.push_back(*place);
+        }
+    };
+    for (const Ref<SkeletonGraphic>& figure : form.GetAllInChildren<SkeletonGraphic>()) {
+        if (!figure->IsRunning() || figure->Alpha() < kPictureAlpha) {
+            continue;
+        }
+        // The rig is drawn around a point; the figure's box is the first one around it that has a size.
+        for (Ref<Node> node = Ref<Node>(&figure->GetNode()); node && node.Get() != &form; node = node->Parent()) {
+            if (const Ref<RectNode> box = node.As<RectNode>(); box && box->Width() > 0 && box->Height() > 0) {
+                add(*box);
+                break;
+            }
+        }
+    }
+    for (const Ref<Image>& image : form.GetAllInChildren<Image>()) {
+        const SpritePtr& sprite = image->GetSprite();
+        if (image->IsRunning() && sprite && sprite->border == Vec4(0) && image->Alpha() >= kPictureAlpha &&
+            !image->GetNode().GetInParents<Button>()) {
+            add(image->GetRect());
+        }
+    }
+    return pictures;
+}
+
+std::vector<Rect> UIGuideForm::KeptClear(bool withPictures) const
 {
     const Node& space = *m_Rect_Mask;
     std::vector<Ref<Node>> forms;
@@ -275,6 +342,9 @@ std::vector<Rect> UIGuideForm::KeptClear() const
         }
         forms.push_back(form);
         std::ranges::copy(FormsBelow(*form), std::back_inserter(forms));
+        if (withPictures) {
+            std::ranges::copy(PicturesOf(*form), std::back_inserter(kept));
+        }
     } else {
         // Without a target: what the word speaks of in the village, and the texts and controls of the forms below the
         // word, which stand over the village.
@@ -286,26 +356,7 @@ std::vector<Rect> UIGuideForm::KeptClear() const
     }
     constexpr float kHiding = 0.3f;
     const Rect screen = m_Rect_Mask->LocalRect();
-    // What a player sees of a node: nothing under a faded group, and only what its masks let through.
-    const auto seen = [&](const RectNode& rect) -> std::optional<Rect> {
-        Rect place = rect.RectIn(space);
-        if (const Ref<CanvasGroup> group = rect.Get<CanvasGroup>(); group && group->Alpha() <= 0) {
-            return std::nullopt;
-        }
-        for (Ref<Node> node = rect.Parent(); node; node = node->Parent()) {
-            if (const Ref<CanvasGroup> group = node->Get<CanvasGroup>(); group && group->Alpha() <= 0) {
-                return std::nullopt;
-            }
-            if (node->Get<RectMask>() || node->Get<Mask>()) {
-                const Rect port = node.As<RectNode>()->RectIn(space);
-                place = {glm::max(place.min, port.min), glm::min(place.max, port.max)};
-            }
-        }
-        if (place.Width() <= 0 || place.Height() <= 0) {
-            return std::nullopt;
-        }
-        return place;
-    };
+    const auto seen = [this](const RectNode& rect) { return SeenOf(rect); };
     // The plates of the forms above hide what lies wholly under one of them.
     std::vector<Rect> plates;
     const auto isHidden = [&](const Rect& place) {
@@ -340,60 +391,119 @@ std::vector<Rect> UIGuideForm::KeptClear() const
     return kept;
 }
 
+std::vector<Vec2> UIGuideForm::NarrowerWords() const
+{
+    // The word's box drawn narrower, its text broken into more lines, down to three fifths of its width; each as
+    // tall as its lines need, and no wider than they need, so that the last line is not left with a word alone.
+    const TextBlock& text = m_TxtM_Title->Block();
+    std::vector<Vec2> sizes;
+    for (const float part : {1.0f, 0.8f, 0.6f}) {
+        float wide = std::min(m_WordSize.x * part - m_TitleInset.x, std::ceil(text.PreferredSize().x));
+        const float height = text.PreferredHeight(wide);
+        float narrow = wide / 2;
+        while (wide - narrow > 1) {
+            const float middle = (wide + narrow) / 2;
+            (text.PreferredHeight(middle) > height ? narrow : wide) = middle;
+        }
+        const Vec2 size = glm::ceil(Vec2{wide, height}) + m_TitleInset;
+        if (size.x < m_WordSize.x - 1 && std::ranges::find(sizes, size) == sizes.end()) {
+            sizes.push_back(size);
+        }
+    }
+    return sizes;
+}
+
 void UIGuideForm::HangWordClear(bool onlyIfCovering)
 {
     // The box hangs to the left of the finger and a little above it. Where that covers the target, or a text or a
-    // control of the target's form or of a form that shows below it, it hangs in the nearest place, above or below
-    // them or to the finger's right, that covers none and lies on the screen. A word without a finger hangs across the
-    // middle, and where that covers what it speaks of in the village, or a text or control of the forms below, it
-    // hangs above, below or beside them. Without such a place it stays where it first hangs.
-    const std::vector<Rect> kept = KeptClear();
-    const auto covers = [&](const Rect& box) {
+    // control of the target's form or of a form that shows below it, or a figure or picture of the target's form, it
+    // hangs in the nearest place, above or below them or to the finger's right, that covers none and lies on the
+    // screen. Where there is none, a narrower box, with more lines, may stand there or beside them. A word without a
+    // finger hangs across the middle, and where that covers what it speaks of in the village, or a text or control of
+    // the forms below, it hangs above, below or beside them. Where no place leaves a target's pictures in view, the box
+    // looks for one that leaves the rest; without such a place it stays where it first hangs.
+    const std::vector<Rect> all = KeptClear(true);
+    const auto covers = [](const std::vector<Rect>& kept, const Rect& box) {
         return std::ranges::any_of(kept, [&](const Rect& clear) { return box.Overlaps(clear); });
     };
-    if (onlyIfCovering && !covers(m_Rect_Word->RectIn(*m_Rect_Mask))) {
+    if (onlyIfCovering && !covers(all, m_Rect_Word->RectIn(*m_Rect_Mask))) {
         return;
     }
-    m_Rect_Word->SetPivot(m_WordHang);
     const Rect screen = m_Rect_Mask->LocalRect();
-    const Rect first = m_Rect_Word->RectIn(*m_Rect_Mask);
-    const Vec2 size = first.Size();
-    const auto onScreenX = [&](float x) {
-        return std::clamp(x, screen.min.x + kWordMargin, std::max(screen.min.x, screen.max.x - kWordMargin - size.x));
-    };
     const Vec2 anchor = m_Rect_Word->AnchoredPosition();
-    std::vector<float> xs{onScreenX(first.min.x)};
-    if (m_Target) {
-        xs.push_back(onScreenX(anchor.x + 2 * kWordLeftOfFinger));
-    } else {
-        // A word in the middle may also stand beside what it keeps clear of.
+    // The nearest place for a box of that size, from where it first hangs.
+    struct Place {
+        Vec2 shift; // from where it first hangs
+        float distance;
+    };
+    const auto nearestClear = [&](const std::vector<Rect>& kept, Vec2 size, bool beside) -> std::optional<Place> {
+        m_Rect_Word->SetPivot(m_WordHang);
+        m_Rect_Word->SetSize(size);
+        const Rect first = m_Rect_Word->RectIn(*m_Rect_Mask);
+        const auto onScreenX = [&](float x) {
+            return std::clamp(x, screen.min.x + kWordMargin,
+                              std::max(screen.min.x, screen.max.x - kWordMargin - size.x));
+        };
+        std::vector<float> xs{onScreenX(first.min.x)};
+        if (m_Target) {
+            xs.push_back(onScreenX(anchor.x + 2 * kWordLeftOfFinger));
+        }
+        if (!m_Target || beside) {
+            // It may also stand beside what it keeps clear of.
+            for (const Rect& clear : kept) {
+                xs.push_back(onScreenX(clear.max.x + kWordMargin));
+                xs.push_back(onScreenX(clear.min.x - kWordMargin - size.x));
+            }
+        }
+        std::vector<float> ys{first.min.y};
         for (const Rect& clear : kept) {
-            xs.push_back(onScreenX(clear.max.x + kWordMargin));
-            xs.push_back(onScreenX(clear.min.x - kWordMargin - size.x));
+            ys.push_back(clear.max.y + kWordMargin);
+            ys.push_back(clear.min.y - kWordMargin - size.y);
         }
-    }
-    std::vector<float> ys{first.min.y};
-    for (const Rect& clear : kept) {
-        ys.push_back(clear.max.y + kWordMargin);
-        ys.push_back(clear.min.y - kWordMargin - size.y);
-    }
-    std::optional<Vec2> best;
-    float bestDistance = 0;
-    for (const float x : xs) {
-        for (const float y : ys) {
-            const Rect box{{x, y}, Vec2{x, y} + size};
-            if (box.min.y < screen.min.y + kWordMargin || box.max.y > screen.max.y - kWordMargin) {
-                continue;
-            }
-            const float distance = std::abs(x - first.min.x) + std::abs(y - first.min.y);
-            if (!covers(box) && (!best || distance < bestDistance)) {
-                best = box.min;
-                bestDistance = distance;
+        std::optional<Vec2> best;
+        float bestDistance = 0;
+        for (const float x : xs) {
+            for (const float y : ys) {
+                const Rect box{{x, y}, Vec2{x, y} + size};
+                if (box.min.y < screen.min.y + kWordMargin || box.max.y > screen.max.y - kWordMargin) {
+                    continue;
+                }
+                const float distance = std::abs(x - first.min.x) + std::abs(y - first.min.y);
+                if (!covers(kept, box) && (!best || distance < bestDistance)) {
+                    best = box.min;
+                    bestDistance = distance;
+                }
             }
         }
+        return best ? std::optional(Place{*best - first.min, bestDistance}) : std::nullopt;
+    };
+    std::optional<Place> place = nearestClear(all, m_WordSize, false);
+    if (m_Target && (!place || place->distance > kWordNear * m_WordSize.y)) {
+        // Far from the finger, or nowhere, a narrower box may stand nearer.
+        Vec2 size = m_WordSize;
+        for (const Vec2& narrower : NarrowerWords()) {
+            if (const std::optional<Place> there = nearestClear(all, narrower, true);
+                there && (!place || there->distance < place->distance)) {
+                place = there;
+                size = narrower;
+            }
+        }
+        if (!place) {
+            place = nearestClear(KeptClear(false), m_WordSize, false);
+        } else {
+            nearestClear({}, size, false);
+        }
     }
-    const Vec2 at = best.value_or(Vec2(xs[0], first.min.y));
-    m_Rect_Word->SetPivot(m_Rect_Word->Pivot() - (at - first.min) / glm::max(m_Rect_Word->Size(), Vec2(1)));
+    std::optional<Vec2> shift = place ? std::optional(place->shift) : std::nullopt;
+    if (!shift) {
+        // It stays where it first hangs, on the screen.
+        nearestClear({}, m_WordSize, false);
+        const Rect first = m_Rect_Word->RectIn(*m_Rect_Mask);
+        const float x = std::clamp(first.min.x, screen.min.x + kWordMargin,
+                                   std::max(screen.min.x, screen.max.x - kWordMargin - first.Width()));
+        shift = Vec2(x - first.min.x, 0);
+    }
+    m_Rect_Word->SetPivot(m_WordHang - *shift / glm::max(m_Rect_Word->Size(), Vec2(1)));
 }
 
 Ref<Button> UIGuideForm::TargetButton() const

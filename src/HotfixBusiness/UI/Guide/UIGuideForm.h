@@ -36,7 +36,14 @@ private:
     std::vector<Rect> PictureOnScreen() const;
     void SetWord();
     void HangWordClear(bool onlyIfCovering);
-    std::vector<Rect> KeptClear() const;
+    // Sizes of the word's box narrower than its own, as its text needs them.
+    std::vector<Vec2> NarrowerWords() const;
+    // With its pictures, what the word keeps clear of also takes in the figures and pictures of the target's form.
+    std::vector<Rect> KeptClear(bool withPictures) const;
+    // The figures and pictures drawn whole on a form, in the mask's space, as far as they show.
+    std::vector<Rect> PicturesOf(const Node& form) const;
+    // What shows of a node in the mask's space: nothing under a faded group, and only what its masks let through.
+    std::optional<Rect> SeenOf(const RectNode& rect) const;
     // The other open forms drawn below it, from the nearest down.
     static std::vector<Ref<Node>> FormsBelow(const Node& form);
     void OnContinueByTarget();
@@ -55,6 +62,9 @@ private:
     Ref<GuideImage> m_GuideImg;
     // Where the word box hangs from its point, as the form is made.
     Vec2 m_WordHang{0.5f};
+    // Its size as the form is made, and how much wider and taller it is than its text.
+    Vec2 m_WordSize{0};
+    Vec2 m_TitleInset{0};
     // Ends the search for the target with the opening.
     CancellationSource m_Search;
 };
