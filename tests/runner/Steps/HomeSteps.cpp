@@ -296,6 +296,7 @@ struct Plot {
     std::string name;
     Rect world;
     bool isFrame = false;
+    std::string light; // the guide light's name, which is its building's type, for a frame and its count
 };
 
 std::vector<Plot> ShownPlots()
@@ -309,10 +310,10 @@ std::vector<Plot> ShownPlots()
         const Node& node = entity->GetNode();
         if (Contains(asset, "Player/Frame01")) {
             if (const auto frame = DrawnSprite(node, "Frame")) {
-                plots.push_back({"the frame " + node.Name(), *frame, true});
+                plots.push_back({"the frame " + node.Name(), *frame, true, node.Name()});
             }
             if (const auto count = DrawnSprite(node, "Payment/Back")) {
-                plots.push_back({"the count of the frame " + node.Name(), *count});
+                plots.push_back({"the count of the frame " + node.Name(), *count, false, node.Name()});
             }
         } else if (Contains(asset, "/Home/build/")) {
             if (const auto pad = DrawnSprite(node, "Pad")) {
@@ -346,28 +347,81 @@ const Condition
                         return Listed(faults, plots.size());
                     });
 
-// Whether each plot is drawn whole and uncovered, or out of sight.
-Verdict JudgePlots()
+// The screen above the panel at its foot: what lies wholly behind that panel is out of sight, as what lies off the
+// screen.
+Rect Sight()
 {
-    // What lies wholly behind the panel at the foot is out of sight, as what lies off the screen.
     Rect screen{Vec2(0), Screen::Size()};
     if (const Ref<RectNode> foot = FindTarget("UIMainForm#Rect_Bottom").As<RectNode>()) {
         const Rect local = foot->LocalRect();
         screen.min.y = std::max(foot->LocalToScreen(local.min).y, foot->LocalToScreen(local.max).y);
     }
+    return screen;
+}
+
+// What keeps a plot that is drawn in sight from being read: the screen's edge or a control of the main form over it.
+std::optional<std::string> FaultOf(const Plot& plot, const Rect& drawn, const Rect& sight)
+{
+    const bool isWhole =
+        glm::all(glm::greaterThanEqual(drawn.min, sight.min)) && glm::all(glm::lessThanEqual(drawn.max, sight.max));
+    if (!isWhole) {
+        return plot.name + " is cut by the screen's edge";
+    }
+    if (const auto control = ControlOver(drawn)) {
+        return plot.name + " is drawn under " + *control;
+    }
+    return std::nullopt;
+}
+
+// Whether each plot is drawn whole and uncovered, or out of sight.
+Verdict JudgePlots()
+{
+    const Rect sight = Sight();
     const std::vector<Plot> plots = ShownPlots();
     std::vector<std::string> faults;
     for (const Plot& plot : plots) {
         const Rect drawn = ScreenRect(plot.world);
-        if (!drawn.Overlaps(screen)) {
+        if (!drawn.Overlaps(sight)) {
             continue;
         }
-        const bool isWhole = glm::all(glm::greaterThanEqual(drawn.min, screen.min)) &&
-                             glm::all(glm::lessThanEqual(drawn.max, screen.max));
-        if (!isWhole) {
-            faults.push_back(plot.name + " is cut by the screen's edge");
-        } else if (const auto control = ControlOver(drawn)) {
-            faults.push_back(plot.name + " is drawn under " + *control);
+        if (auto fault = FaultOf(plot, drawn, sight)) {
+            faults.push_back(std::move(*fault));
+        }
+    }
+    return Listed(faults, plots.size());
+}
+
+// Whether the frame of that guide light and the count below it are drawn whole and uncovered, also by the nodes named,
+// such as the parts of a form that stands over the village.
+Verdict JudgeLight(const std::string& light, const std::vector<std::string>& over)
+{
+    const Rect sight = Sight();
+    std::vector<Plot> plots = ShownPlots();
+    std::erase_if(plots, [&light](const Plot& plot) { return plot.light != light; });
+    std::vector<std::string> faults;
+    for (const bool isFrame : {true, false}) {
+        if (std::ranges::none_of(plots, [isFrame](const Plot& plot) { return plot.isFrame == isFrame; })) {
+            faults.push_back(fmt::format("the {} of the frame {} is not shown", isFrame ? "picture" : "count", light));
+        }
+    }
+    for (const Plot& plot : plots) {
+        const Rect drawn = ScreenRect(plot.world);
+        if (auto fault = FaultOf(plot, drawn, sight)) {
+            faults.push_back(std::move(*fault));
+            continue;
+        }
+        for (const std::string& target : over) {
+            const Ref<RectNode> node = FindTarget(target).As<RectNode>();
+            if (!node) {
+                faults.push_back(target + " is not shown");
+                continue;
+            }
+            const Rect local = node->LocalRect();
+            const Vec2 a = node->LocalToScreen(local.min);
+            const Vec2 b = node->LocalToScreen(local.max);
+            if (drawn.Overlaps(Rect{glm::min(a, b), glm::max(a, b)})) {
+                faults.push_back(plot.name + " is drawn under " + target);
+            }
         }
     }
     return Listed(faults, plots.size());
@@ -479,6 +533,23 @@ const Condition kOffVillage("off village TARGET frame KIND|pad BUILDING|field|tr
                                 }
                                 return Verdict{true, fmt::format("it lies over no part of {}", name)};
                             });
+
+const Condition kLightInSight("light NAME in sight [TARGET...]",
+                              "The frame of that guide light (named by its building's type, such as 11 for the "
+                              "lumberyard) and the count of wood paid below it are drawn wholly on the screen above "
+                              "the panel at its foot, under no button of the main form and none of its bars, and "
+                              "under none of the targets.",
+                              [](Run&, Words& words) {
+                                  const std::string light = words.Text();
+                                  if (!words.Take("in sight")) {
+                                      throw FormatError("\"in sight\" is missing");
+                                  }
+                                  std::vector<std::string> over;
+                                  while (!words.IsEmpty()) {
+                                      over.push_back(words.Text());
+                                  }
+                                  return JudgeLight(light, over);
+                              });
 
 const Condition
     kInTheOpen("character in the open",
