@@ -17,7 +17,9 @@ template Root/Customs
   Camera | CameraComponent
     CameraBattle
       Camera at=0,15,-2 rotate=80,0,0 | Camera fieldOfView=80 far=200 clearColor=sky hiddenLayers=[5 11] | CameraBrain
-      VirtualCamera at=0,15,-2 rotate=80,0,0 | VirtualCamera fieldOfView=80 followOffset=0,15,-2 trackedOffset=0,12.5,-8.5
+      # It frames a point a little below the ship. A page draws it back, and the ship then stands in the middle of the
+      # strip above the page, with room below it for the camp beside it and above the task bar.
+      VirtualCamera at=0,15,-2 rotate=80,0,0 | VirtualCamera fieldOfView=80 followOffset=0,15,-2 trackedOffset=0,12.5,-9.5
     # It stays at the origin, as the home's map streams around the camera's local position. It looks a little below the
     # character, which then stands in the middle of what the bars at the top and the task and buttons at the foot leave:
     # further below, the buildings and store spots above the character went under the bars and the More button.

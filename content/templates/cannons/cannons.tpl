@@ -11,21 +11,22 @@ form UISideCannon_UnfoldForm
     Rect_Select size=280,0
       Mark at=0,-44 size=120,8 | Image sprite=Common/rounded color=yellow borderScale=0.2 touch=false
 
-# The pages of the ship tab hang from a point that slides up by 100 as they appear.
+# The pages of the ship tab hang from a point that slides up by 100 as they appear. The ship's page stands as low as
+# the heroes' page, below the task bar and the buttons beside it, which leaves the battle above it a taller strip.
 form UISideCannon_MainForm
   bind Btn_UP Btn_SideCannon Btn_Evolve Btn_ViewAttri Img_Arrow TxtM_Num Rect_InitSideCannonPanel Rect_IntensifierPanel \
        Btn_LinShi1 Btn_LinShi2 Btn_LinShi3
-  Main: Window at=0,-58 size=750,620 ribbon=none close=false
-    Dock top-left size=330,250 | Image sprite=Common/rounded color=sky borderScale=1.2 touch=false
-      Ship at=0,14 size=260,234 | Icon sprite=Launcher/title_ship
+  Main: Window at=0,-76 size=750,584 ribbon=none close=false
+    Dock top-left size=330,232 | Image sprite=Common/rounded color=sky borderScale=1.2 touch=false
+      Ship at=0,12 size=240,216 | Icon sprite=Launcher/title_ship
       Power: Counter bottom at=-22,8 size=220,46 icon=Common/icon_power text=123.5K
         ~Label name=TxtM_Num
       Btn_ViewAttri: RoundButton bottom-right at=-4,2 size=64 glyph=search
       Img_Arrow size=30 inactive | Icon sprite=Common/jt2
-    Cannons: Panel look=inset top-right size=338,250
+    Cannons: Panel look=inset top-right size=338,232
       Title: Plaque top at=0,-22 size=260,44 key=Cannon_Kind_Cannons
       Rect_InitSideCannonPanel: CannonSlots top at=0,-88
-    Intensifiers: Panel look=inset top at=0,-272 size=*,164
+    Intensifiers: Panel look=inset top at=0,-252 size=*,146
       Title: Plaque top at=0,16 key=Cannon_Kind_Intensifiers
       Rect_IntensifierPanel: CannonSlots count=4 top at=0,-28
     for i,icon in 1,icon_gear 2,icon_defense 3,icon_speed

@@ -7,8 +7,10 @@
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Text/Strings.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RectNode.h"
+#include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Selectable.h"
 #include "Framework/Entity/EntityComponent.h"
 #include "HotfixBusiness/Battle/BattleComponent2.h"
@@ -30,6 +32,7 @@
 #include "HotfixBusiness/UI/Main/UIMainForm.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
+#include "HotfixFramework.Runtime/UI/UIExtension.h"
 #include "runner/Targets.h"
 #include "runner/Vocabulary.h"
 
@@ -261,7 +264,7 @@ Span BodySpan(const RoleEntity& monster)
 // What a control covers on the screen; nothing while it is not shown. The battle's guard asks for the same
 // few controls after every frame, and a search of the forms costs more than the frame itself, so a control that was
 // found is kept until it goes or hides, and one that is not shown is looked for again only every few frames.
-Area ControlArea(std::string_view target)
+Ref<RectNode> ShownControl(std::string_view target)
 {
     constexpr int64_t kFramesBetweenLooks = 10;
     struct Found {
@@ -278,16 +281,25 @@ Area ControlArea(std::string_view target)
         Time::FrameCount() - control.lookedAt >= kFramesBetweenLooks) {
         control = Found{FindTarget(target).As<RectNode>(), Time::FrameCount()};
     }
+    return control.rect && control.rect->IsActiveInHierarchy() ? control.rect : nullptr;
+}
+
+Area RectArea(const RectNode& rect)
+{
     Area area;
-    if (control.rect && control.rect->IsActiveInHierarchy()) {
-        const Rect local = control.rect->LocalRect();
-        for (const Vec2& corner : {local.min, local.max}) {
-            const Vec2 point = control.rect->LocalToScreen(corner);
-            area.x.Add(point.x);
-            area.y.Add(point.y);
-        }
+    const Rect local = rect.LocalRect();
+    for (const Vec2& corner : {local.min, local.max}) {
+        const Vec2 point = rect.LocalToScreen(corner);
+        area.x.Add(point.x);
+        area.y.Add(point.y);
     }
     return area;
+}
+
+Area ControlArea(std::string_view target)
+{
+    const Ref<RectNode> control = ShownControl(target);
+    return control ? RectArea(*control) : Area{};
 }
 
 Span ControlSpan(std::string_view target)
@@ -947,6 +959,180 @@ const Condition kShipApart(
         }
         return Verdict{seen.empty(), Format("{0}the ship from {1}", seen, Corners(Around(ship)))};
     });
+
+// The battle goes on in a strip above the ship's and the heroes' page, between the top bar with the buttons under it
+// and the task bar and the buttons that ride on the page. These are the controls about it.
+constexpr const char* kStripControls[] = {
+    "UIMainForm#PlayerInfo_Item",  "UIMainForm#PropItem_Coin",  "UIMainForm#PropItem_Diamond",
+    "UIMainForm#Btn_SevenDays",    "UIMainForm#Btn_More",       "UIFightForm#BattleProgress_Item",
+    "UIFightForm#Rect_BattleBoss", "UIFightForm#BossInfo_Item", "UIFightForm#FightTime_Item",
+    "UIFightForm#SpeedUp_Btn",     "UIMainForm#MainTaskItem_T", "UIMainForm#OfflineBtn_Item",
+    "UIMainForm#Btn_SetUp"};
+
+void Include(Area& area, const Area& more)
+{
+    if (!more.IsEmpty()) {
+        area.x.Add(more.x.bottom);
+        area.x.Add(more.x.top);
+        area.y.Add(more.y.bottom);
+        area.y.Add(more.y.top);
+    }
+}
+
+// What a control shows: its rectangle and those of the pictures and words in it, such as the name that hangs below a
+// button at the screen's edge, or the tag that stands on the task bar. Each is kept apart, as a box around them all
+// would cover the battle beside the tag as well.
+std::vector<std::pair<std::string, Area>> ShownAreas(const RectNode& control)
+{
+    std::vector<std::pair<std::string, Area>> areas{{control.Name(), RectArea(control)}};
+    for (const Ref<Graphic>& graphic : control.GetAllInChildren<Graphic>()) {
+        if (graphic->IsRunning() && graphic->Alpha() > 0 && &graphic->GetRect() != &control) {
+            areas.emplace_back(control.Name() + "/" + graphic->GetNode().Name(), RectArea(graphic->GetRect()));
+        }
+    }
+    return areas;
+}
+
+// Where the open page is drawn: around its pictures, those in a list only as far as the list shows them.
+Area PageArea(const Node& page)
+{
+    Area area;
+    for (const Ref<Graphic>& graphic : page.GetAllInChildren<Graphic>()) {
+        if (!graphic->IsRunning() || graphic->Alpha() <= 0) {
+            continue;
+        }
+        const Ref<ScrollView> list = graphic->GetNode().GetInParents<ScrollView>();
+        Include(area, RectArea(list ? list->GetRect() : graphic->GetRect()));
+    }
+    return area;
+}
+
+// Whether the page or the task bar has moved since the frame before, if that frame was seen: both slide into place as
+// a page opens.
+bool HasStripMoved(const Span& floors)
+{
+    struct Seen {
+        int64_t frame = -1;
+        Span floors;
+    };
+    static Seen before;
+    static Seen now;
+    if (Time::FrameCount() != now.frame) {
+        before = std::exchange(now, Seen{Time::FrameCount(), floors});
+    }
+    return before.frame == now.frame - 1 &&
+           (before.floors.bottom != now.floors.bottom || before.floors.top != now.floors.top);
+}
+
+// With the ship's or the heroes' page open, the player watches the fight in the strip above it: the ship, the boss and
+// the monsters that fight it or come at it, and their bars, lie there whole, clear of every control about it, and no
+// number of a hit on a monster lies on the ship. The numbers rise and fade: they are judged only while half opaque, and
+// only against the ship, for one that rises toward the top bar is on its way out.
+Verdict TestStrip()
+{
+    constexpr float kSmallShare = 0.05f;
+    const Ref<IBattleMgr> battle = FindBattle();
+    const Ref<UIMainForm> main = UIMainForm::Find();
+    const Ref<UISubView> page = main ? main->SubForm() : nullptr;
+    const bool isFocusReturning = IsFocusReturning(battle);
+    if (!battle || !battle->IsEnter || !page || !UIExtension::HasUIForm(UIFormId::UIFightForm) ||
+        !UIHelper::OnlyMainForm() || FindTarget("UIFlyForm#LoadingScene") ||
+        (battle->BattleState != EBattleState::Fight && battle->BattleState != EBattleState::BossFight)) {
+        return Verdict{true, "no battle above a page"};
+    }
+    const Area pageArea = PageArea(page->GetNode());
+    const Area task = ControlArea("UIMainForm#MainTaskItem_T");
+    if (HasStripMoved(Span{pageArea.y.top, task.y.bottom}) ||
+        GameEntry::Camera().BattleVirtualCamera->FollowOffset() != Constant::BattleDefine::CameraOffsetHeight) {
+        return Verdict{true, "the page opens"};
+    }
+    if (isFocusReturning) {
+        return Verdict{true, "the camera returns to the ship"};
+    }
+    const Ref<PlayerShipEntity> ship = Ctrl<RoleCtrl>().GetPlayerShipEntity();
+    if (!ship) {
+        return Verdict{true, "no ship"};
+    }
+    std::vector<std::pair<std::string, Area>> controls;
+    for (const char* name : kStripControls) {
+        if (const Ref<RectNode> control = ShownControl(name)) {
+            std::ranges::move(ShownAreas(*control), std::back_inserter(controls));
+        }
+    }
+    const Vec2 screen = Screen::Size();
+    const float floor = pageArea.IsEmpty() ? 0 : pageArea.y.top;
+    // What hides some of the area, if anything.
+    const auto hiding = [&](const Area& area) -> std::string {
+        if (area.y.bottom < floor) {
+            return "the page";
+        }
+        if (area.x.bottom < 0 || area.x.top > screen.x || area.y.top > screen.y) {
+            return "the edge of the screen";
+        }
+        for (const auto& [name, control] : controls) {
+            if (area.Overlaps(control)) {
+                return Format("{0} from {1}", name, Corners(control));
+            }
+        }
+        return "";
+    };
+    std::string seen;
+    const auto judge = [&](const std::string& what, const Area& area) {
+        if (const std::string hider = area.IsEmpty() ? "" : hiding(area); !hider.empty()) {
+            seen += Format("{0} from {1} under {2}, ", what, Corners(area), hider);
+        }
+    };
+    const auto judgeRole = [&](const std::string& what, const RoleEntity& role) {
+        judge(what, DrawnArea(role.GetNode()));
+        judge(what + "'s bar", BarArea(role));
+    };
+    judgeRole("the ship", *ship);
+    int monsters = 0;
+    for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
+        if (monster->IsDead()) {
+            continue;
+        }
+        const Vec3 apart = monster->GetNode().Position() - ship->GetNode().Position();
+        const bool isInReach =
+            apart.x * apart.x + apart.z * apart.z <= ship->GetAtkRangeSqr(monster->BeAttackDistance());
+        const Ref<MonsterEntity> figure = monster.As<MonsterEntity>();
+        const Ref<GroupMonster> group = figure ? figure->DataMonster().Group : nullptr;
+        const bool isComing = group && group->State() == EGroupMonsterState::Chasing;
+        if (id == battle->BossEntityId || isInReach || isComing) {
+            ++monsters;
+            judgeRole(Format("{0} {1} ({2}) at {3},{4}", id == battle->BossEntityId ? "the boss" : "monster", id,
+                             figure ? figure->Shape().Id : 0, RoundToInt(monster->GetNode().LocalPosition().x),
+                             RoundToInt(monster->GetNode().LocalPosition().z)),
+                      *monster);
+        }
+    }
+    std::vector<Picture> cover = DrawnPictures(ship->GetNode());
+    if (const Area bar = BarArea(*ship); !bar.IsEmpty()) {
+        cover.push_back(PictureOf(bar));
+    }
+    for (const ShownText& text : ShownTexts()) {
+        if (!text.owner || text.owner->RoleType() != ERoleType::Monster) {
+            continue;
+        }
+        const std::array<Picture, 1> letters{PictureOf(text.area)};
+        if (const float share = CoveredShare(letters, cover); share > kSmallShare) {
+            seen +=
+                Format("\"{0}\" from {1} {2}% over the ship, ", text.text, Corners(text.area), RoundToInt(100 * share));
+        }
+    }
+    return Verdict{seen.empty(),
+                   Format("{0}: {1}{2} monsters in the fight, the strip from {3}, the ship at {4},{5}",
+                          battle->BattleState == EBattleState::BossFight ? "at the boss" : "at the camps", seen,
+                          monsters, RoundToInt(floor), RoundToInt(ship->GetNode().LocalPosition().x),
+                          RoundToInt(ship->GetNode().LocalPosition().z))};
+}
+
+const Condition kStrip("battle strip",
+                       "With the ship's or the heroes' page open, the ship, the boss and the monsters that the ship "
+                       "fights or that come at it, as drawn, and their health bars, lie wholly above the page, inside "
+                       "the screen and under no control about the strip; no combat text on a monster lies over the "
+                       "ship or its bar.",
+                       [](Run&, Words&) { return TestStrip(); });
 
 const Condition kMeasures[] = {
     Measure("battle level", "The main line's level in play.",

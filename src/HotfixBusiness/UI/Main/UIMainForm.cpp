@@ -35,9 +35,12 @@ constexpr float kAdaptiveDefaultY = 261;
 constexpr float kAdaptiveDefaultShipY = 826;
 constexpr float kAdaptiveDefaultHeroY = 808;
 constexpr Milliseconds kAdaptiveSlides = 200ms;
-// Above a page the offline rewards stand beside the automatic furnace, clear of the battle's speed button.
+// Above a page the offline rewards stand beside the automatic furnace, clear of the battle's speed button, and both
+// come down to the task bar's height, their names just above the page, to leave the battle in the strip its height.
 constexpr Vec2 kOfflineInColumn{0, -46};
-constexpr Vec2 kOfflineInRow{-104, -162};
+constexpr Vec2 kOfflineInRow{-104, -200};
+constexpr Vec2 kAutoInColumn{0, 46};
+constexpr Vec2 kAutoInRow{0, 8};
 constexpr float kFadeInSeconds = 0.5f;
 
 bool IsUnlocked(EFunctionUnlockID function, bool showPrompt)
@@ -295,6 +298,9 @@ void UIMainForm::ResetAdapterPos(float posy)
     const Ref<RectNode> offline = OfflineBtn();
     Tweens::Kill(offline);
     Tweens::AnchorMove(offline, posy == kAdaptiveDefaultY ? kOfflineInColumn : kOfflineInRow, kAdaptiveSlides);
+    const Ref<RectNode> autoFurnace = FurnaceAutoBtn();
+    Tweens::Kill(autoFurnace);
+    Tweens::AnchorMove(autoFurnace, posy == kAdaptiveDefaultY ? kAutoInColumn : kAutoInRow, kAdaptiveSlides);
 }
 
 } // namespace Vantor
