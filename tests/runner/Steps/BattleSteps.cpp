@@ -6,6 +6,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Label.h"
@@ -17,6 +18,7 @@
 #include "HotfixBusiness/Battle/Control/DropCtrl.h"
 #include "HotfixBusiness/Battle/Control/FocusCtrl.h"
 #include "HotfixBusiness/Battle/Control/TimeCtrl.h"
+#include "HotfixBusiness/Battle/Flow/BattleFlowState.h"
 #include "HotfixBusiness/Battle/Role/MonsterEntity.h"
 #include "HotfixBusiness/Battle/Role/RoleCtrl.h"
 #include "HotfixBusiness/Battle/Spawn/GroupMonster.h"
@@ -106,34 +108,64 @@ const Condition kState("battle state NAME", "Its state, such as NFight or DFail.
     return Verdict{words.Text() == name, name};
 });
 
-// The main line's failures that this process has seen since it first asked, as "level 3: sunk".
-std::vector<std::string>& Defeats()
+// A failure of the main line, as "level 8: sunk by a camp at 6:40" (the client's time since it started).
+struct Defeat {
+    std::string seen;
+    // Sunk outside a boss fight, before the level was full: its progress is lost, and its camps must be cleared anew.
+    bool costsProgress = false;
+};
+
+// The main line's failures that this process has seen since it first asked.
+std::vector<Defeat>& Defeats()
 {
-    static std::vector<std::string> defeats;
+    static std::vector<Defeat> defeats;
     static bool isListening = false;
     if (!isListening && Components::Find<BattleComponent2>()) {
         isListening = true;
         GameEntry::Event().Subscribe<BattleMainFailEventArgs>(
             &GameEntryBusiness::Battle2(), [](const BattleMainFailEventArgs& e) {
                 const Ref<IBattleMgr> battle = GameEntryBusiness::Battle2().NormalBattle();
-                defeats.push_back(Format("level {0}: {1}", battle ? battle->BattleMainCfg->Id : 0,
-                                         e.IsPlayerDead ? "sunk" : "out of time"));
+                // The main line may have taken the failure first; it keeps whether the failure came in a boss fight.
+                const bool isInBossFight =
+                    battle && (battle->IsFightBoss() || (battle->BattleState == EBattleState::Fail &&
+                                                         battle->BattleFsm->GetData<bool>(BattleData::IsBoss)));
+                // A full level keeps its progress, so that the boss can still be called.
+                const bool isFull = battle && battle->BattleMainIsMaxProgress();
+                const std::string how = !e.IsPlayerDead ? "out of time"
+                                        : isInBossFight ? "sunk by the boss"
+                                        : isFull        ? "sunk by a camp with the boss to call"
+                                                        : "sunk by a camp";
+                const auto since = static_cast<int64_t>(Time::UnscaledNow());
+                defeats.push_back({Format("level {0}: {1} at {2}:{3:D2}", battle ? battle->BattleMainCfg->Id : 0, how,
+                                          since / 60, since % 60),
+                                   e.IsPlayerDead && !isInBossFight && !isFull});
             });
     }
     return defeats;
 }
 
+// Counts the failures that `counts` picks, and lists them all.
+Verdict CountDefeats(Words& words, const std::function<bool(const Defeat&)>& counts)
+{
+    const std::vector<Defeat>& defeats = Defeats();
+    Verdict verdict = Verdict::Of(static_cast<double>(std::ranges::count_if(defeats, counts)), words);
+    verdict.seen = "none";
+    for (size_t i = 0; i < defeats.size(); ++i) {
+        verdict.seen = i == 0 ? defeats[i].seen : verdict.seen + ", " + defeats[i].seen;
+    }
+    return verdict;
+}
+
 const Condition kDefeats("battle defeats [OP] N",
                          "The main line's, sunk or out of time, since the first time that this was asked.",
-                         [](Run&, Words& words) {
-                             const std::vector<std::string>& defeats = Defeats();
-                             Verdict verdict = Verdict::Of(static_cast<double>(defeats.size()), words);
-                             verdict.seen = "none";
-                             for (size_t i = 0; i < defeats.size(); ++i) {
-                                 verdict.seen = i == 0 ? defeats[i] : verdict.seen + ", " + defeats[i];
-                             }
-                             return verdict;
-                         });
+                         [](Run&, Words& words) { return CountDefeats(words, [](const Defeat&) { return true; }); });
+
+const Condition kCampDefeats("battle defeats by camps [OP] N",
+                             "Those of them that sank the ship among the camps of a level not yet full, whose "
+                             "progress it lost; not those in a boss fight, nor after it with the boss to call.",
+                             [](Run&, Words& words) {
+                                 return CountDefeats(words, [](const Defeat& each) { return each.costsProgress; });
+                             });
 
 // Screen pixels, Y up.
 struct Span {
