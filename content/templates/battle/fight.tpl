@@ -98,15 +98,13 @@ piece HpBar type=1 width=96 height=14
   Rect_HPTxt top at=0,24 size=200,26 inactive
     Label fill | Number size=22 text="1.2K / 2K"
 
-# The texts are taken in turn, and each of four in a row starts in a corner of its own around the point hit, so that
-# hits that land together read as so many numbers rather than one smear. The rows lie further apart than a text
-# rises, so that one started below an older one never reaches it.
+# The texts are taken in turn, and each of four in a row has a place of its own around the point hit, which its clips
+# give it, so that hits that land together read as so many numbers.
 piece FlyText turn=0
   self size=240,60 | DamageText
   bind DamageText: NewAnim_Hurt=Rect_Box Rect_Box TxtM_Num=Rect_Box/Label
-  Rect_Box at=${55 if turn % 2 else -55},${-30 if turn % 4 >= 2 else 45} size=240,60 \
-      | CanvasGroup | Animator clips=DamageText
-    Label fill | Outlined size=34 text=1234
+  Rect_Box size=240,60 | CanvasGroup | Animator clips=DamageText${turn % 4}
+    Label fill | Outlined size=26 text=1234
 
 form UIFight_HUDUIForm
   bind Rect_HPBox Rect_NormalBattle Rect_HPPool Rect_Damage Rect_DamagePool Rect_FlyIcon Rect_FlyIconPool

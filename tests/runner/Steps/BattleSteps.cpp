@@ -1166,6 +1166,60 @@ const Condition kStrip("battle strip",
                        "ship or its bar.",
                        [](Run&, Words&) { return TestStrip(); });
 
+// The health bars shown, each as drawn: the ship's turns with it.
+std::vector<std::pair<const RoleEntity*, Picture>> BarPictures()
+{
+    std::vector<std::pair<const RoleEntity*, Picture>> bars;
+    for (const Ref<UIHPBar>& bar : App().GetScene().FindAll<UIHPBar>()) {
+        if (!bar->IsRunning() || !bar->BindTarget) {
+            continue;
+        }
+        const RectNode& rect = bar->GetRect();
+        const Rect local = rect.LocalRect();
+        const Vec2 corners[] = {local.min, {local.max.x, local.min.y}, local.max, {local.min.x, local.max.y}};
+        Picture picture;
+        for (int corner = 0; corner < 4; ++corner) {
+            picture[corner] = rect.LocalToScreen(corners[corner]);
+        }
+        bars.emplace_back(bar->BindTarget.Get(), picture);
+    }
+    return bars;
+}
+
+// A number read over a health bar hides the health that the bar shows, and the bar cuts through its letters: the
+// ship's numbers, which rise beside it where the monsters strike, as much as the monsters'. As over the ship, a
+// twentieth of a number's line is let be.
+const Condition kTextsOffBars(
+    "battle texts off bars",
+    "No combat text, while it is at least half opaque, lies with more than a small share of its line over a health "
+    "bar: its own role's, a monster's or the ship's.",
+    [](Run&, Words&) {
+        constexpr float kSmallShare = 0.05f;
+        if (!FindBattle() || !FindBattle()->IsEnter) {
+            return Verdict{true, "the battle is not in view"};
+        }
+        const auto whose = [](const RoleEntity& role) {
+            return role.RoleType() == ERoleType::Monster ? "a monster's" : "the ship's";
+        };
+        const std::vector<std::pair<const RoleEntity*, Picture>> bars = BarPictures();
+        std::string seen;
+        for (const ShownText& text : ShownTexts()) {
+            if (!text.owner) {
+                continue;
+            }
+            const std::array<Picture, 1> line{PictureOf(text.area)};
+            for (const auto& [role, bar] : bars) {
+                if (const float share = CoveredShare(line, std::array<Picture, 1>{bar}); share > kSmallShare) {
+                    seen += Format("{0} \"{1}\" from {2} {3}% over {4} bar from {5}, ", whose(*text.owner), text.text,
+                                   Corners(text.area), RoundToInt(100 * share),
+                                   role == text.owner ? std::string("its own") : whose(*role),
+                                   Corners(Around(std::array<Picture, 1>{bar})));
+                }
+            }
+        }
+        return Verdict{seen.empty(), seen.empty() ? "every text off the bars" : seen};
+    });
+
 const Condition kMeasures[] = {
     Measure("battle level", "The main line's level in play.",
             [] { return GameEntryBusiness::Battle2().NormalBattle()->BattleMainCfg->Id; }),
