@@ -58,6 +58,21 @@ Ref<IBattleMgr> FindBattle()
     return battles->GetEnterMgr() ? battles->GetEnterMgr() : battles->NormalBattle();
 }
 
+// Whether the ship's guns reach the monster.
+bool IsInReach(const PlayerShipEntity& ship, const RoleEntity& monster)
+{
+    const Vec3 apart = monster.GetNode().Position() - ship.GetNode().Position();
+    return apart.x * apart.x + apart.z * apart.z <= ship.GetAtkRangeSqr(monster.BeAttackDistance());
+}
+
+// Whether the monster's camp has set off at the ship.
+bool IsComing(const Ref<RoleEntity>& monster)
+{
+    const Ref<MonsterEntity> figure = monster.As<MonsterEntity>();
+    const Ref<GroupMonster> group = figure ? figure->DataMonster().Group : nullptr;
+    return group && group->State() == EGroupMonsterState::Chasing;
+}
+
 template <typename T>
 T& Ctrl()
 {
@@ -364,20 +379,32 @@ Span FreeBand()
     return band;
 }
 
-// The controls at the foot slide out of the way of a page, and back when it closes, in a fifth of a second: whether the
-// band has moved since the frame before, if that frame was seen.
-bool HasBandMoved(const Span& band)
-{
+// Follows a span of the screen that slides: whether it has moved since the frame before, if that frame was seen.
+class SlideWatch {
+public:
+    bool HasMoved(const Span& span)
+    {
+        if (Time::FrameCount() != m_Now.frame) {
+            m_Before = std::exchange(m_Now, Seen{Time::FrameCount(), span});
+        }
+        return m_Before.frame == m_Now.frame - 1 &&
+               (m_Before.span.bottom != m_Now.span.bottom || m_Before.span.top != m_Now.span.top);
+    }
+
+private:
     struct Seen {
         int64_t frame = -1;
-        Span band;
+        Span span;
     };
-    static Seen before;
-    static Seen now;
-    if (Time::FrameCount() != now.frame) {
-        before = std::exchange(now, Seen{Time::FrameCount(), band});
-    }
-    return before.frame == now.frame - 1 && (before.band.bottom != now.band.bottom || before.band.top != now.band.top);
+    Seen m_Before;
+    Seen m_Now;
+};
+
+// The controls at the foot slide out of the way of a page, and back when it closes, in a fifth of a second.
+bool HasBandMoved(const Span& band)
+{
+    static SlideWatch watch;
+    return watch.HasMoved(band);
 }
 
 // The focus stays where it was left while its battle is out of view, and once the battle is shown again it glides back
@@ -517,13 +544,7 @@ Verdict TestFramed(bool isWhole)
         if (!ship || id == battle->BossEntityId || monster->IsDead()) {
             continue;
         }
-        const Vec3 apart = monster->GetNode().Position() - ship->GetNode().Position();
-        const bool isInReach =
-            apart.x * apart.x + apart.z * apart.z <= ship->GetAtkRangeSqr(monster->BeAttackDistance());
-        const Ref<MonsterEntity> shown = monster.As<MonsterEntity>();
-        const Ref<GroupMonster> group = shown ? shown->DataMonster().Group : nullptr;
-        const bool isComing = isWhole && group && group->State() == EGroupMonsterState::Chasing;
-        if (!isInReach && !isComing) {
+        if (!IsInReach(*ship, *monster) && !(isWhole && IsComing(monster))) {
             continue;
         }
         ++monsters;
@@ -556,9 +577,7 @@ Verdict TestInSight(bool isEver)
     const Vec2 screen = Screen::Size();
     bool isFighting = false;
     for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
-        const Vec3 apart = monster->GetNode().Position() - ship->GetNode().Position();
-        isFighting = isFighting || (!monster->IsDead() && apart.x * apart.x + apart.z * apart.z <=
-                                                              ship->GetAtkRangeSqr(monster->BeAttackDistance()));
+        isFighting = isFighting || (!monster->IsDead() && IsInReach(*ship, *monster));
     }
     const std::string doing = isFighting ? "the ship fights" : "the ship sails";
     if (!isFighting && !isEver) {
@@ -642,9 +661,7 @@ Verdict TestCampWhole()
         if (!group || monster->IsDead()) {
             continue;
         }
-        const Vec3 apart = monster->GetNode().Position() - ship->GetNode().Position();
-        if (group->State() == EGroupMonsterState::Chasing ||
-            apart.x * apart.x + apart.z * apart.z <= ship->GetAtkRangeSqr(monster->BeAttackDistance())) {
+        if (group->State() == EGroupMonsterState::Chasing || IsInReach(*ship, *monster)) {
             fought.insert(group);
         }
     }
@@ -1043,26 +1060,15 @@ Area PageArea(const Node& page)
 // a page opens.
 bool HasStripMoved(const Span& floors)
 {
-    struct Seen {
-        int64_t frame = -1;
-        Span floors;
-    };
-    static Seen before;
-    static Seen now;
-    if (Time::FrameCount() != now.frame) {
-        before = std::exchange(now, Seen{Time::FrameCount(), floors});
-    }
-    return before.frame == now.frame - 1 &&
-           (before.floors.bottom != now.floors.bottom || before.floors.top != now.floors.top);
+    static SlideWatch watch;
+    return watch.HasMoved(floors);
 }
 
 // With the ship's or the heroes' page open, the player watches the fight in the strip above it: the ship, the boss and
-// the monsters that fight it or come at it, and their bars, lie there whole, clear of every control about it, and no
-// number of a hit on a monster lies on the ship. The numbers rise and fade: they are judged only while half opaque, and
-// only against the ship, for one that rises toward the top bar is on its way out.
+// the monsters that fight it or come at it, and their bars, lie there whole, clear of every control about it. Numbers
+// of hits over the ship are judged there as on the bare screen, by `battle ship apart`.
 Verdict TestStrip()
 {
-    constexpr float kSmallShare = 0.05f;
     const Ref<IBattleMgr> battle = FindBattle();
     const Ref<UIMainForm> main = UIMainForm::Find();
     const Ref<UISubView> page = main ? main->SubForm() : nullptr;
@@ -1124,32 +1130,13 @@ Verdict TestStrip()
         if (monster->IsDead()) {
             continue;
         }
-        const Vec3 apart = monster->GetNode().Position() - ship->GetNode().Position();
-        const bool isInReach =
-            apart.x * apart.x + apart.z * apart.z <= ship->GetAtkRangeSqr(monster->BeAttackDistance());
         const Ref<MonsterEntity> figure = monster.As<MonsterEntity>();
-        const Ref<GroupMonster> group = figure ? figure->DataMonster().Group : nullptr;
-        const bool isComing = group && group->State() == EGroupMonsterState::Chasing;
-        if (id == battle->BossEntityId || isInReach || isComing) {
+        if (id == battle->BossEntityId || IsInReach(*ship, *monster) || IsComing(monster)) {
             ++monsters;
             judgeRole(Format("{0} {1} ({2}) at {3},{4}", id == battle->BossEntityId ? "the boss" : "monster", id,
                              figure ? figure->Shape().Id : 0, RoundToInt(monster->GetNode().LocalPosition().x),
                              RoundToInt(monster->GetNode().LocalPosition().z)),
                       *monster);
-        }
-    }
-    std::vector<Picture> cover = DrawnPictures(ship->GetNode());
-    if (const Area bar = BarArea(*ship); !bar.IsEmpty()) {
-        cover.push_back(PictureOf(bar));
-    }
-    for (const ShownText& text : ShownTexts()) {
-        if (!text.owner || text.owner->RoleType() != ERoleType::Monster) {
-            continue;
-        }
-        const std::array<Picture, 1> letters{PictureOf(text.area)};
-        if (const float share = CoveredShare(letters, cover); share > kSmallShare) {
-            seen +=
-                Format("\"{0}\" from {1} {2}% over the ship, ", text.text, Corners(text.area), RoundToInt(100 * share));
         }
     }
     return Verdict{seen.empty(),
@@ -1162,8 +1149,7 @@ Verdict TestStrip()
 const Condition kStrip("battle strip",
                        "With the ship's or the heroes' page open, the ship, the boss and the monsters that the ship "
                        "fights or that come at it, as drawn, and their health bars, lie wholly above the page, inside "
-                       "the screen and under no control about the strip; no combat text on a monster lies over the "
-                       "ship or its bar.",
+                       "the screen and under no control about the strip.",
                        [](Run&, Words&) { return TestStrip(); });
 
 // The health bars shown, each as drawn: the ship's turns with it.
