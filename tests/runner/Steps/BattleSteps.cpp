@@ -967,15 +967,17 @@ float CoveredShare(std::span<const Picture> pictures, std::span<const Picture> c
     return shown == 0 ? 0 : static_cast<float>(covered) / static_cast<float>(shown);
 }
 
+// The rectangles of pictures and lines are larger than the rounded shapes in them, so a twentieth of one over what it
+// should keep off is let be.
+constexpr float kSmallShare = 0.05f;
+
 // The player sees the ship and what it fights as separate things: a monster beside the ship, its health bar and the
-// number of a hit on it lie off the ship's pictures. The rectangles of the pictures are larger than the rounded shapes
-// in them, so a twentieth of one over the ship is let be.
+// number of a hit on it lie off the ship's pictures.
 const Condition kShipApart(
     "battle ship apart",
     "No living monster, the boss among them, is drawn with more than a small share of its pictures over the ship's, "
     "and no more than that of a monster's health bar or combat text lies over them.",
     [](Run&, Words&) {
-        constexpr float kSmallShare = 0.05f;
         if (!FindBattle() || !Ctrl<RoleCtrl>().GetPlayerShipEntity()) {
             return Verdict{false, "no ship"};
         }
@@ -1173,14 +1175,12 @@ std::vector<std::pair<const RoleEntity*, Picture>> BarPictures()
 }
 
 // A number read over a health bar hides the health that the bar shows, and the bar cuts through its letters: the
-// ship's numbers, which rise beside it where the monsters strike, as much as the monsters'. As over the ship, a
-// twentieth of a number's line is let be.
+// ship's numbers, which rise beside it where the monsters strike, as much as the monsters'.
 const Condition kTextsOffBars(
     "battle texts off bars",
     "No combat text, while it is at least half opaque, lies with more than a small share of its line over a health "
     "bar: its own role's, a monster's or the ship's.",
     [](Run&, Words&) {
-        constexpr float kSmallShare = 0.05f;
         if (!FindBattle() || !FindBattle()->IsEnter) {
             return Verdict{true, "the battle is not in view"};
         }
