@@ -5,6 +5,7 @@
 #include "HotfixCommon/Config/Tables.h"
 
 #include <map>
+#include <optional>
 
 namespace Vantor {
 
@@ -84,9 +85,18 @@ private:
     void LeaveTree(Ref<TreeEntity> tree);
     void EnterFarmland(Ref<FarmlandEntity> farmland);
     void LeaveFarmland();
-    void EnterStore(Ref<BuildEntity> lumberyard);
-    void EnterUpgradeSpot(BuildType type, Vec3 target, Ref<BuildEntity> receiver);
-    void LeaveThrowZone();
+    // A zone that takes wood: the lumberyard's store, or a spot where wood pays for a level of `type`.
+    struct ThrowZone {
+        Ref<Collider2D> zone;
+        std::optional<BuildType> type; // none for the store
+        Vec3 target;
+        Ref<BuildEntity> receiver;
+    };
+
+    void EnterThrowZone(ThrowZone zone);
+    void LeaveThrowZone(const Collider2D& zone);
+    // The latest entered of the zones stood in that takes wood now, which it makes the one thrown into.
+    bool ChooseThrowZone();
     void LeaveBench(Ref<CarpenterEntity> bench);
     void LeaveTimberMill(const TimberMillEntity& timberMill);
 
@@ -138,8 +148,10 @@ private:
     Ref<FarmlandEntity> m_CurrentFarmlandEntity;
     bool m_IsProductionBread = false;
 
-    bool m_IsStayThowItem = false;
-    bool m_IsBuildStore = false; // the zone is the lumberyard's store, and no upgrade spot
+    bool m_IsStayThowItem = false;       // some zone that takes wood is stood in
+    std::vector<ThrowZone> m_ThrowZones; // stood in, in the order of entry
+    Ref<Collider2D> m_ThrowZone;         // that of the running routine
+    bool m_IsBuildStore = false;         // the zone is the lumberyard's store, and no upgrade spot
     Ref<BuildEntity> m_ThowBuild;
     Vec3 m_TargetThowPos{0};
     cfg::RowPtr<cfg::Home_Build> m_EnterBuildInfo;

@@ -66,11 +66,11 @@ PlayerEntity::CostMap PlayerEntity::GetBuildUpLevelItem(cfg::RowPtr<cfg::Home_Bu
     return cost;
 }
 
-// Starts a routine at most once a second, and only after the last has ended.
+// Starts a routine at most once a second, and only after the last has ended, for the zone that takes wood then.
 void PlayerEntity::IsThowItem()
 {
     const int64_t now = GetModule<UserInfoModule>().ServerTime();
-    if (std::exchange(m_LastThowTime, now) < now && !m_ThrowItemCoroutine.IsPending()) {
+    if (std::exchange(m_LastThowTime, now) < now && !m_ThrowItemCoroutine.IsPending() && ChooseThrowZone()) {
         m_ThrowItemCoroutine =
             m_IsBuildStore ? StayBuildStore(m_TargetThowPos) : StayThowItemCoroutine(m_TargetThowPos);
     }

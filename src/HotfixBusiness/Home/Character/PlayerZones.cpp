@@ -51,7 +51,9 @@ void PlayerEntity::OnZoneEntered(Collider2D& zone)
 {
     const std::string& tag = zone.GetNode().Tag();
     if (const UpgradeSpot* spot = FindUpgradeSpot(tag)) {
-        EnterUpgradeSpot(spot->type, zone.GetNode().Position() + spot->target, zone.Get<FurnaceEntity>());
+        // A zone may be one of several of its building, on a node below it.
+        EnterThrowZone({&zone, spot->type, zone.GetNode().Position() + spot->target,
+                        zone.GetNode().GetInParents<FurnaceEntity>()});
     } else if (tag == "Building" || tag == "Cloud") {
         IsShowPlayer(false);
     } else if (tag == "Tree") {
@@ -59,7 +61,9 @@ void PlayerEntity::OnZoneEntered(Collider2D& zone)
     } else if (tag == "Farmland") {
         EnterFarmland(zone.Get<FarmlandEntity>());
     } else if (tag == "Architecture") {
-        EnterStore(zone.Get<LumberlardEntity>());
+        if (const Ref<LumberlardEntity> lumberyard = zone.Get<LumberlardEntity>()) {
+            EnterThrowZone({&zone, std::nullopt, lumberyard->GetNode().Position(), lumberyard});
+        }
     } else if (tag == "Mill" && zone.Get<MillEntity>()) {
         m_BreadCoroutine = ProduceBreadAsync();
     } else if (tag == "Carpenter") {
@@ -78,7 +82,7 @@ void PlayerEntity::OnZoneLeft(Collider2D& zone)
     const std::string& tag = zone.GetNode().Tag();
     m_StayAddTime = 0;
     if (FindUpgradeSpot(tag) || tag == "Architecture") {
-        LeaveThrowZone();
+        LeaveThrowZone(zone);
     } else if (tag == "Building" || tag == "Cloud") {
         IsShowPlayer(true);
     } else if (tag == "Tree") {
@@ -133,31 +137,39 @@ void PlayerEntity::LeaveFarmland()
     GameEntry::Event().Fire(FarmLandPlayAniamtorEventArgs::Create(false, m_CurrentFarmlandEntity));
 }
 
-void PlayerEntity::EnterStore(Ref<BuildEntity> lumberyard)
+// The zones that take wood may meet, and a level may open or be paid while its spot is stood in: so the zones stood in
+// are kept, and the throw gate asks each time which of them takes wood.
+void PlayerEntity::EnterThrowZone(ThrowZone zone)
 {
-    if (lumberyard) {
-        m_ThowBuild = lumberyard;
-        m_IsBuildStore = m_IsStayThowItem = true;
-        m_TargetThowPos = lumberyard->GetNode().Position();
-    }
+    m_ThrowZones.push_back(std::move(zone));
+    m_IsStayThowItem = true;
 }
 
-void PlayerEntity::EnterUpgradeSpot(BuildType type, Vec3 target, Ref<BuildEntity> receiver)
+void PlayerEntity::LeaveThrowZone(const Collider2D& zone)
 {
-    if (!ReasonTypeSetInfo(type).empty()) {
-        m_ThowBuild = receiver;
+    std::erase_if(m_ThrowZones, [&](const ThrowZone& stood) { return stood.zone == &zone || !stood.zone; });
+    m_IsStayThowItem = !m_ThrowZones.empty();
+    if (m_ThrowZone == &zone || !m_IsStayThowItem) {
+        m_ThrowZone = nullptr;
         m_IsBuildStore = false;
-        m_IsStayThowItem = true;
-        m_TargetThowPos = target;
+        m_ThowBuild = nullptr;
+        SendThrownWood();
+        StopThrowItemCoroutine();
     }
 }
 
-void PlayerEntity::LeaveThrowZone()
+bool PlayerEntity::ChooseThrowZone()
 {
-    m_IsStayThowItem = m_IsBuildStore = false;
-    m_ThowBuild = nullptr;
-    SendThrownWood();
-    StopThrowItemCoroutine();
+    for (auto stood = m_ThrowZones.rbegin(); stood != m_ThrowZones.rend(); ++stood) {
+        if (!stood->type || !ReasonTypeSetInfo(*stood->type).empty()) {
+            m_ThrowZone = stood->zone;
+            m_IsBuildStore = !stood->type;
+            m_ThowBuild = stood->receiver;
+            m_TargetThowPos = stood->target;
+            return true;
+        }
+    }
+    return false;
 }
 
 void PlayerEntity::LeaveBench(Ref<CarpenterEntity> bench)
