@@ -52,6 +52,9 @@ for level in 1..2
 for level,smoke in 0,"" 1,"0.66,2.8" 2,"0.84,3.3"
   entity Home/build/refuge_$level tag=Refuge | YSortGroup | BoxCollider2D trigger size=2,1.5 offset=0,-1.1
     | SpriteRenderer sprite=${'Village/refuge_'+str(level) if level else ''}
+    # The guide's frame is the trigger above. This one reaches a captain whose feet stand half a unit below its foot,
+    # who is drawn in the frame from the belt up.
+    Foot tag=Refuge | BoxCollider2D trigger size=2,0.2 offset=0,-1.95
     if level
       Smoke: Smoke at=$smoke
       Behind: Behind at=0,1.8 size=2,0.6

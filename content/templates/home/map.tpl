@@ -19,11 +19,13 @@ entity Home/Map/HomeScene
   CameraBounds at=-0.5,-1 | BoxCollider2D trigger enabled=false size=33,44
   # Wood is paid where the guide's frame is drawn: a spot is its frame less the captain's half-width, which a captain who
   # stands anywhere in the frame reaches, but on the side of a pine, whose zone it keeps clear of: right of the mill's.
-  # The pines below the lumberyard's stand far enough down for its spot to reach the frame's foot. The sawmill's reaches on down its way, to two units short of its middle where the task's way
-  # ends. The mill's lies on the road between the groves, so its way ends with a word, and whoever walks that road with
-  # wood pays toward the mill, and once it stands toward its next level.
-  LumberyardSpot tag=ArchitectureCollider at=1.55,1.65 | BoxCollider2D trigger size=3.07,2.05
-  MillSpot tag=MillCollider at=1.77,-5.47 | BoxCollider2D trigger size=2.2,2.15 offset=-0.1,0
+  # Below its foot it reaches on to a captain whose feet stand half a unit lower, behind the count of the wood paid, who
+  # is drawn in the frame from the belt up. The pine and the birch below the lumberyard's stand far enough down for that.
+  # The sawmill's reaches on down its way, to two units short of its middle where the task's way ends. The mill's lies on
+  # the road between the groves, so its way ends with a word, and whoever walks that road with wood pays toward the mill,
+  # and once it stands toward its next level.
+  LumberyardSpot tag=ArchitectureCollider at=1.55,1.65 | BoxCollider2D trigger size=3.07,2.4 offset=0,-0.175
+  MillSpot tag=MillCollider at=1.77,-5.47 | BoxCollider2D trigger size=2.2,2.5 offset=-0.1,-0.175
   TimberMillSpot tag=TimberMillCollider at=-1.08,5.56 | BoxCollider2D trigger size=1.92,2.8 offset=0,-0.35
   Well: RoundObstacle at=-2.6,1.9 w=1.2 h=0.7 | YSortGroup | SpriteRenderer sprite=Village/well
   Campfire: RoundObstacle at=-7.2,1.1 w=1 h=0.6 | YSortGroup | SkeletonRenderer rig=Village/campfire play=idle

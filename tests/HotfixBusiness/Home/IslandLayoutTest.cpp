@@ -64,10 +64,15 @@ TEST_F(IslandLayoutTest, EveryZoneCanBeReachedAndNobodyCanStandInTwo)
         Rect box;
     };
     std::vector<Zone> zones;
+    // With the zones below the node that share its tag, as a frame's foot does.
     const auto add = [&](const std::string& path, int point, int group) {
         Node& node = Make(path);
         node.SetPosition(m_Points.at(point));
-        zones.push_back({path, group, node.Get<Collider2D>()->WorldShape().Box()});
+        for (const auto& zone : node.GetAllInChildren<Collider2D>()) {
+            if (zone->IsTrigger() && zone->GetNode().Tag() == node.Tag()) {
+                zones.push_back({path, group, zone->WorldShape().Box()});
+            }
+        }
     };
     const auto tables = cfg::Tables::FromFolder(VANTOR_CONTENT_DIR);
     for (const auto& row : tables->TbHome_Build().DataList()) {
