@@ -36,6 +36,13 @@ class GameTexts(unittest.TestCase):
                 says_worker = re.search(r"(?i)\bworkers?\b", english) is not None
                 self.assertEqual(says_worker, "工人" in chinese, f"{english} | {chinese}")
 
+    def test_bread_is_made_on_the_field_from_the_wood_that_is_carried_there(self):
+        # Nothing bakes wood: the captain pays wood on the wheat field, and the loaves go to the mill.
+        for place, key, english, chinese in self.texts:
+            with self.subTest(key, place=place):
+                self.assertNotRegex(english, r"(?i)\bbak\w* (the )?wood|wood into bread|field bakes")
+                self.assertNotRegex(chinese, "木材烤|烤出")
+
 
 if __name__ == "__main__":
     unittest.main()
