@@ -1,0 +1,48 @@
+"""The game's own texts, as the content build reads them: words that must say one thing in every language."""
+
+import re
+import tempfile
+import unittest
+from pathlib import Path
+
+from tools.content import outline, texts
+from tools.content.palette import Palette
+from tools.content.project import Project
+
+ROOT = Path(__file__).parents[2]
+
+
+def game_texts():
+    """(place, key, English, Chinese) for every text of the game."""
+    with tempfile.TemporaryDirectory() as output:
+        project = Project(ROOT, output)
+        palette = Palette(project)
+        for path in project.sources("texts", "*.txt"):
+            for line in outline.expand(outline.read(project, path), {}):
+                yield (line.place, *texts._entry(line, palette))
+
+
+class GameTexts(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.texts = list(game_texts())
+
+    def test_the_village_calls_the_people_it_sends_to_work_workers(self):
+        # The forms that send them are titled "Workers" (工人); a trade (woodcutter, baker) may name one at its work.
+        for place, key, english, chinese in self.texts:
+            with self.subTest(key, place=place):
+                self.assertNotRegex(english, r"(?i)\b(villagers?|peasants?|(field )?hands?)\b")
+                self.assertNotRegex(chinese, "村民|农民|工匠")
+                says_worker = re.search(r"(?i)\bworkers?\b", english) is not None
+                self.assertEqual(says_worker, "工人" in chinese, f"{english} | {chinese}")
+
+    def test_bread_is_made_on_the_field_from_the_wood_that_is_carried_there(self):
+        # Nothing bakes wood: the captain pays wood on the wheat field, and the loaves go to the mill.
+        for place, key, english, chinese in self.texts:
+            with self.subTest(key, place=place):
+                self.assertNotRegex(english, r"(?i)\bbak\w* (the )?wood|wood into bread|field bakes")
+                self.assertNotRegex(chinese, "木材烤|烤出")
+
+
+if __name__ == "__main__":
+    unittest.main()
