@@ -14,14 +14,16 @@ piece TapFinger
 form UIRoleDialogueForm
   bind Rect_Model0 Rect_Model1 Rect_NameAnchor0 Rect_NameAnchor1 TxtM_Content Img_Next Rect_NameBg TxtM_Name Btn_Next
   Veil fill | Image color=night/45 touch=false
-  Rect_Model0 bottom-left pivot=center at=160,452 size=280,380
-  Rect_Model1 bottom-right pivot=center at=-160,452 size=280,380 scale=-1,1
-  Rect_NameAnchor0 bottom at=-178,318 size=10
-  Rect_NameAnchor1 bottom at=178,318 size=10
-  Board bottom at=0,30 size=*-32,300 | Image sprite=Common/panel
-    TxtM_Content fill=48,70,48,46 | Paragraph size=30 lineSpacing=1.1 text="The storm tore our sails, but the island held us."
-    Img_Next bottom-right at=-44,36 size=40 | Icon sprite=Common/glyph_down color=wood.dark | CanvasGroup
-  Rect_NameBg bottom at=-178,318 size=300,62
+  Rect_Model0 bottom-left pivot=center at=160,558 size=280,380
+  Rect_Model1 bottom-right pivot=center at=-160,558 size=280,380 scale=-1,1
+  Rect_NameAnchor0 bottom at=-178,424 size=10
+  Rect_NameAnchor1 bottom at=178,424 size=10
+  # The board stands above the band at the foot where toasts are shown, so that what the battle or the village says
+  # while the story is told lies under the words and the speaker, not over them. Three lines fill it.
+  Board bottom at=0,196 size=*-32,240 | Image sprite=Common/panel
+    TxtM_Content fill=48,62,48,40 | Paragraph size=30 lineSpacing=1.1 text="The storm tore our sails, but the island held us."
+    Img_Next bottom-right at=-44,30 size=40 | Icon sprite=Common/glyph_down color=wood.dark | CanvasGroup
+  Rect_NameBg bottom at=-178,424 size=300,62
     Plate fill | Image sprite=Common/heading touch=false
     TxtM_Name fill=28,2,28,4 | Outlined size=28 text=Captain
   Btn_Next: TouchArea

@@ -29,13 +29,15 @@ form UIOfflineForm: Popup title=UIOffline_Title height=940 ribbon=purple tap=fal
       $name top at=$x,-42 size=270,46 | Heading size=38 color=$color text=02:15:30
     Line at=0,2 size=3,68 | Image color=tan touch=false
     Btn_AddTime: RoundButton right color=green glyph=plus inactive
-  Coins: OfflineRate top-left at=8,-326 icon=UIGoods/item_icon_10002
-  Crates: OfflineRate top-left at=262,-326 icon=UIGoods/item_icon_20002
-  Btn_Help: RoundButton top-right pivot=center at=-38,-350 size=64 glyph=help
-  Rewards: Panel look=inset top at=0,-390 size=*,276
+  # The rates and the help beside them come under what was found: the list of what the crew may find drops from the
+  # help over the buttons below, and leaves the finds, or the word that there are none yet, to be read beside it.
+  Rewards: Panel look=inset top at=0,-326 size=*,276
     TxtM_Empty size=520,80 inactive | Body color=muted.dark wrap key=UIOffline_Empty
     VGridV_Reward fill=6 | RecyclingGrid columns=4 spacing=16,12 padding=14 align=Top
       GoodsItem: GoodsItem cell
+  Coins: OfflineRate top-left at=8,-614 icon=UIGoods/item_icon_10002
+  Crates: OfflineRate top-left at=262,-614 icon=UIGoods/item_icon_20002
+  Btn_Help: RoundButton top-right pivot=center at=-38,-638 size=64 glyph=help
   TxtM_FreeDesc bottom at=-148,100 size=290,36 | Body size=24 text="+2 hours at once"
   Btn_Free: Button bottom at=-148,0 size=276,96 color=blue icon=Common/icon_advert key=UIOffline_Text04
     ~Label fill=70,6,14,46 | Label size=26
