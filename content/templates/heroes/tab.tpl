@@ -2,34 +2,36 @@
 
 form UIPartner_UnfoldForm
   bind Rect_Bg PropItem_Stone PropItem_Bread Btn_Overview VGridV_Heroes Rect_Tip TxtM_Tip
-  # As wide as the ship's page on every screen, so that the rows, shrunk to 0.85, fill the list.
+  # As wide as the ship's page on every screen, so that the rows, shrunk to 0.85, fill the list. The page stands as
+  # low as the ship's, below the task bar, and its list is as tall as three rows at rest: a fourth and a fifth hero
+  # come in as it scrolls, never cut by its edge before.
   Rect_Bg bottom at=0,0 size=750,640
     Main: Window fill ribbon=none close=false
-      Head top size=*,64
+      Head top size=*,56
         Title: Plaque left at=0,0 size=280,48 key=Hero_LineUp
         PropItem_Stone: PropItem right at=-196,0 item=20008
         PropItem_Bread: PropItem right at=0,0 item=20009
-      List: Panel look=inset fill=0,72,0,108
-        VGridV_Heroes fill=0,6 | RecyclingGrid columns=1 spacing=0,-16 padding=4 align=Top
+      List: Panel look=inset fill=0,60,0,86
+        VGridV_Heroes fill=0,6 | RecyclingGrid columns=1 spacing=0,-14 padding=4 align=Top
           UIPartnerUnfold_Item: HeroRow cell
         Rect_Tip fill inactive
           Ship size=200,180 at=0,50 | Icon sprite=Launcher/title_ship color=white/60
           TxtM_Tip bottom at=0,40 size=*-60,100 | Paragraph align=Center text="Nobody is in the line-up yet."
-      Btn_Overview: BigButton bottom at=0,0 size=380,96 key=Hero_AllHeroes
+      Btn_Overview: BigButton bottom at=0,0 size=380,80 key=Hero_AllHeroes
         Dot: Badge path=Main.MainPartner
 
 # A hero of the line-up, drawn larger than it shows: the tab shrinks each row to 0.85.
 piece HeroRow
-  self: Panel size=784,168 pivot=0,1 | UIPartnerUnfold_Item
+  self: Panel size=784,148 pivot=0,1 | UIPartnerUnfold_Item
   bind UIPartnerUnfold_Item: TxtM_Name TxtM_Level Img_Quality Img_Icon HGridV_Reward Rect_Effsj Btn_HeroInfo \
        UIPartnerSetUpButton_Item:UIPartner_SetUpButton Img_Red:RectNode
-  Btn_HeroInfo left at=16,0 size=136 | Image color=white/0 | UIButtonSuper
+  Btn_HeroInfo left at=14,0 size=126 | Image color=white/0 | UIButtonSuper
     Face: HeroFace fill
     Img_Red: Badge inactive
-  TxtM_Name top-left at=170,-18 size=300,44 | Heading align=Left text="Aurel"
-  TxtM_Level top-left at=170,-62 size=200,36 | Body align=Left color=muted.dark text="Lv.100"
-  HGridV_Reward: StarGrid left at=166,-44 px=44
-  UIPartnerSetUpButton_Item: SetUpButton right at=-18,0 size=270,112
+  TxtM_Name top-left at=158,-8 size=300,44 | Heading align=Left text="Aurel"
+  TxtM_Level top-left at=158,-50 size=200,36 | Body align=Left color=muted.dark text="Lv.100"
+  HGridV_Reward: StarGrid left at=154,-44 px=44
+  UIPartnerSetUpButton_Item: SetUpButton right at=-18,0 size=270,104
   Rect_Effsj fill inactive
     Glow fill=-10 | Image sprite=Common/selected color=yellow touch=false
     Sparks at=-300,0 size=1 | ParticleSystem burst=12 life=0.5,0.8 speed=120,220 size=14,24 sprites=[Common/sparkle] \

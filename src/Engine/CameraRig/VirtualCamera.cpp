@@ -33,7 +33,7 @@ Vec3 VirtualCamera::Advance(float seconds)
     constexpr float kUnitsPerGain = 0.012f;
     Node& node = GetNode();
     if (m_Follow) {
-        Vec3 framed = m_Follow->Position();
+        Vec3 framed = m_FollowBounds ? m_FollowBounds->ClosestPoint(m_Follow->Position()) : m_Follow->Position();
         if (m_Damping > 0 && m_FramedOffset) {
             framed = Lerp(framed, node.Position() - *m_FramedOffset, std::exp(-seconds / m_Damping));
         }

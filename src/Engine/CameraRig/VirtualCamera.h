@@ -28,6 +28,9 @@ public:
     Vec3 TrackedOffset() const { return m_TrackedOffset; }
     void SetTrackedOffset(Vec3 offset) { m_TrackedOffset = offset; }
     void SetDamping(float seconds) { m_Damping = seconds; }
+    // Keeps the point that it frames inside the box, in world space, however its target moves: a camera over a field
+    // that the view holds whole frames all of it. None lets it go with the target.
+    void SetFollowBounds(std::optional<Bounds> bounds) { m_FollowBounds = bounds; }
 
     // The gains of the shake. An amplitude of 20 is a moderate one from 15 units away.
     float NoiseAmplitude() const { return m_NoiseAmplitude; }
@@ -41,6 +44,7 @@ private:
     void OnDisable() override { m_FramedOffset.reset(); }
 
     Ref<Node> m_Follow;
+    std::optional<Bounds> m_FollowBounds;
     Vec3 m_FollowOffset{0};
     Vec3 m_TrackedOffset{0};
     std::optional<Vec3>

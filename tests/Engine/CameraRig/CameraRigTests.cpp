@@ -56,6 +56,19 @@ TEST_F(CameraRigTest, DampingTrailsTheTargetButNeitherTheFirstLookNorAZoom)
     EXPECT_TRUE(Approximately(Eye(), {6 - std::exp(-0.1f), 0, -40}));
 }
 
+TEST_F(CameraRigTest, BoundsHoldTheFramedPointWhereverTheTargetGoesUntilTheyAreLifted)
+{
+    m_Virtual.SetFollowBounds(Bounds{{-1, 0, 2}, {1, 0, 2}});
+    for (const Vec3& target : {Vec3(0, 0, 0), Vec3(5, 0, -3), Vec3(-0.5f, 0, 9)}) {
+        m_Target.SetPosition(target);
+        Step();
+        EXPECT_EQ(Eye(), Vec3(std::clamp(target.x, -1.0f, 1.0f), 0, 2 - 10)) << target.x << "," << target.z;
+    }
+    m_Virtual.SetFollowBounds(std::nullopt);
+    Step();
+    EXPECT_EQ(Eye(), Vec3(-0.5f, 0, -1));
+}
+
 TEST_F(CameraRigTest, TheConfinerKeepsTheViewInsideAndCentresOneThatIsTooLarge)
 {
     m_Virtual.GetNode().Add<CameraConfiner>().SetBoundingShape(Node::Create("edge").Add<BoxCollider2D>(Vec2(60, 40)));

@@ -796,6 +796,25 @@ Verdict TestSceneryMiddle(Words& words)
     return verdict;
 }
 
+// Whether the pieces of scenery of that name lie wholly in the free band, and where they are drawn.
+Verdict TestSceneryInBand(const std::string& name)
+{
+    const Span band = FreeBand();
+    Span drawn;
+    for (const Ref<EntityLogic>& piece : Scenery()) {
+        if (const Span span = DrawnArea(*piece).y; SceneryName(*piece) == name && !span.IsEmpty()) {
+            drawn.Add(span.bottom);
+            drawn.Add(span.top);
+        }
+    }
+    if (drawn.IsEmpty()) {
+        return Verdict{false, "no " + name + " in view"};
+    }
+    return Verdict{drawn.bottom >= band.bottom && drawn.top <= band.top,
+                   Format("drawn from {0} to {1}, the free band from {2} to {3}", RoundToInt(drawn.bottom),
+                          RoundToInt(drawn.top), RoundToInt(band.bottom), RoundToInt(band.top))};
+}
+
 const Condition kFramed("battle framed",
                         "The ship as drawn, and the bodies of the living boss and of the monsters within the ship's "
                         "reach, lie wholly between the bars at the top and the controls at the foot.",
@@ -821,6 +840,11 @@ const Condition kSceneryMiddle("scenery middle NAME [OP] N",
                                "Where the middle of the battle's scenery of that name, such as ring, lies between the "
                                "bars at the top and the controls at the foot, from 0 at the foot to 1 at the top.",
                                [](Run&, Words& words) { return TestSceneryMiddle(words); });
+
+const Condition kSceneryInBand("scenery in band NAME",
+                               "The battle's scenery of that name, such as ring, lies wholly between the bars at the "
+                               "top and the controls at the foot.",
+                               [](Run&, Words& words) { return TestSceneryInBand(words.Text()); });
 
 const Condition kSceneryOffButtons("scenery off buttons FORM",
                                    "No piece of the battle's scenery but the ground and the clouds is drawn under a "

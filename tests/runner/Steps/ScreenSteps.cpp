@@ -11,6 +11,7 @@
 #include "Engine/UI/CanvasParts.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/RecyclingView.h"
 #include "Engine/UI/ScrollView.h"
 #include "Engine/UI/Selectable.h"
 #include "HotfixBusiness/UI/Base/UIEntities.h"
@@ -362,6 +363,37 @@ const Condition kGap("gap TARGET TARGET [OP] N",
                          const Rect left = OnScreen(*a);
                          return Verdict::Of((OnScreen(*b).min.x - left.max.x) / left.Width(), words);
                      });
+
+// A list at rest shows whole rows: a row that its edge cuts reads as something hidden, and is fair only while the
+// list scrolls. A list at rest is one that no finger holds and that has settled.
+const Condition kRowsWhole("rows whole TARGET",
+                           "The recycling list is shown and at rest, and each of its cells lies wholly inside its "
+                           "view or wholly outside it.",
+                           OnTarget([](Node& node, Words&) {
+                               const Ref<RecyclingView> list = node.Get<RecyclingView>();
+                               if (!list) {
+                                   return Verdict{false, "no recycling list"};
+                               }
+                               if (list->IsMoving()) {
+                                   return Verdict{false, "it scrolls"};
+                               }
+                               constexpr float kTolerance = 1; // pixels
+                               const Rect port = OnScreen(list->Viewport());
+                               std::string cut;
+                               for (const Ref<RecyclingCell>& cell : list->ShownCells()) {
+                                   const Rect row = OnScreen(cell->GetRect());
+                                   const bool isInside =
+                                       row.min.x >= port.min.x - kTolerance && row.min.y >= port.min.y - kTolerance &&
+                                       row.max.x <= port.max.x + kTolerance && row.max.y <= port.max.y + kTolerance;
+                                   if (!isInside && row.Overlaps(port)) {
+                                       cut += fmt::format("{} from {:.0f} to {:.0f}, ", cell->GetNode().Name(),
+                                                          row.min.y, row.max.y);
+                                   }
+                               }
+                               return Verdict{cut.empty(),
+                                              fmt::format("{}the view from {:.0f} to {:.0f}",
+                                                          cut.empty() ? "" : "cut: " + cut, port.min.y, port.max.y)};
+                           }));
 
 const Condition
     kFiguresApart("figures apart", "Each hero that casts beside the skill bar stands clear of all of its buttons.",

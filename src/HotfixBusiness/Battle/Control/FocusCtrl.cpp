@@ -2,6 +2,7 @@
 
 #include "HotfixBusiness/Battle/Flow/Essential.h"
 #include "HotfixBusiness/Battle/IBattleMgr.h"
+#include "HotfixBusiness/Battle/Map/MapCtrl.h"
 #include "HotfixBusiness/Battle/Role/RoleEntity.h"
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixFramework.Runtime/Assets/AssetUtility.h"
@@ -42,9 +43,19 @@ Vec3 FocusCtrl::LocalPosition() const
 
 void FocusCtrl::TakeCamera() const
 {
-    if (m_FocusEntity) {
-        GameEntry::Camera().SetBattleFollow(m_FocusEntity->GetNode());
+    if (!m_FocusEntity) {
+        return;
     }
+    GameEntry::Camera().SetBattleFollow(m_FocusEntity->GetNode());
+    // The battle's space lies where the focus's parent puts it.
+    std::optional<Bounds> framed;
+    if (const std::optional<MapFraming> framing = BattleMgr().GetModule<MapCtrl>()->Framing()) {
+        const Ref<Node> space = m_FocusEntity->GetNode().Parent();
+        const Vec3 a = space ? space->ToWorld(framing->min) : framing->min;
+        const Vec3 b = space ? space->ToWorld(framing->max) : framing->max;
+        framed = Bounds{glm::min(a, b), glm::max(a, b)};
+    }
+    GameEntry::Camera().BattleVirtualCamera->SetFollowBounds(framed);
 }
 
 void FocusCtrl::SetFollow(Ref<RoleEntity> role)

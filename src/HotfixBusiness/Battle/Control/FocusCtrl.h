@@ -24,7 +24,7 @@ public:
     Ref<FocusEntity> GetFocusEntity() const { return m_FocusEntity; }
     // In the battle's own space; the origin until the creation is complete.
     Vec3 LocalPosition() const;
-    // Makes the battle camera follow this focus and no other battle's.
+    // Makes the battle camera follow this focus and no other battle's, within what the battle's map lets it frame.
     void TakeCamera() const;
 
     // Jumps to the role. Without one the focus stays where it is. A role or a flight ends the shake under way, which

@@ -61,6 +61,12 @@ void MapItemData::Load(const Fields& fields)
     fields.Read("modelScale", ModelScale);
 }
 
+void MapFraming::Load(const Fields& fields)
+{
+    fields.Read("min", min);
+    fields.Read("max", max);
+}
+
 std::shared_ptr<const MapCollector> MapCollector::Load(const std::string& path)
 {
     auto map = std::make_shared<MapCollector>();
@@ -81,6 +87,7 @@ void MapCollector::Load(const Fields& fields)
         PointDict[point.id] = point.position;
     }
     fields.Read("Items", MapItemDataList);
+    fields.Read("Framing", Framing);
 }
 
 std::string MapCollector::GetAssetPath(const std::string& assetName) const

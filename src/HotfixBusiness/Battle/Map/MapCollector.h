@@ -25,6 +25,15 @@ struct MapItemData {
     Vec3 ModelScale{1};
 };
 
+// Where the battle camera may frame a map, in the battle's own space: the point that it frames, which follows the
+// camera's focus, is kept between these corners.
+struct MapFraming {
+    void Load(const Fields& fields);
+
+    Vec3 min{0};
+    Vec3 max{0};
+};
+
 // The description of a battle map: its scenery and its numbered points, in the battle's own space.
 struct MapCollector final : Asset {
     static std::shared_ptr<const MapCollector> Load(const std::string& path);
@@ -38,6 +47,8 @@ struct MapCollector final : Asset {
     std::map<std::string, std::string> AssetPathDict;
     std::map<int, Vec3> PointDict;
     std::vector<MapItemData> MapItemDataList;
+    // None on a map that the camera frames wherever its focus goes.
+    std::optional<MapFraming> Framing;
 };
 
 } // namespace Vantor

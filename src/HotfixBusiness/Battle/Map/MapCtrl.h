@@ -40,6 +40,8 @@ public:
 
     // The origin for a point that the map lacks.
     Vec3 GetPos(int point) const;
+    // None before the description is loaded, and on a map that the camera frames wherever its focus goes.
+    std::optional<MapFraming> Framing() const { return m_MapCollector ? m_MapCollector->Framing : std::nullopt; }
     // The Euler angles of a compass direction: 1 is +Z, up to 8 clockwise, and 0 one of them at random.
     static Vec3 GetAngles(int dir);
 
