@@ -128,6 +128,8 @@ struct Defeat {
     std::string seen;
     // Sunk outside a boss fight, before the level was full: its progress is lost, and its camps must be cleared anew.
     bool costsProgress = false;
+    // Sunk outside a boss fight, the level full or not.
+    bool isByCamp = false;
 };
 
 // The main line's failures that this process has seen since it first asked.
@@ -153,7 +155,7 @@ std::vector<Defeat>& Defeats()
                 const auto since = static_cast<int64_t>(Time::UnscaledNow());
                 defeats.push_back({Format("level {0}: {1} at {2}:{3:D2}", battle ? battle->BattleMainCfg->Id : 0, how,
                                           since / 60, since % 60),
-                                   e.IsPlayerDead && !isInBossFight && !isFull});
+                                   e.IsPlayerDead && !isInBossFight && !isFull, e.IsPlayerDead && !isInBossFight});
             });
     }
     return defeats;
@@ -181,6 +183,13 @@ const Condition kCampDefeats("battle defeats by camps [OP] N",
                              [](Run&, Words& words) {
                                  return CountDefeats(words, [](const Defeat& each) { return each.costsProgress; });
                              });
+
+const Condition kCampDefeatsAtAll("battle defeats outside boss fights [OP] N",
+                                  "Those of them that sank the ship among the camps, of a level full or not: with the "
+                                  "boss to call after it stopped the ship, too.",
+                                  [](Run&, Words& words) {
+                                      return CountDefeats(words, [](const Defeat& each) { return each.isByCamp; });
+                                  });
 
 // Screen pixels, Y up.
 struct Span {
