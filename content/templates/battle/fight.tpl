@@ -98,6 +98,15 @@ piece HpBar type=1 width=96 height=14
   Rect_HPTxt top at=0,24 size=200,26 inactive
     Label fill | Number size=22 text="1.2K / 2K"
 
+# The ship's bar is a round gauge at its stern, which turns with it: round, it keeps its outline at every turn, and the
+# gap where health was lost keeps its place on the ship.
+piece ShipHpBar
+  self size=56 | Image sprite=UIFight/ship_ring kind=Simple touch=false | UIHPBar type=2
+  bind UIHPBar: Rect_Box=. Img_Hp=Fill Rect_HPTxt TxtM_Hp=Rect_HPTxt/Label
+  Fill fill | Image sprite=UIFight/zxgk_Bloodbar_fc_1 kind=Filled fillMethod=Radial touch=false
+  Rect_HPTxt bottom at=0,-30 size=200,26 inactive
+    Label fill | Number size=22 text="1.2K / 2K"
+
 # The texts are taken in turn, and each of four in a row has a place of its own around the point hit, which its clips
 # give it, so that hits that land together read as so many numbers.
 piece FlyText turn=0
@@ -111,8 +120,7 @@ form UIFight_HUDUIForm
   Rect_HPBox fill
     Rect_NormalBattle fill
     Rect_HPPool fill inactive
-      Ship: HpBar type=2 width=150 height=22
-        ~Fill | Image sprite=UIFight/zxgk_Bloodbar_fc_1
+      Ship: ShipHpBar
       for i in 1..12
         Monster$i: HpBar type=1
   Rect_Damage fill

@@ -1239,6 +1239,72 @@ const Condition kTextsOffBars(
         return Verdict{seen.empty(), seen.empty() ? "every text off the bars" : seen};
     });
 
+// The ship's bar turns with the ship. A long bar that turns reads as a stick through the ship, slanted a little more
+// at every turn; a bar that keeps its outline as it turns reads as the ship's own. Its outline is the box around its
+// pictures, the bar's own and those of its fill and track, each of them the oval inside its rectangle, for the bars'
+// pictures are round: the box as drawn is judged against the box of the bar unturned, about the same middle.
+const Condition kShipBarSteady(
+    "battle ship bar steady",
+    "The ship's health bar, as drawn while it turns with the ship, covers the same box on the screen, within a small "
+    "share across and up, as it would unturned.",
+    [](Run&, Words&) {
+        if (!FindBattle() || !Ctrl<RoleCtrl>().GetPlayerShipEntity()) {
+            return Verdict{false, "no ship"};
+        }
+        if (!FindBattle()->IsEnter) {
+            return Verdict{true, "the battle is not in view"};
+        }
+        Ref<UIHPBar> shipBar;
+        for (const Ref<UIHPBar>& bar : App().GetScene().FindAll<UIHPBar>()) {
+            if (bar->IsRunning() && bar->BindTarget.Get() == &Ship()) {
+                shipBar = bar;
+            }
+        }
+        if (!shipBar) {
+            return Verdict{true, "the ship has no bar"};
+        }
+        const RectNode& rect = shipBar->GetRect();
+        const Vec2 origin = rect.LocalToScreen({0, 0});
+        const Vec2 across = rect.LocalToScreen({1, 0}) - origin;
+        const float turn = std::atan2(across.y, across.x);
+        const auto unturn = [&](Vec2 offset) {
+            return Vec2{offset.x * std::cos(turn) + offset.y * std::sin(turn),
+                        offset.y * std::cos(turn) - offset.x * std::sin(turn)};
+        };
+        Area drawn;
+        Area unturned;
+        const auto add = [](Area& area, Vec2 middle, Vec2 halfAcross, Vec2 halfUp) {
+            const Vec2 reach{std::hypot(halfAcross.x, halfUp.x), std::hypot(halfAcross.y, halfUp.y)};
+            area.x.Add(middle.x - reach.x);
+            area.x.Add(middle.x + reach.x);
+            area.y.Add(middle.y - reach.y);
+            area.y.Add(middle.y + reach.y);
+        };
+        for (const Ref<Graphic>& graphic : rect.GetAllInChildren<Graphic>()) {
+            if (!graphic->IsRunning() || graphic->Alpha() <= 0) {
+                continue;
+            }
+            const RectNode& picture = graphic->GetRect();
+            const Rect local = picture.LocalRect();
+            const Vec2 middle = picture.LocalToScreen(local.Center());
+            const Vec2 halfAcross = picture.LocalToScreen({local.max.x, local.Center().y}) - middle;
+            const Vec2 halfUp = picture.LocalToScreen({local.Center().x, local.max.y}) - middle;
+            add(drawn, middle, halfAcross, halfUp);
+            add(unturned, origin + unturn(middle - origin), unturn(halfAcross), unturn(halfUp));
+        }
+        if (drawn.IsEmpty()) {
+            return Verdict{true, "the ship's bar shows nothing"};
+        }
+        const auto share = [](const Span& seen, const Span& own) {
+            return std::abs((seen.top - seen.bottom) - (own.top - own.bottom)) / std::max(own.top - own.bottom, 1.0f);
+        };
+        const float change = std::max(share(drawn.x, unturned.x), share(drawn.y, unturned.y));
+        return Verdict{change <= kSmallShare,
+                       Format("turned by {0} degrees, drawn from {1}, {2}% off its box unturned, from {3}",
+                              RoundToInt(glm::degrees(turn)), Corners(drawn), RoundToInt(100 * change),
+                              Corners(unturned))};
+    });
+
 const Condition kMeasures[] = {
     Measure("battle level", "The main line's level in play.",
             [] { return GameEntryBusiness::Battle2().NormalBattle()->BattleMainCfg->Id; }),

@@ -49,6 +49,13 @@ const Step kToughenShip("toughen ship", "Gives it more hit points than it can lo
     attributes.UpdateHp(attributes.FinalMaxHp());
 });
 
+// The bar over the ship shows each of its looks, well, hurt and in danger, at the share that it is left.
+const Step kWoundShip("wound ship PERCENT", "Leaves it that share of its hit points.", [](Run&, Words& words) {
+    const auto ship = GameEntryBusiness::Battle2().GetEnterMgr()->GetModule<RoleCtrl>()->GetPlayerShipEntity();
+    BattleAttributes& attributes = *ship->BattleAttributeData();
+    attributes.UpdateHp(attributes.FinalMaxHp() * words.Int() / 100);
+});
+
 const Condition kEntity("entity TEMPLATE", "One is shown, such as Effect/rocket.", [](Run&, Words& words) {
     const bool isShown = GameEntry::Entity().HasEntity(AssetUtility::Entity::GetEntityAsset(words.Text()));
     return Verdict{isShown, isShown ? "shown" : "none"};
