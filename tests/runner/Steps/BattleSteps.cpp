@@ -1004,6 +1004,18 @@ float CoveredShare(std::span<const Picture> pictures, std::span<const Picture> c
 // should keep off is let be.
 constexpr float kSmallShare = 0.05f;
 
+// What the judgements of the ship as drawn say while there is no ship, or no battle in view, to judge.
+std::optional<Verdict> ShipNotInView()
+{
+    if (!FindBattle() || !Ctrl<RoleCtrl>().GetPlayerShipEntity()) {
+        return Verdict{false, "no ship"};
+    }
+    if (!FindBattle()->IsEnter) {
+        return Verdict{true, "the battle is not in view"};
+    }
+    return std::nullopt;
+}
+
 // The player sees the ship and what it fights as separate things: a monster beside the ship, its health bar and the
 // number of a hit on it lie off the ship's pictures.
 const Condition kShipApart(
@@ -1011,11 +1023,8 @@ const Condition kShipApart(
     "No living monster, the boss among them, is drawn with more than a small share of its pictures over the ship's, "
     "and no more than that of a monster's health bar or combat text lies over them.",
     [](Run&, Words&) {
-        if (!FindBattle() || !Ctrl<RoleCtrl>().GetPlayerShipEntity()) {
-            return Verdict{false, "no ship"};
-        }
-        if (!FindBattle()->IsEnter) {
-            return Verdict{true, "the battle is not in view"};
+        if (std::optional<Verdict> unseen = ShipNotInView()) {
+            return *unseen;
         }
         const std::vector<Picture> ship = DrawnPictures(Ship().GetNode());
         std::string seen;
@@ -1248,11 +1257,8 @@ const Condition kShipBarSteady(
     "The ship's health bar, as drawn while it turns with the ship, covers the same box on the screen, within a small "
     "share across and up, as it would unturned.",
     [](Run&, Words&) {
-        if (!FindBattle() || !Ctrl<RoleCtrl>().GetPlayerShipEntity()) {
-            return Verdict{false, "no ship"};
-        }
-        if (!FindBattle()->IsEnter) {
-            return Verdict{true, "the battle is not in view"};
+        if (std::optional<Verdict> unseen = ShipNotInView()) {
+            return *unseen;
         }
         Ref<UIHPBar> shipBar;
         for (const Ref<UIHPBar>& bar : App().GetScene().FindAll<UIHPBar>()) {
