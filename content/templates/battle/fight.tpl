@@ -67,6 +67,7 @@ form UIFightForm | Canvas
         bind SpeedUp: TxtM_Speed
         Icon at=0,4 size=64 | Icon sprite=UIFight/speed
         TxtM_Speed bottom at=0,-14 size=*+40,30 | Number size=24 text=00:00
+        SpeedLock: ButtonLock function=1011
       Btn_Jump: RoundButton top-left inactive
       Btn_Return: RoundButton top-left pivot=center at=56,-56 size=80 color=red glyph=back inactive
       ChatInfo_Item top-left size=0 | ChatInfo

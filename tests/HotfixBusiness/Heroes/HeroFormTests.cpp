@@ -1,5 +1,6 @@
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RecyclingView.h"
+#include "HotfixBusiness/Event/OverlayEvents.h"
 #include "HotfixBusiness/Event/PartnerEvents.h"
 #include "HotfixBusiness/FormTest.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
@@ -12,10 +13,14 @@
 #include "HotfixBusiness/UI/RedPoint/RedPointSystem.h"
 
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <regex>
 
 namespace Vantor {
 namespace {
+
+using ::testing::HasSubstr;
 
 constexpr int kMarlow = 6005;
 constexpr int kAurel = 8006;
@@ -117,6 +122,23 @@ TEST_F(HeroFormTest, AStarUpShowsTheStarItWasMadeFromAndTheTopStarShowsMax)
     EXPECT_EQ(TextOf(form, "TxtM_SkillLevel"), "MAX");
     EXPECT_TRUE(Named(form, "Rect_Max").IsActive());
     EXPECT_FALSE(Named(form, "Rect_StartUpStar").IsActive());
+}
+
+// The shard's name comes with a blank after it, which the words around it must not leave before a mark.
+TEST_F(HeroFormTest, TooFewShardsForAStarAreToldInOneLineWithoutAStrayBlank)
+{
+    Hold({{kMarlowShards, 0}});
+    const auto& toasts = Collect<UIToastEventArgs>();
+    Node& form = Open(UIFormId::UIPartner_InfoForm, GetModule<PartnerModule>().GetHeroIds(kMarlow));
+    Named<UIButtonSuper>(form, "Btn_Pata").onClick();
+    Named<UIButtonSuper>(form, "Btn_UpStar").onClick();
+    Step();
+
+    ASSERT_EQ(toasts.size(), 1U);
+    const std::string shown = std::regex_replace(toasts[0].Text, std::regex("<[^>]*>"), "");
+    EXPECT_THAT(shown, HasSubstr("Not enough Marlow Shard"));
+    EXPECT_FALSE(std::regex_search(shown, std::regex(R"(\s[.,:;!?])"))) << shown;
+    EXPECT_FALSE(UIExtension::HasUIForm(UIFormId::UIPartner_UpStarSucceedForm));
 }
 
 // After a merge the list holds every hero again, also when it was the shorter list of replacement mode.
