@@ -4,6 +4,7 @@
 #include "Bindings/HeroAttriItem.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/AttributeModule.h"
+#include "HotfixBusiness/UI/Attributes/AttriItem.h"
 #include "HotfixBusiness/UI/Attributes/EquipmentPreset_Item.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
@@ -17,7 +18,9 @@ namespace Vantor {
 // One line of the line-up's attributes. A grid opens it with an AttriItemData.
 class HeroAttriItem final : public HeroAttriItemBindings<UISubView> {
 public:
-    // The value of the line `attriType` among `values`; empty for a line that it does not know.
+    // The value of the line `attriType` among `values`. A line of the line-up's own six keys reads its value so;
+    // any other, such as the combo that a hero's stars add, reads as the attribute form reads it, for a line that
+    // names an attribute and shows no value of it tells the player nothing.
     static std::string ValueText(std::string_view attriType, const std::map<cfg::EAttributeType, double>& values)
     {
         using enum cfg::EAttributeType;
@@ -27,7 +30,7 @@ public:
         };
         const auto line = lines.find(attriType);
         if (line == lines.end()) {
-            return {};
+            return AttriItem::GetValByType(attriType, values);
         }
         const auto value = values.find(line->second.first);
         const double number = value == values.end() ? 0 : value->second;
