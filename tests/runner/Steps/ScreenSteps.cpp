@@ -496,5 +496,20 @@ const Condition kFingerOn("finger TARGET on CONTROL",
                                                          point.x, point.y, box.min.x, box.min.y, box.max.x, box.max.y)};
                           });
 
+// A word that goes with a finger reads as another's when it stands far from where the finger touches.
+const Condition kDistance("distance TARGET TARGET [OP] N",
+                          "Both are shown; how far, in pixels, the first lies from the point of the second (where a "
+                          "finger touches); 0 where it lies over the point.",
+                          [](Run&, Words& words) {
+                              Ref<RectNode> a;
+                              Ref<RectNode> b;
+                              if (std::optional<Verdict> missing = TakeBoth(words, a, b)) {
+                                  return *missing;
+                              }
+                              const Rect box = OnScreen(*a);
+                              const Vec2 point = b->LocalToScreen({0, 0});
+                              return Verdict::Of(glm::distance(point, glm::clamp(point, box.min, box.max)), words);
+                          });
+
 } // namespace
 } // namespace Vantor::Scenario

@@ -38,6 +38,8 @@ constexpr float kPictureAlpha = 0.5f;
 constexpr float kPictureSide = 48;
 // Farther than so many of its heights from where it first hangs, the word reads as another's.
 constexpr float kWordNear = 2;
+// Farther than so many of its heights from the point that its finger touches, it no longer reads as the finger's.
+constexpr float kWordReach = 3;
 constexpr Color kUnseen{0, 0, 0, 0};
 
 // Whether a rectangle lies over the whole of another, give or take a unit.
@@ -173,8 +175,11 @@ void UIGuideForm::FollowTarget()
     }
     m_GuideImg->CalculateBounds(m_Target);
     PlaceFinger();
-    // What the word keeps clear of may come after it, as the task does when the last one has been claimed.
+    // The word goes with its finger. What it keeps clear of may come after it, as the task does when the last one has
+    // been claimed; and what kept it from its finger may go, as a page that was closing when it was hung.
     if (m_Rect_Word->IsActive() && m_Rect_Finger->IsActive()) {
+        const Vec2 finger = m_Rect_Finger->AnchoredPosition();
+        m_Rect_Word->SetAnchoredPosition({finger.x - kWordLeftOfFinger, finger.y});
         HangWordClear(true);
     }
     m_PosTimer = GameEntry::Timer().AddOnceTimer(this, kFollowEvery, [this] { FollowTarget(); });
@@ -319,16 +324,45 @@ std::vector<Rect> UIGuideForm::PicturesOf(const Node& form) const
     return pictures;
 }
 
-std::vector<Rect> UIGuideForm::KeptClear(bool withPictures) const
+std::vector<Rect> UIGuideForm::FingerParts() const
+{
+    std::vector<Rect> parts;
+    if (m_Target) {
+        for (const Ref<RectNode>& part : m_Rect_Finger->GetAllInChildren<RectNode>()) {
+            if (part.Get() != m_Rect_Finger.Get()) {
+                parts.push_back(part->RectIn(*m_Rect_Mask));
+            }
+        }
+    }
+    return parts;
+}
+
+float UIGuideForm::FromFinger(const Rect& box) const
+{
+    if (!m_Target) {
+        return 0;
+    }
+    const Vec2 point = m_Target->RectIn(*m_Rect_Mask).Center();
+    return glm::distance(point, glm::clamp(point, box.min, box.max));
+}
+
+std::vector<Rect> UIGuideForm::KeptClear(Keep keep) const
 {
     const Node& space = *m_Rect_Mask;
     std::vector<Ref<Node>> forms;
     std::vector<Rect> kept;
+    std::optional<Rect> target;
     if (m_Target) {
-        kept.push_back(m_Target->RectIn(space));
-        for (const Ref<RectNode>& part : m_Rect_Finger->GetAllInChildren<RectNode>()) {
-            if (part.Get() != m_Rect_Finger.Get()) {
-                kept.push_back(part->RectIn(space));
+        target = m_Target->RectIn(space);
+        kept.push_back(*target);
+        // With the frame that it sits in, such as its cell in a row of them: the finger points at both.
+        for (Ref<Node> node = m_Target->Parent(); node; node = node->Parent()) {
+            const Ref<RectNode> frame = node.As<RectNode>();
+            if (!frame || glm::any(glm::greaterThan(frame->Size(), 2.0f * m_Target->Size()))) {
+                break;
+            }
+            if (frame->Get<Image>()) {
+                kept.push_back(frame->RectIn(space));
             }
         }
         // The form that the target lies in, with the pages that it holds: the player reads its texts and uses its
@@ -342,7 +376,7 @@ std::vector<Rect> UIGuideForm::KeptClear(bool withPictures) const
         }
         forms.push_back(form);
         std::ranges::copy(FormsBelow(*form), std::back_inserter(forms));
-        if (withPictures) {
+        if (keep.pictures) {
             std::ranges::copy(PicturesOf(*form), std::back_inserter(kept));
         }
     } else {
@@ -362,6 +396,11 @@ std::vector<Rect> UIGuideForm::KeptClear(bool withPictures) const
     const auto isHidden = [&](const Rect& place) {
         return std::ranges::any_of(plates, [&](const Rect& plate) { return Covers(plate, place); });
     };
+    // A control in the target's row, its middle at the target's height, stands beside it.
+    const auto isBesideTarget = [&](const Rect& place) {
+        const float middle = place.Center().y;
+        return target && middle >= target->min.y && middle <= target->max.y;
+    };
     for (const Ref<Node>& shown : forms) {
         if (std::ranges::any_of(plates, [&](const Rect& plate) { return Covers(plate, screen); })) {
             break;
@@ -376,7 +415,8 @@ std::vector<Rect> UIGuideForm::KeptClear(bool withPictures) const
         for (const Ref<Button>& button : shown->GetAllInChildren<Button>()) {
             const auto place = button->IsRunning() ? seen(button->GetRect()) : std::nullopt;
             // A backdrop that takes the taps around a form is no control to keep clear of.
-            if (place && !Covers(*place, screen) && !isHidden(*place)) {
+            if (place && !Covers(*place, screen) && !isHidden(*place) &&
+                (keep.besideTarget || !isBesideTarget(*place))) {
                 kept.push_back(*place);
             }
         }
@@ -413,30 +453,46 @@ std::vector<Vec2> UIGuideForm::NarrowerWords() const
     return sizes;
 }
 
-void UIGuideForm::HangWordClear(bool onlyIfCovering)
+void UIGuideForm::HangWordClear(bool onlyIfAmiss)
 {
     // The box hangs to the left of the finger and a little above it. Where that covers the target, or a text or a
     // control of the target's form or of a form that shows below it, or a figure or picture of the target's form, it
     // hangs in the nearest place, above or below them or to the finger's right, that covers none and lies on the
-    // screen. Where there is none, a narrower box, with more lines, may stand there or beside them. A word without a
-    // finger hangs across the middle, and where that covers what it speaks of in the village, or a text or control of
-    // the forms below, it hangs above, below or beside them. Where no place leaves a target's pictures in view, the box
-    // looks for one that leaves the rest; without such a place it stays where it first hangs.
-    const std::vector<Rect> all = KeptClear(true);
+    // screen. Where there is none, a narrower box, with more lines, may stand there or beside them. It stays within
+    // reach of its finger, so that it reads as the finger's: where no such place lies near, it lies over the controls
+    // in the target's row, beside it, and then over the pictures as well, but never over a text, the target or the
+    // finger. Only where none of that lies near does it go farther, or where no place leaves a target's pictures in
+    // view, look for one that leaves the rest. A word without a finger hangs across the middle, and where that covers
+    // what it speaks of in the village, or a text or control of the forms below, it hangs above, below or beside them.
+    // Without any such place it stays where it first hangs.
+    const std::vector<Rect> finger = FingerParts();
+    const auto withFinger = [&finger](std::vector<Rect> kept) {
+        std::ranges::copy(finger, std::back_inserter(kept));
+        return kept;
+    };
     const auto covers = [](const std::vector<Rect>& kept, const Rect& box) {
         return std::ranges::any_of(kept, [&](const Rect& clear) { return box.Overlaps(clear); });
     };
-    if (onlyIfCovering && !covers(all, m_Rect_Word->RectIn(*m_Rect_Mask))) {
-        return;
+    const float reach = m_Target ? kWordReach * m_WordSize.y : INFINITY;
+    if (onlyIfAmiss) {
+        // It looks again once what it was hung among has moved, come or gone, where it now covers some of that, hangs
+        // out of its finger's reach, or lies over some of what it would rather keep clear of.
+        const std::vector<Rect> among = KeptClear(m_HungKeep);
+        const Rect word = m_Rect_Word->RectIn(*m_Rect_Mask);
+        const bool isOver = !m_HungKeep.pictures || !m_HungKeep.besideTarget;
+        if (among == m_HungAmong || (!covers(withFinger(among), word) && FromFinger(word) <= reach && !isOver)) {
+            return;
+        }
     }
     const Rect screen = m_Rect_Mask->LocalRect();
     const Vec2 anchor = m_Rect_Word->AnchoredPosition();
-    // The nearest place for a box of that size, from where it first hangs.
+    // The nearest place for a box of that size, from where it first hangs, within that reach of the finger.
     struct Place {
         Vec2 shift; // from where it first hangs
         float distance;
     };
-    const auto nearestClear = [&](const std::vector<Rect>& kept, Vec2 size, bool beside) -> std::optional<Place> {
+    const auto nearestClear = [&](const std::vector<Rect>& kept, Vec2 size, bool beside,
+                                  float within) -> std::optional<Place> {
         m_Rect_Word->SetPivot(m_WordHang);
         m_Rect_Word->SetSize(size);
         const Rect first = m_Rect_Word->RectIn(*m_Rect_Mask);
@@ -465,11 +521,14 @@ void UIGuideForm::HangWordClear(bool onlyIfCovering)
         for (const float x : xs) {
             for (const float y : ys) {
                 const Rect box{{x, y}, Vec2{x, y} + size};
-                if (box.min.y < screen.min.y + kWordMargin || box.max.y > screen.max.y - kWordMargin) {
+                if (box.min.y < screen.min.y + kWordMargin || box.max.y > screen.max.y - kWordMargin ||
+                    FromFinger(box) > within) {
                     continue;
                 }
+                // A box that touches what it keeps clear of, to a unit, reads as lying on it.
+                const Rect touching{box.min - 1.0f, box.max + 1.0f};
                 const float distance = std::abs(x - first.min.x) + std::abs(y - first.min.y);
-                if (!covers(kept, box) && (!best || distance < bestDistance)) {
+                if (!covers(kept, touching) && (!best || distance < bestDistance)) {
                     best = box.min;
                     bestDistance = distance;
                 }
@@ -477,33 +536,90 @@ void UIGuideForm::HangWordClear(bool onlyIfCovering)
         }
         return best ? std::optional(Place{*best - first.min, bestDistance}) : std::nullopt;
     };
-    std::optional<Place> place = nearestClear(all, m_WordSize, false);
-    if (m_Target && (!place || place->distance > kWordNear * m_WordSize.y)) {
-        // Far from the finger, or nowhere, a narrower box may stand nearer.
-        Vec2 size = m_WordSize;
-        for (const Vec2& narrower : NarrowerWords()) {
-            if (const std::optional<Place> there = nearestClear(all, narrower, true);
-                there && (!place || there->distance < place->distance)) {
-                place = there;
-                size = narrower;
+    struct Choice {
+        Place place;
+        Vec2 size;
+    };
+    // The nearest place for the form's box; far from where it first hangs, or nowhere, a narrower box may stand nearer.
+    const auto nearest = [&](const std::vector<Rect>& kept, bool beside, float within) -> std::optional<Choice> {
+        std::optional<Choice> best;
+        if (const std::optional<Place> place = nearestClear(kept, m_WordSize, beside, within)) {
+            best = Choice{*place, m_WordSize};
+            if (place->distance <= kWordNear * m_WordSize.y) {
+                return best;
             }
         }
-        if (!place) {
-            place = nearestClear(KeptClear(false), m_WordSize, false);
-        } else {
-            nearestClear({}, size, false);
+        for (const Vec2& narrower : NarrowerWords()) {
+            if (const std::optional<Place> there = nearestClear(kept, narrower, true, within);
+                there && (!best || there->distance < best->place.distance)) {
+                best = Choice{*there, narrower};
+            }
+        }
+        return best;
+    };
+    // Lying over some of what it keeps clear of elsewhere, it is the smallest box that its text allows, as near as it
+    // can.
+    const auto smallest = [&](const std::vector<Rect>& kept, float within) -> std::optional<Choice> {
+        const auto area = [](Vec2 size) { return size.x * size.y; };
+        std::vector<Vec2> sizes = NarrowerWords();
+        sizes.push_back(m_WordSize);
+        std::optional<Choice> best;
+        for (const Vec2& size : sizes) {
+            const std::optional<Place> there = nearestClear(kept, size, true, within);
+            if (there && (!best || area(size) < area(best->size) ||
+                          (area(size) == area(best->size) && there->distance < best->place.distance))) {
+                best = Choice{*there, size};
+            }
+        }
+        return best;
+    };
+    std::optional<Choice> choice;
+    Keep keep;
+    if (!m_Target) {
+        if (const std::optional<Place> place = nearestClear(KeptClear(keep), m_WordSize, false, INFINITY)) {
+            choice = Choice{*place, m_WordSize};
+        }
+    } else {
+        // What it keeps clear of, from all of it to the least, within reach of the finger; then all of it, anywhere.
+        struct Tier {
+            Keep keep;
+            float within;
+        };
+        for (const Tier& tier : {Tier{{}, reach}, Tier{{.besideTarget = false}, reach},
+                                 Tier{{.pictures = false, .besideTarget = false}, reach}, Tier{{}, INFINITY}}) {
+            keep = tier.keep;
+            const std::vector<Rect> kept = withFinger(KeptClear(keep));
+            const bool isAll = keep.pictures && keep.besideTarget;
+            if ((choice = isAll ? nearest(kept, false, tier.within) : smallest(kept, tier.within))) {
+                break;
+            }
+        }
+        if (!choice) {
+            keep = {.pictures = false};
+            if (const std::optional<Place> place =
+                    nearestClear(withFinger(KeptClear(keep)), m_WordSize, false, INFINITY)) {
+                choice = Choice{*place, m_WordSize};
+            } else {
+                keep = {};
+            }
         }
     }
-    std::optional<Vec2> shift = place ? std::optional(place->shift) : std::nullopt;
-    if (!shift) {
+    m_HungKeep = keep;
+    m_HungAmong = m_Target ? KeptClear(keep) : std::vector<Rect>{};
+    const Vec2 size = choice ? choice->size : m_WordSize;
+    m_Rect_Word->SetPivot(m_WordHang);
+    m_Rect_Word->SetSize(size);
+    Vec2 shift{0};
+    if (choice) {
+        shift = choice->place.shift;
+    } else {
         // It stays where it first hangs, on the screen.
-        nearestClear({}, m_WordSize, false);
         const Rect first = m_Rect_Word->RectIn(*m_Rect_Mask);
         const float x = std::clamp(first.min.x, screen.min.x + kWordMargin,
                                    std::max(screen.min.x, screen.max.x - kWordMargin - first.Width()));
         shift = Vec2(x - first.min.x, 0);
     }
-    m_Rect_Word->SetPivot(m_WordHang - *shift / glm::max(m_Rect_Word->Size(), Vec2(1)));
+    m_Rect_Word->SetPivot(m_WordHang - shift / glm::max(size, Vec2(1)));
 }
 
 Ref<Button> UIGuideForm::TargetButton() const
@@ -556,6 +672,8 @@ void UIGuideForm::ClearTarget()
 {
     m_Target = nullptr;
     m_Picture.clear();
+    m_HungAmong.clear();
+    m_HungKeep = {};
     App().On(FramePhase::Layout).Remove(this, &UIGuideForm::FollowPicture);
     m_GuideImg->Reset();
     m_GuideImg->ClearTarget();

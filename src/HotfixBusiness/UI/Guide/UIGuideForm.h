@@ -35,11 +35,22 @@ private:
     // Where the village's picture of what the word speaks of lies, part by part, in the mask's space.
     std::vector<Rect> PictureOnScreen() const;
     void SetWord();
-    void HangWordClear(bool onlyIfCovering);
+    // With `onlyIfAmiss`, only once what it was hung among has moved, and where it then covers some of that, hangs out
+    // of its finger's reach or lies over some of what it would rather keep clear of.
+    void HangWordClear(bool onlyIfAmiss);
     // Sizes of the word's box narrower than its own, as its text needs them.
     std::vector<Vec2> NarrowerWords() const;
-    // With its pictures, what the word keeps clear of also takes in the figures and pictures of the target's form.
-    std::vector<Rect> KeptClear(bool withPictures) const;
+    // What the word keeps clear of, but for the finger. With its pictures, it also takes in the figures and pictures of
+    // the target's form; with the controls beside the target, those that stand in its row.
+    struct Keep {
+        bool pictures = true;
+        bool besideTarget = true;
+    };
+    std::vector<Rect> KeptClear(Keep keep) const;
+    // The finger as it is drawn now, in the mask's space.
+    std::vector<Rect> FingerParts() const;
+    // How far a box in the mask's space lies from the point that the finger touches.
+    float FromFinger(const Rect& box) const;
     // The figures and pictures drawn whole on a form, in the mask's space, as far as they show.
     std::vector<Rect> PicturesOf(const Node& form) const;
     // What shows of a node in the mask's space: nothing under a faded group, and only what its masks let through.
@@ -56,6 +67,9 @@ private:
     Ref<RectNode> m_Target;
     // Without a target: where what the word speaks of in the village is drawn, in the mask's space.
     std::vector<Rect> m_Picture;
+    // What the word kept clear of, but for the finger, when it was last hung at a target, and how much of it.
+    std::vector<Rect> m_HungAmong;
+    Keep m_HungKeep;
     int m_PosTimer = -1;
     bool m_CanContinue = false;
     Ref<PointerHandler> m_PointerHandler;
