@@ -147,8 +147,22 @@ void PlayerEntity::EnterThrowZone(ThrowZone zone)
 
 void PlayerEntity::LeaveThrowZone(const Collider2D& zone)
 {
+    const auto left = std::ranges::find_if(m_ThrowZones, [&](const ThrowZone& stood) { return stood.zone == &zone; });
+    const std::optional<ThrowZone> leftZone =
+        left == m_ThrowZones.end() ? std::nullopt : std::optional<ThrowZone>(*left);
     std::erase_if(m_ThrowZones, [&](const ThrowZone& stood) { return stood.zone == &zone || !stood.zone; });
     m_IsStayThowItem = !m_ThrowZones.empty();
+    // A spot may have two zones, as a cottage's frame and the band below its foot: stepping from one into the other
+    // goes on paying the same spot.
+    if (m_ThrowZone == &zone && leftZone) {
+        const auto same = std::ranges::find_if(m_ThrowZones, [&](const ThrowZone& stood) {
+            return stood.type == leftZone->type && stood.target == leftZone->target;
+        });
+        if (same != m_ThrowZones.end()) {
+            m_ThrowZone = same->zone;
+            return;
+        }
+    }
     if (m_ThrowZone == &zone || !m_IsStayThowItem) {
         m_ThrowZone = nullptr;
         m_IsBuildStore = false;
