@@ -4,6 +4,7 @@
 #include "HotfixBusiness/Event/PartnerEvents.h"
 #include "HotfixBusiness/FormTest.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Module/AttributeModule.h"
 #include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/PartnerModule.h"
 #include "HotfixBusiness/Module/UserInfoModule.h"
@@ -195,6 +196,34 @@ TEST_F(HeroFormTest, ADrawShowsANewHeroByNameAndItsSecondCardAsShards)
     EXPECT_FALSE(showsShards(0));
     EXPECT_TRUE(showsShards(1));
     EXPECT_TRUE(showsShards(2));
+}
+
+// The line-up's bonus lists every attribute that its heroes add, each with its value: the attack speed that one adds
+// as a bonus beside its health, and the combo of another's stars.
+TEST_F(HeroFormTest, TheLineUpBonusShowsAValueOnEveryLine)
+{
+    AttributeListResponse response;
+    SourceAttributeData& source = *response.add_mapsourceattributedata();
+    source.set_source(AST_HeroBattle);
+    for (const auto& [type, value] : {std::pair{cfg::EAttributeType::Hp, 1200.0},
+                                      {cfg::EAttributeType::AtkSpeedAdd, 300.0},
+                                      {cfg::EAttributeType::Combo, 280.0}}) {
+        AttributeData& line = *source.add_mapattribute();
+        line.set_attributetype(static_cast<int>(type));
+        line.set_value(value);
+    }
+    GetModule<AttributeModule>().OnAttributeListRes(response);
+    Node& form = Open(UIFormId::UIPartner_BattleAttributeForm);
+    Step(2);
+
+    std::map<std::string, std::string> shown;
+    for (const char* list : {"HGridV_Base", "HGridV_Advanced"}) {
+        for (const Ref<RecyclingCell>& cell : Named<RecyclingGrid>(form, list).ShownCells()) {
+            shown[TextOf(cell->GetNode(), "TxtM_Attri")] = TextOf(cell->GetNode(), "TxtM_Val");
+        }
+    }
+    EXPECT_EQ(shown, (std::map<std::string, std::string>{
+                         {"Health", "1200"}, {"Attack Speed Bonus", "3%"}, {"Combo", "2.8%"}}));
 }
 
 // The sign-in's cards come one after another; one that fails to load must not hold back those after it.

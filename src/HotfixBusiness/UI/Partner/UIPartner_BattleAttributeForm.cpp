@@ -18,15 +18,21 @@ namespace Vantor {
 // One line of the line-up's attributes. A grid opens it with an AttriItemData.
 class HeroAttriItem final : public HeroAttriItemBindings<UISubView> {
 public:
-    // The value of the line `attriType` among `values`. A line of the line-up's own six keys reads its value so;
-    // any other, such as the combo that a hero's stars add, reads as the attribute form reads it, for a line that
-    // names an attribute and shows no value of it tells the player nothing.
+    // The value of the line `attriType` among `values`. A line of the line-up's own six keys, and the attack speed
+    // that a hero adds beside them, reads the bonus so; any other, such as the combo that a hero's stars add, reads as
+    // the attribute form reads it, for a line that names an attribute and shows no value of it tells the player
+    // nothing.
     static std::string ValueText(std::string_view attriType, const std::map<cfg::EAttributeType, double>& values)
     {
         using enum cfg::EAttributeType;
         static const std::map<std::string_view, std::pair<cfg::EAttributeType, bool>> lines = {
-            {"1_Hp", {Hp, false}},      {"1_Atk", {Atk, false}},      {"1_Def", {Def, false}},
-            {"2_HpAdd", {HpAdd, true}}, {"2_AtkAdd", {AtkAdd, true}}, {"2_DefAdd", {DefAdd, true}},
+            {"1_Hp", {Hp, false}},
+            {"1_Atk", {Atk, false}},
+            {"1_Def", {Def, false}},
+            {"2_HpAdd", {HpAdd, true}},
+            {"2_AtkAdd", {AtkAdd, true}},
+            {"2_DefAdd", {DefAdd, true}},
+            {"2_AtkSpeedAdd", {AtkSpeedAdd, true}},
         };
         const auto line = lines.find(attriType);
         if (line == lines.end()) {
