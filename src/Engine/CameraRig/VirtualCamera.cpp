@@ -30,7 +30,6 @@ void VirtualCamera::Load(const Fields& fields)
 
 Vec3 VirtualCamera::Advance(float seconds)
 {
-    constexpr float kUnitsPerGain = 0.012f;
     Node& node = GetNode();
     if (m_Follow) {
         Vec3 framed = m_FollowBounds ? m_FollowBounds->ClosestPoint(m_Follow->Position()) : m_Follow->Position();

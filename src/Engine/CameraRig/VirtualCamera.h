@@ -31,6 +31,10 @@ public:
     // Keeps the point that it frames inside the box, in world space, however its target moves: a camera over a field
     // that the view holds whole frames all of it. None lets it go with the target.
     void SetFollowBounds(std::optional<Bounds> bounds) { m_FollowBounds = bounds; }
+    bool HasFollowBounds() const { return m_FollowBounds.has_value(); }
+
+    // How far the shake moves the camera for each unit of its amplitude.
+    static constexpr float kUnitsPerGain = 0.012f;
 
     // The gains of the shake. An amplitude of 20 is a moderate one from 15 units away.
     float NoiseAmplitude() const { return m_NoiseAmplitude; }

@@ -4,6 +4,7 @@
 #include "HotfixBusiness/BattleEntities.h"
 #include "HotfixBusiness/BattleFlow/BattleFlowTest.h"
 #include "HotfixBusiness/Module/BattleDungeonModule.h"
+#include "HotfixFramework.Runtime/Camera/CameraComponent.h"
 
 namespace Vantor {
 namespace {
@@ -68,6 +69,18 @@ TEST_F(DungeonTest, ARetryAfterATimeOutAndALateDeathStartsAfreshWithOneFollowedS
     Ship().GetNode().SetLocalPosition({3, 0, 4});
     Step();
     EXPECT_LT(glm::distance(Ctrl<FocusCtrl>().LocalPosition(), Ship().GetNode().LocalPosition()), 0.01f);
+}
+
+// The vault's camera is held to the ring's middle, so the shake of a sinking ship is the camera's own.
+TEST_F(DungeonTest, TheSinkingShipShakesTheCameraThatTheRingHolds)
+{
+    StartFight();
+    Show();
+    const Ref<VirtualCamera>& camera = GameEntry::Camera().BattleVirtualCamera;
+    ASSERT_TRUE(camera->HasFollowBounds());
+    Slay(Ship());
+    Step(3);
+    EXPECT_GT(camera->NoiseAmplitude(), 0);
 }
 
 TEST_F(DungeonTest, ARunThatEndsAtAnyMomentLeavesNothingBehind)

@@ -97,6 +97,12 @@ Task<> FocusCtrl::MoveToPos(Vec3 pos, float time)
 void FocusCtrl::ShakeFocus(float time, float strength, int vibrato)
 {
     m_Shake.Kill();
+    // A camera held to the point that a map frames would hold a shaken focus still: there the camera shakes as much.
+    if (const Ref<VirtualCamera>& camera = GameEntry::Camera().BattleVirtualCamera;
+        camera && camera->HasFollowBounds()) {
+        ShakeCam(strength / VirtualCamera::kUnitsPerGain, time);
+        return;
+    }
     m_Shake = Tweens::Shake(m_FocusEntity->GetNode(), {strength, 0, strength}, vibrato, Seconds(time));
 }
 
