@@ -38,9 +38,9 @@ void UnlockFunctionForm::OnOpen(const UserData& userData)
     m_TransIcon->SetActive(true);
     m_TransIcon->SetLocalScale(Vec3(1));
     m_Img_Icon->GetRect().SetAnchoredPosition(m_DefaultIconPos);
-    // A function that a task opens leads into its guide, and the banner holds the screen until the guide starts. One
-    // that comes by itself, with a stage or a level, finds the captain busy elsewhere: his taps go on to what lies
-    // beneath, as to the card of a piece just forged.
+    // A function whose row names a guide leads into it, and the banner holds the screen until the guide starts. One
+    // without, such as those that come with a stage or a level, finds the captain busy elsewhere: his taps go on to
+    // what lies beneath, as to the card of a piece just forged.
     GetCanvasGroup()->SetBlocksTouches(m_Cfg->Guide != 0);
 
     SetUnlockUI();
