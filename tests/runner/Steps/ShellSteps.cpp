@@ -1,5 +1,6 @@
 // The general dialogs and the overlay, asked for as the game's code would.
 
+#include "Engine/UI/Canvas.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Fly/UIFlyForm.h"
 #include "HotfixBusiness/Utils/AdIapMgr.h"
@@ -46,6 +47,14 @@ const Step kAdvert("show advert SOURCE", "Asks for a rewarded video.", [](Run&, 
 
 const Condition kAdverts("adverts TEXT", R"(Those granted, each as "source asked for:source granted".)",
                          [](Run&, Words& words) { return Verdict{grantedAdverts == words.Text(), grantedAdverts}; });
+
+// A toast fades out and stays in place, so that it is up only while it can be read.
+const Condition kToastUp("toast up", "A toast is shown, at least half opaque.", [](Run&, Words&) {
+    const Ref<Node> toast = FindTarget("UIFlyForm#Img_ToastBg");
+    const Ref<CanvasGroup> group = toast ? toast->Get<CanvasGroup>() : nullptr;
+    const float alpha = toast && toast->IsActiveInHierarchy() && group ? group->Alpha() : 0;
+    return Verdict{alpha >= 0.5f, Format("its opacity {0}", alpha)};
+});
 
 } // namespace
 } // namespace Vantor::Scenario

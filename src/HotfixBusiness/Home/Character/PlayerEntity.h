@@ -151,6 +151,7 @@ private:
     bool m_IsStayThowItem = false;       // some zone that takes wood is stood in
     std::vector<ThrowZone> m_ThrowZones; // stood in, in the order of entry
     Ref<Collider2D> m_ThrowZone;         // that of the running routine
+    Ref<Collider2D> m_NoWoodToldZone;    // stood in, and told that no wood is carried
     bool m_IsBuildStore = false;         // the zone is the lumberyard's store, and no upgrade spot
     Ref<BuildEntity> m_ThowBuild;
     Vec3 m_TargetThowPos{0};

@@ -129,7 +129,15 @@ Routine PlayerEntity::StayThowItemCoroutine(Vec3 targetPos)
     }
     m_ThrowSound.StopAll();
     if (!isPaid()) {
-        hasThrown ? module.HomeBuildUpLevelNum(buildId, kWood) : HomeScene::ToastNoWood();
+        if (hasThrown) {
+            module.HomeBuildUpLevelNum(buildId, kWood);
+        } else if (std::exchange(m_NoWoodToldZone, m_ThrowZone) != m_ThrowZone) {
+            // Said once for each stay in the zone: the routine starts again every second while it is stood in.
+            HomeScene::ToastNoWood();
+        }
+    }
+    if (hasThrown) {
+        m_NoWoodToldZone = nullptr;
     }
     m_UnreportedBuildId = 0;
 }

@@ -152,6 +152,9 @@ void PlayerEntity::LeaveThrowZone(const Collider2D& zone)
         left == m_ThrowZones.end() ? std::nullopt : std::optional<ThrowZone>(*left);
     std::erase_if(m_ThrowZones, [&](const ThrowZone& stood) { return stood.zone == &zone || !stood.zone; });
     m_IsStayThowItem = !m_ThrowZones.empty();
+    if (m_NoWoodToldZone == &zone) {
+        m_NoWoodToldZone = nullptr;
+    }
     // A spot may have two zones, as a cottage's frame and the band below its foot: stepping from one into the other
     // goes on paying the same spot.
     if (m_ThrowZone == &zone && leftZone) {
