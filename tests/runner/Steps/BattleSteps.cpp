@@ -783,11 +783,9 @@ Verdict TestSceneryOffButtons(const std::string& form)
     return Verdict{seen.empty(), seen.empty() ? "none under a button" : seen};
 }
 
-// Where the middle of the pieces of scenery of that name lies in the free band, from 0 at its foot to 1 at its top.
-Verdict TestSceneryMiddle(Words& words)
+// Where the pieces of scenery of that name are drawn, from the lowest to the highest; empty with none in view.
+Span DrawnScenery(const std::string& name)
 {
-    const std::string name = words.Text();
-    const Span band = FreeBand();
     Span drawn;
     for (const Ref<EntityLogic>& piece : Scenery()) {
         if (const Span span = DrawnArea(*piece).y; SceneryName(*piece) == name && !span.IsEmpty()) {
@@ -795,13 +793,27 @@ Verdict TestSceneryMiddle(Words& words)
             drawn.Add(span.top);
         }
     }
+    return drawn;
+}
+
+std::string DrawnInBand(const Span& drawn, const Span& band)
+{
+    return Format("drawn from {0} to {1}, the free band from {2} to {3}", RoundToInt(drawn.bottom),
+                  RoundToInt(drawn.top), RoundToInt(band.bottom), RoundToInt(band.top));
+}
+
+// Where the middle of the pieces of scenery of that name lies in the free band, from 0 at its foot to 1 at its top.
+Verdict TestSceneryMiddle(Words& words)
+{
+    const std::string name = words.Text();
+    const Span band = FreeBand();
+    const Span drawn = DrawnScenery(name);
     if (drawn.IsEmpty()) {
         words.Rest();
         return Verdict{false, "no " + name + " in view"};
     }
     Verdict verdict = Verdict::Of(((drawn.bottom + drawn.top) / 2 - band.bottom) / (band.top - band.bottom), words);
-    verdict.seen += Format(": drawn from {0} to {1}, the free band from {2} to {3}", RoundToInt(drawn.bottom),
-                           RoundToInt(drawn.top), RoundToInt(band.bottom), RoundToInt(band.top));
+    verdict.seen += ": " + DrawnInBand(drawn, band);
     return verdict;
 }
 
@@ -809,19 +821,11 @@ Verdict TestSceneryMiddle(Words& words)
 Verdict TestSceneryInBand(const std::string& name)
 {
     const Span band = FreeBand();
-    Span drawn;
-    for (const Ref<EntityLogic>& piece : Scenery()) {
-        if (const Span span = DrawnArea(*piece).y; SceneryName(*piece) == name && !span.IsEmpty()) {
-            drawn.Add(span.bottom);
-            drawn.Add(span.top);
-        }
-    }
+    const Span drawn = DrawnScenery(name);
     if (drawn.IsEmpty()) {
         return Verdict{false, "no " + name + " in view"};
     }
-    return Verdict{drawn.bottom >= band.bottom && drawn.top <= band.top,
-                   Format("drawn from {0} to {1}, the free band from {2} to {3}", RoundToInt(drawn.bottom),
-                          RoundToInt(drawn.top), RoundToInt(band.bottom), RoundToInt(band.top))};
+    return Verdict{drawn.bottom >= band.bottom && drawn.top <= band.top, DrawnInBand(drawn, band)};
 }
 
 const Condition kFramed("battle framed",
