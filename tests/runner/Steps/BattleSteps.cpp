@@ -1008,16 +1008,19 @@ float CoveredShare(std::span<const Picture> pictures, std::span<const Picture> c
 // should keep off is let be.
 constexpr float kSmallShare = 0.05f;
 
-// What the judgements of the ship as drawn say while there is no ship, or no battle in view, to judge.
-std::optional<Verdict> ShipNotInView()
+// A judgement of the ship as drawn, which fails while there is no ship and holds while its battle is not in view.
+template <typename Judge>
+auto OnShipInView(Judge judge)
 {
-    if (!FindBattle() || !Ctrl<RoleCtrl>().GetPlayerShipEntity()) {
-        return Verdict{false, "no ship"};
-    }
-    if (!FindBattle()->IsEnter) {
-        return Verdict{true, "the battle is not in view"};
-    }
-    return std::nullopt;
+    return [judge](Run&, Words&) {
+        if (!FindBattle() || !Ctrl<RoleCtrl>().GetPlayerShipEntity()) {
+            return Verdict{false, "no ship"};
+        }
+        if (!FindBattle()->IsEnter) {
+            return Verdict{true, "the battle is not in view"};
+        }
+        return judge();
+    };
 }
 
 // The player sees the ship and what it fights as separate things: a monster beside the ship, its health bar and the
@@ -1026,10 +1029,7 @@ const Condition kShipApart(
     "battle ship apart",
     "No living monster, the boss among them, is drawn with more than a small share of its pictures over the ship's, "
     "and no more than that of a monster's health bar or combat text lies over them.",
-    [](Run&, Words&) {
-        if (std::optional<Verdict> unseen = ShipNotInView()) {
-            return *unseen;
-        }
+    OnShipInView([] {
         const std::vector<Picture> ship = DrawnPictures(Ship().GetNode());
         std::string seen;
         const auto judge = [&](const std::string& what, std::span<const Picture> pictures) {
@@ -1055,7 +1055,7 @@ const Condition kShipApart(
             }
         }
         return Verdict{seen.empty(), Format("{0}the ship from {1}", seen, Corners(Around(ship)))};
-    });
+    }));
 
 // The battle goes on in a strip above the ship's and the heroes' page, between the top bar with the buttons under it
 // and the task bar and the buttons that ride on the page. These are the controls about it.
@@ -1260,10 +1260,7 @@ const Condition kShipBarSteady(
     "battle ship bar steady",
     "The ship's health bar, as drawn while it turns with the ship, covers the same box on the screen, within a small "
     "share across and up, as it would unturned.",
-    [](Run&, Words&) {
-        if (std::optional<Verdict> unseen = ShipNotInView()) {
-            return *unseen;
-        }
+    OnShipInView([] {
         Ref<UIHPBar> shipBar;
         for (const Ref<UIHPBar>& bar : App().GetScene().FindAll<UIHPBar>()) {
             if (bar->IsRunning() && bar->BindTarget.Get() == &Ship()) {
@@ -1313,7 +1310,7 @@ const Condition kShipBarSteady(
                        Format("turned by {0} degrees, drawn from {1}, {2}% off its box unturned, from {3}",
                               RoundToInt(glm::degrees(turn)), Corners(drawn), RoundToInt(100 * change),
                               Corners(unturned))};
-    });
+    }));
 
 const Condition kMeasures[] = {
     Measure("battle level", "The main line's level in play.",

@@ -249,28 +249,26 @@ const Condition
                               sprite->name + " lets through " + std::to_string(UINT8_MAX - clearest) + "/255"};
            }));
 
-// Takes the two targets that a condition names; the verdict when one of them is not shown.
-std::optional<Verdict> TakeBoth(Words& words, Ref<RectNode>& a, Ref<RectNode>& b)
+// A condition on the two targets that it names, which does not hold while either is not shown.
+template <typename Judge>
+auto OnBoth(Judge judge)
 {
-    const std::string first = words.Text();
-    const std::string second = words.Text();
-    a = FindTarget(first).As<RectNode>();
-    b = FindTarget(second).As<RectNode>();
-    if (!a || !b) {
-        return Verdict{false, (a ? second : first) + " is not shown"};
-    }
-    return std::nullopt;
+    return [judge](Run&, Words& words) {
+        const std::string first = words.Text();
+        const std::string second = words.Text();
+        const Ref<RectNode> a = FindTarget(first).As<RectNode>();
+        const Ref<RectNode> b = FindTarget(second).As<RectNode>();
+        if (!a || !b) {
+            return Verdict{false, (a ? second : first) + " is not shown"};
+        }
+        return judge(*a, *b, words);
+    };
 }
 
 const Condition kApart("apart TARGET TARGET", "Both are shown, and neither lies over any part of the other.",
-                       [](Run&, Words& words) {
-                           Ref<RectNode> a;
-                           Ref<RectNode> b;
-                           if (std::optional<Verdict> missing = TakeBoth(words, a, b)) {
-                               return *missing;
-                           }
-                           return Verdict{!OnScreen(*a).Overlaps(OnScreen(*b)), "they meet"};
-                       });
+                       OnBoth([](RectNode& a, RectNode& b, Words&) {
+                           return Verdict{!OnScreen(a).Overlaps(OnScreen(b)), "they meet"};
+                       }));
 
 // Reads what lies over and the form under it; a form that is not shown fails, and what is not shown covers nothing.
 std::optional<Verdict> TakeOverAndForm(Words& words, Ref<RectNode>& over, Ref<Node>& under)
@@ -354,15 +352,10 @@ const Condition
 const Condition kGap("gap TARGET TARGET [OP] N",
                      "Both are shown; the room from the right edge of the first to the left edge of the second, in "
                      "widths of the first.",
-                     [](Run&, Words& words) {
-                         Ref<RectNode> a;
-                         Ref<RectNode> b;
-                         if (std::optional<Verdict> missing = TakeBoth(words, a, b)) {
-                             return *missing;
-                         }
-                         const Rect left = OnScreen(*a);
-                         return Verdict::Of((OnScreen(*b).min.x - left.max.x) / left.Width(), words);
-                     });
+                     OnBoth([](RectNode& a, RectNode& b, Words& words) {
+                         const Rect left = OnScreen(a);
+                         return Verdict::Of((OnScreen(b).min.x - left.max.x) / left.Width(), words);
+                     }));
 
 // A list at rest shows whole rows: a row that its edge cuts reads as something hidden, and is fair only while the
 // list scrolls. A list at rest is one that no finger holds and that has settled.
@@ -500,16 +493,11 @@ const Condition kFingerOn("finger TARGET on CONTROL",
 const Condition kDistance("distance TARGET TARGET [OP] N",
                           "Both are shown; how far, in pixels, the first lies from the point of the second (where a "
                           "finger touches); 0 where it lies over the point.",
-                          [](Run&, Words& words) {
-                              Ref<RectNode> a;
-                              Ref<RectNode> b;
-                              if (std::optional<Verdict> missing = TakeBoth(words, a, b)) {
-                                  return *missing;
-                              }
-                              const Rect box = OnScreen(*a);
-                              const Vec2 point = b->LocalToScreen({0, 0});
+                          OnBoth([](RectNode& a, RectNode& b, Words& words) {
+                              const Rect box = OnScreen(a);
+                              const Vec2 point = b.LocalToScreen({0, 0});
                               return Verdict::Of(glm::distance(point, glm::clamp(point, box.min, box.max)), words);
-                          });
+                          }));
 
 } // namespace
 } // namespace Vantor::Scenario
