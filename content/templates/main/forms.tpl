@@ -22,22 +22,22 @@ piece OfflineRate icon=
 form UIOfflineForm: Popup title=UIOffline_Title height=940 ribbon=purple tap=false
   bind Btn_Help Btn_Get Btn_Close Btn_Free TxtM_FreeDesc TxtM_FreeTimes Img_Free=Main/Body/Btn_Free/Icon Btn_AddTime VGridV_Reward
   bind TxtM_Coin=Main/Body/Coins/Label TxtM_Box=Main/Body/Crates/Label TxtM_Time1 TxtM_Time2 TxtM_AdCd TxtM_Empty
-  Scene top size=588,190 | Icon sprite=UIMain/offline_scene
-  Times: Panel top at=0,-200 size=*,108
+  Times: Panel top size=*,108
     for x,key,name,color in -146,UIOffline_Text01,TxtM_Time1,good 146,UIOffline_Text02,TxtM_Time2,text
       Name$index top at=$x,-12 size=270,30 | Caption key=$key
       $name top at=$x,-42 size=270,46 | Heading size=38 color=$color text=02:15:30
     Line at=0,2 size=3,68 | Image color=tan touch=false
     Btn_AddTime: RoundButton right color=green glyph=plus inactive
-  # The rates and the help beside them come under what was found: the list of what the crew may find drops from the
-  # help over the buttons below, and leaves the finds, or the word that there are none yet, to be read beside it.
-  Rewards: Panel look=inset top at=0,-326 size=*,276
+  # The rates and the help beside them stand above the picture, and the finds below it: the list of what the crew may
+  # find drops from the help over the picture alone, between the rates and the finds, and covers nothing else.
+  Coins: OfflineRate top-left at=8,-120 icon=UIGoods/item_icon_10002
+  Crates: OfflineRate top-left at=262,-120 icon=UIGoods/item_icon_20002
+  Btn_Help: RoundButton top-right pivot=center at=-38,-144 size=64 glyph=help
+  Scene top at=0,-186 size=588,190 | Icon sprite=UIMain/offline_scene
+  Rewards: Panel look=inset top at=0,-388 size=*,276
     TxtM_Empty size=520,80 inactive | Body color=muted.dark wrap key=UIOffline_Empty
     VGridV_Reward fill=6 | RecyclingGrid columns=4 spacing=16,12 padding=14 align=Top
       GoodsItem: GoodsItem cell
-  Coins: OfflineRate top-left at=8,-614 icon=UIGoods/item_icon_10002
-  Crates: OfflineRate top-left at=262,-614 icon=UIGoods/item_icon_20002
-  Btn_Help: RoundButton top-right pivot=center at=-38,-638 size=64 glyph=help
   TxtM_FreeDesc bottom at=-148,100 size=290,36 | Body size=24 text="+2 hours at once"
   Btn_Free: Button bottom at=-148,0 size=276,96 color=blue icon=Common/icon_advert key=UIOffline_Text04
     ~Label fill=70,6,14,46 | Label size=26

@@ -27,11 +27,13 @@ form UICommon_TipForm: Tip width=600 arrow=false
   ~Rect_Box pivot=0.5,0.5 at=0,80
   TxtM_Title fill=30,20,30,28 | Paragraph minSize=0 align=Left lineSpacing=1.1
 
+# Opened by the offline rewards' help: the box stays within that panel, its items in one row if they fit.
 form UICommon_PreviewRewardForm: Tip width=560 height=206 arrow=false
   bind Rect_Main Rect_Box TxtM_Title HGridV_Reward
+  ~Rect_Main size=600,*
   TxtM_Title top at=0,-16 size=*-48,42 | Heading size=28
   HGridV_Reward fill=22,66,22,30 | RecyclingGrid spacing=10,10 align=Center
-    BoxItem size=104 cell
+    BoxItem size=80 cell
       GoodsItem: GoodsItem fill
 
 form UICommon_RewardForm

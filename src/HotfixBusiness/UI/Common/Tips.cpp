@@ -17,13 +17,15 @@ namespace {
 constexpr float kGapToControl = 10;
 constexpr float kInfoGapToControl = 30;
 
+// How far inside the area's sides a box that reaches one of them is moved.
+constexpr float kEdgeMargin = 10;
+
 // Where along the box's edge its arrow may go without leaving the straight part.
 constexpr float kArrowInset = 40;
 
 // Below the control, and inside `main`; above the control when there is no room below. The box's pivot is at its top.
 void PlaceTip(const RectNode& control, const RectNode& main, RectNode& box, float gap, Ref<RectNode> arrow = nullptr)
 {
-    constexpr float kScreenMargin = 10;
     const Camera& camera = ScreenCanvas::UICamera();
     const Vec2 pivot = UIHelper::World2UI(camera, control.Position(), main);
     const Vec2 size = control.Size() * Vec2(control.LocalScale());
@@ -31,7 +33,7 @@ void PlaceTip(const RectNode& control, const RectNode& main, RectNode& box, floa
 
     const float overhang = std::abs(place.x) + (box.Width() - main.Width()) / 2;
     if (overhang > kTipEdgeTolerance) {
-        place.x += (place.x > 0 ? -1 : 1) * (overhang + kScreenMargin);
+        place.x += (place.x > 0 ? -1 : 1) * (overhang + kEdgeMargin);
     }
     const bool isAbove = place.y - box.Height() < main.LocalRect().min.y;
     if (isAbove) {
@@ -129,18 +131,19 @@ class UICommon_PreviewRewardForm final : public UICommon_PreviewRewardFormBindin
         PlaceTip(*tip.ClickRect, *m_Rect_Main, *m_Rect_Box, kGapToControl);
     }
 
-    // Sizes the box to its items, in one row or, for more, two, so that none is hidden beyond its edge.
+    // Sizes the box to its items: in one row when that fits inside the area, else in two, so that none is hidden
+    // beyond its edge.
     void FitToCells(int count)
     {
-        constexpr int kOneRowAtMost = 4;
         constexpr float kTitleMargins = 72;
-        const int rows = count > kOneRowAtMost ? 2 : 1;
-        const int columns = std::max(1, (count + rows - 1) / rows);
         const auto length = [](int cells, float cell, float spacing) { return cells * cell + (cells - 1) * spacing; };
         const Vec2 cell = m_HGridV_Reward->CellSize();
         const Vec2 spacing = m_HGridV_Reward->Spacing();
         // The grid fills the box but for this frame around it.
         const Vec2 frame = -m_HGridV_Reward->GetRect().SizeDelta();
+        const float room = m_Rect_Main->Width() - 2 * kEdgeMargin;
+        const int rows = count > 1 && length(count, cell.x, spacing.x) + frame.x > room ? 2 : 1;
+        const int columns = std::max(1, (count + rows - 1) / rows);
         const Vec2 cells(length(columns, cell.x, spacing.x), length(rows, cell.y, spacing.y));
         m_Rect_Box->SetSize(
             {std::max(cells.x + frame.x, m_TxtM_Title->PreferredWidth() + kTitleMargins), cells.y + frame.y});
