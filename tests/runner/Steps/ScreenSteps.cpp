@@ -19,6 +19,8 @@
 #include "runner/Targets.h"
 #include "runner/Vocabulary.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <tuple>
@@ -217,6 +219,65 @@ const Condition kSprite("sprite TARGET NAME", "Its image shows that sprite.", On
                             const std::string name = sprite ? sprite->name : "none";
                             return Verdict{name == words.Text(), name};
                         }));
+
+// The hues that a player tells apart at a glance, in degrees: those of the palette's accents.
+constexpr std::pair<std::string_view, float> kHues[] = {{"red", 5},    {"orange", 29}, {"yellow", 46}, {"green", 98},
+                                                        {"teal", 173}, {"blue", 207},  {"purple", 267}};
+
+// What a button's colour says (go, take off, a state that holds) is read from its plate, not from its caption.
+const Condition
+    kHue("hue TARGET NAME",
+         "Its image, as its colour tints it, is mostly of that hue: red, orange, yellow, green, teal, blue "
+         "or purple, the nearest to the mean of its opaque and coloured pixels inside the border.",
+         OnTarget([](Node& node, Words& words) {
+             const std::string wanted = words.Text();
+             if (std::ranges::find(kHues, wanted, [](const auto& hue) { return hue.first; }) == std::end(kHues)) {
+                 return Verdict{false, "no hue is named " + wanted};
+             }
+             const Ref<Image> image = node.Get<Image>();
+             const SpritePtr sprite = image ? image->GetSprite() : nullptr;
+             if (!sprite || !sprite->texture) {
+                 return Verdict{false, "no sprite"};
+             }
+             const Color tint = image->GetColor();
+             const Bitmap page = sprite->texture->Decode();
+             const Rect inner = sprite->InnerUv();
+             const int left = std::clamp(int(inner.min.x * page.width), 0, page.width - 1);
+             const int right = std::clamp(int(inner.max.x * page.width), left + 1, page.width);
+             const int top = std::clamp(int((1 - inner.max.y) * page.height), 0, page.height - 1);
+             const int bottom = std::clamp(int((1 - inner.min.y) * page.height), top + 1, page.height);
+             // Hues go round, so they are summed as directions.
+             Vec2 sum{0};
+             for (int y = top; y < bottom; ++y) {
+                 for (int x = left; x < right; ++x) {
+                     const Pixel pixel = page.At(x, y);
+                     const Vec3 rgb = Vec3{pixel.r, pixel.g, pixel.b} / 255.0f * Vec3{tint.r, tint.g, tint.b};
+                     const float high = std::max({rgb.r, rgb.g, rgb.b});
+                     const float low = std::min({rgb.r, rgb.g, rgb.b});
+                     constexpr float kGreyest = 0.25f;
+                     if (pixel.a < UINT8_MAX || high <= 0 || (high - low) / high < kGreyest) {
+                         continue;
+                     }
+                     const float span = high - low;
+                     const float sixths = high == rgb.r   ? std::fmod((rgb.g - rgb.b) / span + 6, 6.0f)
+                                          : high == rgb.g ? (rgb.b - rgb.r) / span + 2
+                                                          : (rgb.r - rgb.g) / span + 4;
+                     const float angle = glm::radians(60 * sixths);
+                     sum += Vec2{std::cos(angle), std::sin(angle)};
+                 }
+             }
+             if (sum == Vec2{0}) {
+                 return Verdict{false, sprite->name + " is grey"};
+             }
+             const float mean = std::fmod(glm::degrees(std::atan2(sum.y, sum.x)) + 360, 360.0f);
+             const auto distance = [mean](float hue) {
+                 const float apart = std::fabs(mean - hue);
+                 return std::min(apart, 360 - apart);
+             };
+             const auto nearest =
+                 std::ranges::min_element(kHues, {}, [&](const auto& hue) { return distance(hue.second); });
+             return Verdict{nearest->first == wanted, sprite->name + " is " + std::string(nearest->first)};
+         }));
 
 // A plate that lies over the world must hide it: what shows through a clear one reads as drawn over the control.
 const Condition
