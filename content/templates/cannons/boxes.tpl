@@ -92,15 +92,18 @@ form UISuppliesBox_SetUpLevel: Popup ribbon=yellow height=1040
 form UISuppliesBox_LuckyForm | UISuppliesBox_LuckyForm openPlayTime=120
   bind Btn_Close Rect_Game VGridV_Reward TxtM_Title TxtM_Hint Skel_Box
   Btn_Close fill | Image color=night/88 | UIButtonSuper scaleAction=false pressedColor=white
-  # The rewards lie on a dark band of their own, two rows high (more scroll), with their title just above them and
-  # clear of the box level's bar on the page behind, which keeps to the foot of a tall screen as they do.
+  # The rewards lie on a dark band of their own, as high as their rows and two rows at most (more scroll), with their
+  # title just above them and clear of the box level's bar on the page behind, which keeps to the foot of a tall screen
+  # as they do. The band shows with the title, once the box has opened.
   Rect_Game bottom size=*,1334
     Band at=0,30 size=*+200,430 | Image sprite=Common/band color=night/70 touch=false
     TxtM_Title at=0,182 size=700,80 | Display key=Reward_Title
-    VGridV_Reward at=0,-10 size=660,264 | RecyclingGrid columns=5 spacing=14,14 padding=6 align=Center
+    # Each reward with its name below it, in the room between the rows and at the foot.
+    VGridV_Reward at=0,-10 size=680,264 | RecyclingGrid columns=5 spacing=20,44 padding=10,6,10,40 align=Center
       BattleBoxGoodsItem: ItemCell cell icon=Common/icon_coin count=1200 | UIButtonSuper graphic=@Img_Quality | BattleBoxGoodsItem
         bind BattleBoxGoodsItem: Btn_Item=. Img_Quatity=Img_Quality Img_Icon TxtM_Count TxtM_Dec
         TxtM_Dec bottom at=0,7 size=*,28 inactive | Number
+        Name bottom at=0,-38 size=128,30 | Outlined size=22 minSize=16 text=Coins
     # As the dimmed forms have it, on a band of its own at the foot, clear of the page's tabs. The band and the words
     # that show lie within the bound label, so that they hide with it while the box opens.
     TxtM_Hint bottom at=0,32 size=360,48 | Body color=white/0 key=Common_TapToClose

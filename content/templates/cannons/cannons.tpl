@@ -169,7 +169,8 @@ form UISideCannon_UpSetForm
   bind VGridV_Reward
   ModelBg: Dim
   Light: Rays at=0,380 size=560 | Rotate duration=14
-  # Solid across the screen, so that the cannon's form below does not show through the levels.
+  # Solid across the screen, so that the cannon's form below does not show through the levels. The form makes it as
+  # high as the rows that it holds, and stands the ribbon and the light on its top.
   Band at=0,10 size=*+1200,680 | Image sprite=Common/band color=night touch=false
   Title: Ribbon at=0,380 size=520,104 color=green key=Cannon_Upgraded
   VGridV_Reward size=680,620 | RecyclingGrid columns=3 spacing=10,6 padding=6 align=Center

@@ -13,7 +13,10 @@ piece TapFinger
 
 form UIRoleDialogueForm
   bind Rect_Model0 Rect_Model1 Rect_NameAnchor0 Rect_NameAnchor1 TxtM_Content Img_Next Rect_NameBg TxtM_Name Btn_Next
-  Veil fill | Image color=night/45 touch=false
+  # The world is dimmed, and more so at the foot, where the speaker stands before it: the village or the battle recedes
+  # behind the story, and what is drawn there does not seem to stand with the speaker.
+  Veil fill | Image color=night/30 touch=false
+  Shade bottom pivot=center at=0,440 size=*+40,880 scale=1,-1 | Image sprite=Common/shade_top color=night/80 touch=false
   Rect_Model0 bottom-left pivot=center at=160,558 size=280,380
   Rect_Model1 bottom-right pivot=center at=-160,558 size=280,380 scale=-1,1
   Rect_NameAnchor0 bottom at=-178,424 size=10

@@ -168,8 +168,8 @@ form UIPartner_InfoTipForm: Tip width=520 height=200 arrow=false
   Rect_Arrow bottom size=0
     Down at=0,-9 size=40,24 | Icon sprite=Common/tip_tail
 
-# Each list as tall as what it holds: two rows of base lines, three of advanced ones (more scroll) and the three lines
-# that owned heroes give.
+# Each box as tall as the rows that it holds, three at most (more scroll), one below the other, and the window around
+# them: the form fits them to their lines as it opens. The sizes here are those of full boxes.
 form UIPartner_BattleAttributeForm: Popup title=Hero_LineUpBonus width=680 height=704
   bind HGridV_Base HGridV_Advanced VGridV_PossessAttri Btn_Close
   Base: Panel look=inset top size=*,150

@@ -40,8 +40,11 @@ form UICommon_RewardForm
   bind VGridV_Reward
   ModelBg: Dim
   Light: Rays at=0,290 size=560 | Rotate duration=14
-  # Solid across the screen, as wide as it must be for its soft ends to lie outside: nothing below shows through.
+  # Solid across the screen, as wide as it must be for its soft ends to lie outside: nothing below shows through. The
+  # form makes it as high as the rows that it holds, and stands the ribbon and the light on its top.
   Band at=0,20 size=*+1200,480 | Image sprite=Common/band color=night touch=false
   Title: Ribbon at=0,290 size=520,104 color=red key=Reward_Title
-  VGridV_Reward at=0,10 size=640,380 | RecyclingGrid columns=5 spacing=14,14 padding=6
+  # Each item with its name below it, in the room between the rows and at the foot.
+  VGridV_Reward at=0,10 size=680,380 | RecyclingGrid columns=5 spacing=20,44 padding=10,6,10,40
     GoodsItem: GoodsItem cell
+      Name bottom at=0,-38 size=128,30 | Outlined size=22 minSize=16 text=Coins

@@ -26,6 +26,19 @@ void RevealedGrid::Reset(int count)
     m_Grid->SetCount(count);
 }
 
+float RevealedGrid::FitBand(int count, int mostRows, RectNode& band, float above, float below) const
+{
+    const int rows = std::clamp((count + m_ColumnCount - 1) / m_ColumnCount, 1, mostRows);
+    UIHelper::CalcGridListHeight(*m_Grid, rows);
+    const RectNode& grid = m_Grid->GetRect();
+    const float middle = grid.AnchoredPosition().y;
+    const float top = middle + grid.Height() / 2 + above;
+    const float bottom = middle - grid.Height() / 2 - below;
+    band.SetHeight(top - bottom);
+    band.SetAnchoredPosition({band.AnchoredPosition().x, (top + bottom) / 2});
+    return top;
+}
+
 void RevealedGrid::RevealNext()
 {
     const int index = m_RevealedCount++;

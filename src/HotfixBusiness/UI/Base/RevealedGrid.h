@@ -14,6 +14,10 @@ public:
 
     // Starts anew with that many hidden cells, and fits the grid's width to them.
     void Reset(int count);
+    // Makes the grid as high as the rows of that many cells, `mostRows` at most, and the band behind it as high as the
+    // grid with `above` and `below` more, so that the band holds what it shows and no bare stretch. The band is a
+    // sibling of the grid; both have their pivots in their middles. Gives the band's top edge.
+    float FitBand(int count, int mostRows, RectNode& band, float above, float below) const;
     // Shows the next cell, and scrolls to the row before it.
     void RevealNext();
 

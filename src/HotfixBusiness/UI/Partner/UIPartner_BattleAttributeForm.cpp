@@ -11,6 +11,7 @@
 #include "HotfixBusiness/UI/Base/UISubView.h"
 #include "HotfixBusiness/UI/Partner/UIPartner_AttributeItem.h"
 #include "HotfixBusiness/Utils/Localize.h"
+#include "HotfixCommon/Utility/TransformExtension.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
 
 namespace Vantor {
@@ -111,6 +112,36 @@ class UIPartner_BattleAttributeForm final : public UIPartner_BattleAttributeForm
         m_HGridV_Base->SetCount(static_cast<int>(m_BaseAttriList.size()));
         m_HGridV_Advanced->SetCount(static_cast<int>(m_AdvanceAttriList.size()));
         m_VGridV_PossessAttri->SetCount(static_cast<int>(dict_Possess.size()));
+        FitPanels();
+    }
+
+    // Each box as high as its lines, three rows at most (more scroll), one below the other, and the window around them:
+    // no box stands half empty.
+    void FitPanels()
+    {
+        constexpr int kMostRows = 3;
+        // A box holds its title above its rows, and this room besides.
+        constexpr float kRoomAroundRows = 48;
+        constexpr float kRowPitch = 54;
+        constexpr float kGapBetweenBoxes = 12;
+        // The window's frame and ribbon around its body.
+        constexpr float kWindowFrame = 120;
+        using TransformExtension::FindChildComponent;
+        const Ref<RectNode> window = FindChildComponent<RectNode>(GetNode(), "Main");
+        float top = 0;
+        for (const auto& [name, lines, columns] : {std::tuple{"Main/Body/Base", m_BaseAttriList.size(), 2},
+                                                   {"Main/Body/Advanced", m_AdvanceAttriList.size(), 2},
+                                                   {"Main/Body/Owned", dict_Possess.size(), 1}}) {
+            const Ref<RectNode> box = FindChildComponent<RectNode>(GetNode(), name);
+            if (!box || !window) {
+                return;
+            }
+            const int rows = std::clamp((static_cast<int>(lines) + columns - 1) / columns, 1, kMostRows);
+            box->SetHeight(kRoomAroundRows + rows * kRowPitch);
+            box->SetAnchoredPosition({box->AnchoredPosition().x, -top});
+            top += box->Height() + kGapBetweenBoxes;
+        }
+        window->SetHeight(top - kGapBetweenBoxes + kWindowFrame);
     }
 
     void OnClose(bool isShutdown, const UserData& userData) override

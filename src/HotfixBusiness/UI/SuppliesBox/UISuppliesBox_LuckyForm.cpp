@@ -12,6 +12,7 @@
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
 #include "HotfixBusiness/Utils/Localize.h"
+#include "HotfixCommon/Utility/TransformExtension.h"
 #include "HotfixFramework.Runtime/Caches/SetSpriteExtensions.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
 
@@ -64,6 +65,9 @@ public:
         UIHelper::SetItemIcon(m_Img_Icon, item.Id);
         SetSpriteExtensions::SetSpriteByName(m_Img_Quatity, "CommonFrame", UITools::GetEquipItemBg(item.Quality));
         m_TxtM_Count->SetText(UIHelper::ToUnitString(itemData.Count));
+        if (m_Name) {
+            m_Name->SetText(Localize(item.Name));
+        }
         m_TxtM_Count->SetActive(!isDismantled);
         m_TxtM_Dec->SetActive(isDismantled);
         if (isDismantled) {
@@ -76,6 +80,7 @@ private:
     void OnCreate() override
     {
         GetBindComponents(GetNode());
+        m_Name = TransformExtension::FindChildComponent<Label>(GetNode(), "Name");
         m_Btn_Item->onClick.Add(this, &BattleBoxGoodsItem::OnClickItem);
     }
 
@@ -86,6 +91,8 @@ private:
     }
 
     GoodsData m_GoodsData;
+    // Below the cell, for a picture alone does not tell a player what he got.
+    Ref<Label> m_Name;
 };
 
 // Opens the box and reveals its rewards one by one, recording heroes and cannons as it reaches them.
@@ -103,6 +110,7 @@ private:
     void OnClose(bool isShutdown, const UserData& userData) override;
 
     void MarkDismantled();
+    void FitBand();
     void ShowOpening(bool isOpening);
     Task<> Reveal();
 
@@ -110,6 +118,7 @@ private:
     std::vector<bool> m_IsDismantled;
     size_t m_RecordedCount = 0;
     RevealedGrid m_Rewards;
+    Ref<RectNode> m_Band;
     Task<> m_Reveal;
     int openPlayTime = 0;
     Milliseconds m_PlayTime{};
@@ -130,6 +139,7 @@ void UISuppliesBox_LuckyForm::OnInit(const UserData& userData)
     m_Rewards.Init(*m_VGridV_Reward, kColumnCount, [this](RecyclingCell& cell, int index) {
         cell.Get<BattleBoxGoodsItem>()->SetItemData(m_RewardList.at(index), m_IsDismantled.at(index));
     });
+    m_Band = TransformExtension::FindChildComponent<RectNode>(*m_Rect_Game, "Band");
     m_Btn_Close->onClick.Add(this, [this] {
         if (!m_Reveal.IsPending()) {
             Close();
@@ -143,6 +153,7 @@ void UISuppliesBox_LuckyForm::OnOpen(const UserData& userData)
     m_RewardList = userData.Get<std::vector<GoodsData>>();
     m_RecordedCount = 0;
     MarkDismantled();
+    FitBand();
     m_Rewards.Reset(static_cast<int>(m_RewardList.size()));
     m_Reveal = Reveal();
 }
@@ -181,8 +192,26 @@ void UISuppliesBox_LuckyForm::MarkDismantled()
     }
 }
 
+// The band as high as the rows of rewards, two at most, with the title on it just above them.
+void UISuppliesBox_LuckyForm::FitBand()
+{
+    constexpr int kMostRowsInView = 2;
+    constexpr float kAboveCells = 110;
+    constexpr float kBelowCells = 24;
+    constexpr float kTitleBelowTop = 52;
+    if (!m_Band) {
+        return;
+    }
+    const float top =
+        m_Rewards.FitBand(static_cast<int>(m_RewardList.size()), kMostRowsInView, *m_Band, kAboveCells, kBelowCells);
+    m_TxtM_Title->GetRect().SetAnchoredPosition({m_TxtM_Title->GetRect().AnchoredPosition().x, top - kTitleBelowTop});
+}
+
 void UISuppliesBox_LuckyForm::ShowOpening(bool isOpening)
 {
+    if (m_Band) {
+        m_Band->SetActive(!isOpening);
+    }
     m_Skel_Box->SetActive(isOpening);
     m_TxtM_Title->SetActive(!isOpening);
     m_TxtM_Hint->SetActive(!isOpening);
