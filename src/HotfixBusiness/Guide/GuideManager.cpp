@@ -315,15 +315,34 @@ void GuideManager::GuideGuidanceBuild(int kind, int type, int guidanceType) cons
     }
 }
 
-std::vector<Rect> GuideManager::WalkedToPicture() const
+const cfg::GuideInfo* GuideManager::WalkBefore() const
 {
     if (!m_IsGuiding || !m_GuideCfg || m_Step <= 0 || m_Step >= std::ssize(m_GuideCfg->GuideList)) {
-        return {};
+        return nullptr;
     }
     const cfg::GuideInfo& walk = m_GuideCfg->GuideList[m_Step - 1];
     if (walk.GuideType != static_cast<int>(StepType::GuideGuidanceBuild) || walk.GuideTypeParam.size() < 3) {
+        return nullptr;
+    }
+    return &walk;
+}
+
+std::optional<int> GuideManager::WalkedToBuilding() const
+{
+    const cfg::GuideInfo* walk = WalkBefore();
+    if (!walk || IntParam(*walk, 0) != kToBuilding || IntParam(*walk, 2) == 0) {
+        return std::nullopt;
+    }
+    return IntParam(*walk, 1);
+}
+
+std::vector<Rect> GuideManager::WalkedToPicture() const
+{
+    const cfg::GuideInfo* found = WalkBefore();
+    if (!found) {
         return {};
     }
+    const cfg::GuideInfo& walk = *found;
     const HomeModule& home = GetModule<HomeModule>();
     switch (IntParam(walk, 0)) {
     case kToSpot: return home.GuidedShapePicture(IntParam(walk, 1));
