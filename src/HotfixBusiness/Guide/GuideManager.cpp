@@ -6,8 +6,11 @@
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/Event/Trigger/EventTriggerArgs.h"
 #include "HotfixBusiness/Guide/GuideModule.h"
+#include "HotfixBusiness/Home/Buildings/MillEntity.h"
 #include "HotfixBusiness/Home/Character/PlayerEntity.h"
 #include "HotfixBusiness/Home/Character/PlayerEntityManager.h"
+#include "HotfixBusiness/Home/HomeManager.h"
+#include "HotfixBusiness/Home/HomeScene.h"
 #include "HotfixBusiness/Module/HomeModule.h"
 #include "HotfixBusiness/Module/ModuleTools.h"
 #include "HotfixBusiness/Module/PartnerModule.h"
@@ -193,6 +196,7 @@ void GuideManager::BeginStep()
     case StepType::GuideUpgradeFurnace:
         GuideUpgradeFurnace({IntParam(step, 0), IntParam(step, 1), IntParam(step, 2), IntParam(step, 3)});
         break;
+    case StepType::GuideBreadCheck: GuideBreadCheck(IntParam(step, 0), IntParam(step, 1), IntParam(step, 2)); break;
     default: break; // the guide stays at this step
     }
 }
@@ -304,6 +308,22 @@ void GuideManager::GuideHero26Check(int guideA, int guideB)
     const auto& places = GetModule<PartnerModule>().dic_HeroInfo;
     const auto taken = std::ranges::count_if(places, [](const auto& place) { return place.second > 0; });
     SwitchTo(taken >= 1 ? guideA : guideB);
+}
+
+void GuideManager::GuideBreadCheck(int toCounter, int toField, int toTrees)
+{
+    // The counter gives out what the field has baked, and the field bakes what the captain carries onto it: the way
+    // leads to the first of them that has something for him.
+    using enum cfg::EAttributeType;
+    const Ref<MillEntity> mill = HomeManager::Instance().millEntity;
+    const Ref<PlayerEntity> captain = PlayerEntityManager::Instance().playerEntity;
+    if (mill && mill->GetStoreNum() >= 1) {
+        SwitchTo(toCounter);
+    } else if (captain && ToInt(captain->currentWoodCount) >= std::max(1.0, HomeScene::Attribute(NeedWoodEveryBread))) {
+        SwitchTo(toField);
+    } else {
+        SwitchTo(toTrees);
+    }
 }
 
 void GuideManager::GuideGuidanceBuild(int kind, int type, int guidanceType) const

@@ -53,6 +53,7 @@ private:
         GuideGuidanceBuild,
         GuideGetCannon,
         GuideUpgradeFurnace,
+        GuideBreadCheck,
     };
 
     Task<> StartGuide(CancellationToken start);
@@ -69,6 +70,9 @@ private:
     Task<> GuideGetCard(UIFormId formId, UserData userData);
     void GuideHero26Check(int guideA, int guideB);
     void GuideGuidanceBuild(int kind, int type, int guidanceType) const;
+    // Goes on with the first guide while the mill holds bread, with the second while the captain carries wood for a
+    // loaf, and else with the third.
+    void GuideBreadCheck(int toCounter, int toField, int toTrees);
     // The step before the current one, when it was a walk.
     const cfg::GuideInfo* WalkBefore() const;
     void GuideUpgradeFurnace(const std::vector<int>& guides);
