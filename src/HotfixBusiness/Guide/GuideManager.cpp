@@ -312,7 +312,7 @@ void GuideManager::GuideHero26Check(int guideA, int guideB)
 
 void GuideManager::GuideBreadCheck(int toCounter, int toField, int toTrees)
 {
-    // The counter gives out what the field has baked, and the field bakes what the captain carries onto it: the way
+    // The counter gives out the bread of the field, and the field spends on bread the wood carried onto it: the way
     // leads to the first of them that has something for him.
     using enum cfg::EAttributeType;
     const Ref<MillEntity> mill = HomeManager::Instance().millEntity;
