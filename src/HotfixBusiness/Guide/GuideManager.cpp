@@ -6,8 +6,11 @@
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/Event/Trigger/EventTriggerArgs.h"
 #include "HotfixBusiness/Guide/GuideModule.h"
+#include "HotfixBusiness/Home/Buildings/MillEntity.h"
 #include "HotfixBusiness/Home/Character/PlayerEntity.h"
 #include "HotfixBusiness/Home/Character/PlayerEntityManager.h"
+#include "HotfixBusiness/Home/HomeManager.h"
+#include "HotfixBusiness/Home/HomeScene.h"
 #include "HotfixBusiness/Module/HomeModule.h"
 #include "HotfixBusiness/Module/ModuleTools.h"
 #include "HotfixBusiness/Module/PartnerModule.h"
@@ -193,6 +196,7 @@ void GuideManager::BeginStep()
     case StepType::GuideUpgradeFurnace:
         GuideUpgradeFurnace({IntParam(step, 0), IntParam(step, 1), IntParam(step, 2), IntParam(step, 3)});
         break;
+    case StepType::GuideBreadCheck: GuideBreadCheck(IntParam(step, 0), IntParam(step, 1), IntParam(step, 2)); break;
     default: break; // the guide stays at this step
     }
 }
@@ -306,6 +310,22 @@ void GuideManager::GuideHero26Check(int guideA, int guideB)
     SwitchTo(taken >= 1 ? guideA : guideB);
 }
 
+void GuideManager::GuideBreadCheck(int toCounter, int toField, int toTrees)
+{
+    // The counter gives out the bread of the field, and the field spends on bread the wood carried onto it: the way
+    // leads to the first of them that has something for him.
+    using enum cfg::EAttributeType;
+    const Ref<MillEntity> mill = HomeManager::Instance().millEntity;
+    const Ref<PlayerEntity> captain = PlayerEntityManager::Instance().playerEntity;
+    if (mill && mill->GetStoreNum() >= 1) {
+        SwitchTo(toCounter);
+    } else if (captain && ToInt(captain->currentWoodCount) >= std::max(1.0, HomeScene::Attribute(NeedWoodEveryBread))) {
+        SwitchTo(toField);
+    } else {
+        SwitchTo(toTrees);
+    }
+}
+
 void GuideManager::GuideGuidanceBuild(int kind, int type, int guidanceType) const
 {
     if (kind == kToSpot) {
@@ -315,15 +335,34 @@ void GuideManager::GuideGuidanceBuild(int kind, int type, int guidanceType) cons
     }
 }
 
-std::vector<Rect> GuideManager::WalkedToPicture() const
+const cfg::GuideInfo* GuideManager::WalkBefore() const
 {
     if (!m_IsGuiding || !m_GuideCfg || m_Step <= 0 || m_Step >= std::ssize(m_GuideCfg->GuideList)) {
-        return {};
+        return nullptr;
     }
     const cfg::GuideInfo& walk = m_GuideCfg->GuideList[m_Step - 1];
     if (walk.GuideType != static_cast<int>(StepType::GuideGuidanceBuild) || walk.GuideTypeParam.size() < 3) {
+        return nullptr;
+    }
+    return &walk;
+}
+
+std::optional<int> GuideManager::WalkedToBuilding() const
+{
+    const cfg::GuideInfo* walk = WalkBefore();
+    if (!walk || IntParam(*walk, 0) != kToBuilding || IntParam(*walk, 2) == 0) {
+        return std::nullopt;
+    }
+    return IntParam(*walk, 1);
+}
+
+std::vector<Rect> GuideManager::WalkedToPicture() const
+{
+    const cfg::GuideInfo* found = WalkBefore();
+    if (!found) {
         return {};
     }
+    const cfg::GuideInfo& walk = *found;
     const HomeModule& home = GetModule<HomeModule>();
     switch (IntParam(walk, 0)) {
     case kToSpot: return home.GuidedShapePicture(IntParam(walk, 1));

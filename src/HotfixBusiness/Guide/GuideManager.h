@@ -6,6 +6,7 @@
 #include "HotfixCommon/Constant/UIFormId.h"
 #include "Main.Runtime/Utility/Singleton.h"
 
+#include <optional>
 #include <string>
 
 namespace Vantor {
@@ -34,6 +35,9 @@ public:
     // Where what the walk of the step before the current one leads to is drawn, part by part, in the village's units:
     // a word that follows a walk speaks of it. Nothing when that step was no walk.
     std::vector<Rect> WalkedToPicture() const;
+    // The kind of building to whose lit frame the walk of the step before the current one leads; none when that step
+    // was no such walk.
+    std::optional<int> WalkedToBuilding() const;
     // What fills "{0}" of a step's locator: an index as text, "-1" when nothing qualifies, empty for none.
     static std::string GetGuideParam(int id);
 
@@ -49,6 +53,7 @@ private:
         GuideGuidanceBuild,
         GuideGetCannon,
         GuideUpgradeFurnace,
+        GuideBreadCheck,
     };
 
     Task<> StartGuide(CancellationToken start);
@@ -65,6 +70,11 @@ private:
     Task<> GuideGetCard(UIFormId formId, UserData userData);
     void GuideHero26Check(int guideA, int guideB);
     void GuideGuidanceBuild(int kind, int type, int guidanceType) const;
+    // Goes on with the first guide while the mill holds bread, with the second while the captain carries wood for a
+    // loaf, and else with the third.
+    void GuideBreadCheck(int toCounter, int toField, int toTrees);
+    // The step before the current one, when it was a walk.
+    const cfg::GuideInfo* WalkBefore() const;
     void GuideUpgradeFurnace(const std::vector<int>& guides);
 
     // An opening that the step waits for and that failed: the guide cannot go on, and must not block the others.

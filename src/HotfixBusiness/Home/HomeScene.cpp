@@ -16,7 +16,7 @@ double Attribute(cfg::EAttributeType type)
 // The field and the building spots ask for wood every second while the captain stands there without any. They ask it
 // of somebody looking at the village: over a page, a form or a guide's word the village is out of sight, and the word,
 // said again before it fades, would stay over their buttons for as long as the captain stands there.
-void ToastNoWood()
+bool ToastNoWood()
 {
     const Ref<UIMainForm> main = UIMainForm::Find();
     const bool villageInSight =
@@ -24,6 +24,7 @@ void ToastNoWood()
     if (villageInSight) {
         UIHelper::Toast(Localize(LanguageKey::Homework_Text_1002));
     }
+    return villageInSight;
 }
 
 } // namespace Vantor::HomeScene

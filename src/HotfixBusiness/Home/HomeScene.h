@@ -19,7 +19,8 @@ inline constexpr char kMapGroup[] = "HomeMap_Ground";
 // The player's total.
 double Attribute(cfg::EAttributeType type);
 
-void ToastNoWood();
+// Tells that no wood is carried, where the village is in sight; says whether it was told.
+bool ToastNoWood();
 
 // Shows an entity of the home's group under a new id.
 template <std::derived_from<EntityLogic> Logic>

@@ -49,6 +49,11 @@ void PlayerEntity::MoveTarget(Vec2 direction, bool isDraging)
     m_WasMoving = isWalking;
 }
 
+bool PlayerEntity::IsGuidedWalking() const
+{
+    return m_GuideLine && m_GuideLine->WalkingDirection() != Vec2(0);
+}
+
 void PlayerEntity::IsShowPlayer(bool istrue)
 {
     RoleMgrEntity::IsShowPlayer(istrue);

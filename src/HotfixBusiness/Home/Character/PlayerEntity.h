@@ -4,6 +4,7 @@
 #include "HotfixBusiness/Home/Character/RoleMgrEntity.h"
 #include "HotfixCommon/Config/Tables.h"
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -48,6 +49,15 @@ public:
     CostMap ReasonTypeSetInfo(BuildType buildType);
     static cfg::RowPtr<cfg::Home_Build> GetBuildInfoByType(BuildType type);
     static CostMap GetBuildUpLevelItem(cfg::RowPtr<cfg::Home_Build> info);
+
+    // Whether a spot that takes wood toward a level of that kind of building is stood in.
+    bool IsInSpotOf(BuildType type) const
+    {
+        return std::ranges::any_of(m_ThrowZones, [type](const ThrowZone& stood) { return stood.type == type; });
+    }
+
+    // Whether a guidance is walking it.
+    bool IsGuidedWalking() const;
 
     double currentWoodCount = 0;     // carried, never past the limit
     double currentWoodCountReal = 0; // as shown

@@ -131,9 +131,10 @@ Routine PlayerEntity::StayThowItemCoroutine(Vec3 targetPos)
     if (!isPaid()) {
         if (hasThrown) {
             module.HomeBuildUpLevelNum(buildId, kWood);
-        } else if (std::exchange(m_NoWoodToldZone, m_ThrowZone) != m_ThrowZone) {
-            // Said once for each stay in the zone: the routine starts again every second while it is stood in.
-            HomeScene::ToastNoWood();
+        } else if (m_NoWoodToldZone != m_ThrowZone && HomeScene::ToastNoWood()) {
+            // Said once for each stay in the zone: the routine starts again every second while it is stood in. What
+            // a form over the village kept unsaid is said once it has gone.
+            m_NoWoodToldZone = m_ThrowZone;
         }
     }
     if (hasThrown) {

@@ -13,6 +13,8 @@
 #include "Framework/UI/UIFormLogic.h"
 #include "HotfixBusiness/Guide/GuideFinder.h"
 #include "HotfixBusiness/Guide/GuideManager.h"
+#include "HotfixBusiness/Home/Character/PlayerEntity.h"
+#include "HotfixBusiness/Home/Character/PlayerEntityManager.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Fight/UIFight_HUDUIForm.h"
 #include "HotfixBusiness/UI/Guide/GuideImage.h"
@@ -119,6 +121,23 @@ void UIGuideForm::OnOpen(const UserData& userData)
             }
         },
         timeOut, m_Search.Token());
+}
+
+void UIGuideForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
+{
+    UILocalForm::OnUpdate(elapseSeconds, realElapseSeconds);
+    // A word that sends the captain into the spot where a walk has led him has said all once he is in it with wood,
+    // which goes, or stands in it at the walk's end, where a captain who carries none is told so by the spot. It must
+    // not stand there while the building rises and take the first tap on what the building brings.
+    if (!m_CanContinue || m_Target || !m_GuideFormData || !m_GuideFormData->GuideStepCfg->UiGuideLocator.empty()) {
+        return;
+    }
+    const std::optional<int> building = GuideManager::Instance().WalkedToBuilding();
+    const Ref<PlayerEntity> character = PlayerEntityManager::Instance().playerEntity;
+    if (building && character && character->IsInSpotOf(static_cast<BuildType>(*building)) &&
+        (character->currentWoodCount > 0 || !character->IsGuidedWalking())) {
+        OnNextGuide(false);
+    }
 }
 
 void UIGuideForm::OnFound(Ref<Node> node)

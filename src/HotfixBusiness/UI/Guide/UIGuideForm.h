@@ -25,6 +25,7 @@ public:
 private:
     void OnCreate() override;
     void OnOpen(const UserData& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
     void OnClose(bool isShutdown, const UserData& userData) override;
 
     void OnFound(Ref<Node> node);
