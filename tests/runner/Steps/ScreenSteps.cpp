@@ -218,6 +218,13 @@ const Condition kSprite("sprite TARGET NAME", "Its image shows that sprite.", On
                             return Verdict{name == words.Text(), name};
                         }));
 
+const Condition kGreyed("greyed TARGET", "Its image is drawn grey, as what cannot be done yet.",
+                        OnTarget([](Node& node, Words&) {
+                            const Ref<Image> image = node.Get<Image>();
+                            const bool isGrey = image && image->GetMaterial() && image->GetMaterial()->gray;
+                            return Verdict{isGrey, isGrey ? "grey" : "in colour"};
+                        }));
+
 // A plate that lies over the world must hide it: what shows through a clear one reads as drawn over the control.
 const Condition
     kSolid("solid TARGET",
