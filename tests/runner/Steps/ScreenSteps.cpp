@@ -93,10 +93,13 @@ const Step kTap("tap TARGET",
                 "Taps it once it is shown, still and uncovered; anew if a form opens over it as it is pressed.",
                 [](Run& run, Words& words) { TapTarget(run, words.Text()); });
 
-const Step kTapOver("tap over TARGET", "Taps where it is now, whatever covers it.", [](Run& run, Words& words) {
-    run.StartClient();
-    TapAt(run, FindTarget(words.Text()).As<RectNode>()->ScreenCenter());
-});
+const Step kTapOver("tap over TARGET [DX DY]",
+                    "Taps where it is now, whatever covers it; or that far from its middle, in canvas units, Y up.",
+                    [](Run& run, Words& words) {
+                        run.StartClient();
+                        const Vec2 middle = FindTarget(words.Text()).As<RectNode>()->ScreenCenter();
+                        TapAt(run, middle + (words.IsEmpty() ? Vec2(0) : TakeOffset(words)));
+                    });
 
 const Step kTapAt("tap at X Y", "Taps a point given in fractions of the screen, Y up.", [](Run& run, Words& words) {
     run.StartClient();
