@@ -43,6 +43,9 @@ piece MainTaskItem
   Btn_Task fill | Image color=white/0 | UIButtonSuper graphic=@Img_bg disabledColor=white
     Img_bg fill | Image sprite=UIMain/task_open touch=false
     NewAnim_complete fill inactive | Animator clips=TaskDone play=done unscaled
+      # A bar that says Claim takes the tap on all that it draws, the tag above it and the glow around it, down to the row
+      # of the slots, which lies over the foot of the glow.
+      Reach fill=-18,-24,-18,-10 | Image color=white/0
       Glow fill=-18 | Image sprite=UIMain/task_glow color=yellow touch=false
       Board fill | Image sprite=UIMain/task_done touch=false
       Claim: Tag top-left at=90,22 size=112,36 color=green key=UIMain_Claim

@@ -95,10 +95,13 @@ const Step kTap("tap TARGET",
                 "Taps it once it is shown, still and uncovered; anew if a form opens over it as it is pressed.",
                 [](Run& run, Words& words) { TapTarget(run, words.Text()); });
 
-const Step kTapOver("tap over TARGET", "Taps where it is now, whatever covers it.", [](Run& run, Words& words) {
-    run.StartClient();
-    TapAt(run, FindTarget(words.Text()).As<RectNode>()->ScreenCenter());
-});
+const Step kTapOver("tap over TARGET [DX DY]",
+                    "Taps where it is now, whatever covers it; or that far from its middle, in canvas units, Y up.",
+                    [](Run& run, Words& words) {
+                        run.StartClient();
+                        const Vec2 middle = FindTarget(words.Text()).As<RectNode>()->ScreenCenter();
+                        TapAt(run, middle + (words.IsEmpty() ? Vec2(0) : TakeOffset(words)));
+                    });
 
 const Step kTapAt("tap at X Y", "Taps a point given in fractions of the screen, Y up.", [](Run& run, Words& words) {
     run.StartClient();
@@ -278,6 +281,13 @@ const Condition
                  std::ranges::min_element(kHues, {}, [&](const auto& hue) { return distance(hue.second); });
              return Verdict{nearest->first == wanted, sprite->name + " is " + std::string(nearest->first)};
          }));
+
+const Condition kGreyed("greyed TARGET", "Its image is drawn grey, as what cannot be done yet.",
+                        OnTarget([](Node& node, Words&) {
+                            const Ref<Image> image = node.Get<Image>();
+                            const bool isGrey = image && image->GetMaterial() && image->GetMaterial()->gray;
+                            return Verdict{isGrey, isGrey ? "grey" : "in colour"};
+                        }));
 
 // A plate that lies over the world must hide it: what shows through a clear one reads as drawn over the control.
 const Condition

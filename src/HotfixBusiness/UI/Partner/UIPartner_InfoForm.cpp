@@ -1,4 +1,5 @@
 #include "Bindings/UIPartner_InfoForm.h"
+#include "HotfixBusiness/Event/ItemEvents.h"
 #include "HotfixBusiness/Event/PartnerEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/ItemModule.h"
@@ -60,6 +61,7 @@ class UIPartner_InfoForm final : public UIPartner_InfoFormBindings<UILocalForm> 
     void OnLevelRefresh();
     void OnLineUpRefresh();
     void OnStarRefresh();
+    void OnItemCountChange(const ItemCountChangeEventArgs& e);
     void OnLineup() const;
     void OnStep(int heroId);
     void OnUpStar() const;
@@ -149,6 +151,8 @@ void UIPartner_InfoForm::OnRegisterEvent()
     GameEntry::Event().Subscribe<HeroUpLevelSuccessEventArgs, HeroBreakthroughSuccessEventArgs>(
         this, &UIPartner_InfoForm::OnLevelRefresh);
     GameEntry::Event().Subscribe<HeroUpStarRefreshSuccessEventArgs>(this, &UIPartner_InfoForm::OnStarRefresh);
+    // Bread and stones come while the page is open, from the battle among others: the level-up button follows.
+    GameEntry::Event().Subscribe(this, &UIPartner_InfoForm::OnItemCountChange);
 }
 
 // ---- Showing
@@ -332,6 +336,14 @@ void UIPartner_InfoForm::OnLevelRefresh()
     m_Btn_Rebirth->SetActive(heroInfo->level() > 1);
     SetLevelRed();
     m_VGridV_AttributeItemsList->Refresh();
+}
+
+void UIPartner_InfoForm::OnItemCountChange(const ItemCountChangeEventArgs& e)
+{
+    if (heroInfo && (e.ItemId == ItemIds::kBread || e.ItemId == ItemIds::kBreakthroughStone)) {
+        m_UIPartnerSetUpButton_Item->SetPartnerInfoShow(heroInfo);
+        SetLevelRed();
+    }
 }
 
 void UIPartner_InfoForm::OnLineUpRefresh()

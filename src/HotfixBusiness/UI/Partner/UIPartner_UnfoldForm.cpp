@@ -1,5 +1,6 @@
 #include "HotfixBusiness/UI/Partner/UIPartner_UnfoldForm.h"
 
+#include "HotfixBusiness/Event/ItemEvents.h"
 #include "HotfixBusiness/Event/PartnerEvents.h"
 #include "HotfixBusiness/Event/ProgressEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
@@ -59,6 +60,14 @@ void UIPartnerUnfold_Item::RefreshRed(int id) const
     m_Img_Red->SetActive(partners.HeroUpLevelRedUpdate(id) || partners.HeroUpgradeRedUpdate(id));
 }
 
+void UIPartnerUnfold_Item::RefreshCost() const
+{
+    if (heroInfo) {
+        m_UIPartnerSetUpButton_Item->SetPartnerInfoShow(heroInfo);
+        RefreshRed(heroInfo->id());
+    }
+}
+
 // ---- The page
 
 void UIPartner_UnfoldForm::OnInit(const UserData& userData)
@@ -110,6 +119,8 @@ void UIPartner_UnfoldForm::OnRegisterEvent()
                    HeroUpStarRefreshSuccessEventArgs>(this, &UIPartner_UnfoldForm::FullRefresh);
     GameEntry::Event().Subscribe<PlayerUpLevelSuccessEventArgs, AddHeroInfoNewEventArgs>(
         this, [this] { m_VGridV_Heroes->Refresh(); });
+    // Bread and stones come while the page is open, from the battle among others: the buttons that spend them follow.
+    GameEntry::Event().Subscribe(this, &UIPartner_UnfoldForm::OnItemCountChange);
 }
 
 void UIPartner_UnfoldForm::SetPartnerItem()
@@ -134,6 +145,19 @@ void UIPartner_UnfoldForm::OnLevelUp(const HeroUpLevelSuccessEventArgs& e)
     SetPartnerItem();
     m_VGridV_Heroes->Refresh();
     IsFlag = false;
+}
+
+// Only the buttons: a redraw of the rows would cut short the effect of a level-up whose reply spent the bread.
+void UIPartner_UnfoldForm::OnItemCountChange(const ItemCountChangeEventArgs& e)
+{
+    if (e.ItemId != ItemIds::kBread && e.ItemId != ItemIds::kBreakthroughStone) {
+        return;
+    }
+    for (const Ref<RecyclingCell>& cell : m_VGridV_Heroes->ShownCells()) {
+        if (const Ref<UIPartnerUnfold_Item> row = cell->Get<UIPartnerUnfold_Item>()) {
+            row->RefreshCost();
+        }
+    }
 }
 
 void UIPartner_UnfoldForm::FullRefresh()

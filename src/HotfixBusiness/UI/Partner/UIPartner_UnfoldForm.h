@@ -8,6 +8,7 @@
 namespace Vantor {
 
 struct HeroUpLevelSuccessEventArgs;
+struct ItemCountChangeEventArgs;
 
 // A hero of the line-up on the heroes tab, with its level-up button.
 class UIPartnerUnfold_Item final : public UIPartnerUnfold_ItemBindings<Behaviour> {
@@ -16,6 +17,8 @@ public:
     // With `flag`, the row of the hero `heroIdLevel` plays its level-up effect.
     void SetPartnerInfoShow(int index, HeroInfoPtr info, int heroIdLevel, bool flag);
     void RefreshRed(int id) const;
+    // Its button's cost and look, and its red dot, for what the bag holds now.
+    void RefreshCost() const;
 
 private:
     HeroInfoPtr heroInfo;
@@ -34,6 +37,7 @@ public:
 private:
     void OnRegisterEvent() override;
     void OnLevelUp(const HeroUpLevelSuccessEventArgs& e);
+    void OnItemCountChange(const ItemCountChangeEventArgs& e);
     void FullRefresh();
 
     std::vector<HeroInfoPtr> HeroUnfoldLists;
