@@ -43,6 +43,18 @@ class GameTexts(unittest.TestCase):
                 self.assertNotRegex(english, r"(?i)\bbak\w* (the )?wood|wood into bread|field bakes")
                 self.assertNotRegex(chinese, "木材烤|烤出")
 
+    def test_a_word_of_the_game_is_written_one_way(self):
+        # The diamonds of the counter are diamonds (钻石) in every text, never the traders' gems (宝石); a hero's
+        # breakthrough is one word on its button as in its title, though a sentence may have a hero break through.
+        for place, key, english, chinese in self.texts:
+            with self.subTest(key, place=place):
+                says_diamond = re.search(r"(?i)\bdiamonds?\b", english) is not None
+                self.assertEqual(says_diamond, "钻石" in chinese, f"{english} | {chinese}")
+                if says_diamond or key.endswith("_10001"):
+                    self.assertNotRegex(english, r"(?i)\bgems?\b")
+                    self.assertNotIn("宝石", chinese)
+                self.assertNotRegex(english, r"\bBreak Through\b")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -15,6 +15,9 @@ piece FurnaceBox
                     | Animator clips=PendingPiece play=bob unscaled
       Halo size=170 | Icon sprite=Common/rays color=yellow.light/80
       Img_Icon anchor=0.12,0.13,0.88,0.89 | Icon sprite=EquipIcon/equip_1_1
+    # Until the furnace is mended it wears a padlock, as the other locked buttons of the rail.
+    FurnaceLock fill | CommonLock functionId=103 mark=@Padlock
+      Padlock top-right at=-18,-58 size=38,44 inactive | Icon sprite=Common/suo_2
   # After the furnace, so that the level button lies over its edge. It stands in the row of the slots, between the
   # third and the chimney, with its dot below the main screen's task bar, which rides just above the row.
   Rect_EquipPanel bottom at=0,146 size=*,100
@@ -24,6 +27,8 @@ piece FurnaceBox
       Arrow top at=0,-6 size=30 | Icon sprite=Common/glyph_up
       TxtM_Lv bottom at=0,4 size=*+8,30 | Number size=24 text=30
       Img_Red top-right at=8,8 size=32 | Image sprite=Common/badge touch=false
+      # Grey beside the furnace's padlock until the furnace is mended.
+      UpFurLock fill | CommonLock functionId=103 grayIcon=@.. grayIcon1=@Arrow
   Rect_Entity bottom at=0,200 size=0
 
 # Rises above the furnace after a sale: coins over six rows, then experience.

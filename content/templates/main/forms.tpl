@@ -89,10 +89,13 @@ form UIMain_MoreForm
     Line: Divider top at=0,-50
     VGridV_MoreFuncs fill=0,72,0,0 | RecyclingGrid columns=3 spacing=10 align=Center
       UIMain_MoreItems cell size=140,150 | UIMain_MoreItems
-        bind Btn_Preset TxtM_Name Img_Icon
+        bind Btn_Preset TxtM_Name Img_Icon Lock_Function:CommonLock
         Btn_Preset: Panel fill | UIButtonSuper
           Img_Icon at=0,20 size=88 | Icon sprite=UIMain/gdcd_icon_06
           TxtM_Name bottom at=0,14 size=*-12,32 | Body size=24 text=Schemes
+          # Over an entry that leads somewhere while its function is still locked.
+          Lock_Function fill | CommonLock mark=@Padlock
+            Padlock top-right at=-8,-8 size=38,44 inactive | Icon sprite=Common/suo_2
 
 form UISleepModeForm | Image color=night.dark.dark
   bind TxtM_Battery TxtM_Time TxtM_Level TxtM_Progress SliderS_Lock Rect_Fill

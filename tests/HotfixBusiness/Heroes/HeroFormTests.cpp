@@ -95,7 +95,7 @@ TEST_F(HeroFormTest, TheLevelUpButtonOffersTheLargestStepThatTheMaterialAndTheCa
 
     Own({{kMarlow, 10, 0}});
     button.SetPartnerInfoShow(GetModule<PartnerModule>().GetHeroIds(kMarlow));
-    EXPECT_EQ(TextOf(button.GetNode(), "TxtM_Caption"), "Break Through");
+    EXPECT_EQ(TextOf(button.GetNode(), "TxtM_Caption"), "Breakthrough");
 
     Own({{kMarlow, 100, 0, 11}});
     button.SetPartnerInfoShow(GetModule<PartnerModule>().GetHeroIds(kMarlow));

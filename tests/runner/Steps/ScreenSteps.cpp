@@ -231,16 +231,23 @@ constexpr std::pair<std::string_view, float> kHues[] = {{"red", 5},    {"orange"
 const Condition
     kHue("hue TARGET NAME",
          "Its image, as its colour tints it, is mostly of that hue: red, orange, yellow, green, teal, blue "
-         "or purple, the nearest to the mean of its opaque and coloured pixels inside the border.",
+         "or purple, the nearest to the mean of its opaque and coloured pixels inside the border; or grey, when "
+         "it has no such pixels or is drawn greyed out.",
          OnTarget([](Node& node, Words& words) {
              const std::string wanted = words.Text();
-             if (std::ranges::find(kHues, wanted, [](const auto& hue) { return hue.first; }) == std::end(kHues)) {
+             constexpr std::string_view kGrey = "grey";
+             if (wanted != kGrey &&
+                 std::ranges::find(kHues, wanted, [](const auto& hue) { return hue.first; }) == std::end(kHues)) {
                  return Verdict{false, "no hue is named " + wanted};
              }
              const Ref<Image> image = node.Get<Image>();
              const SpritePtr sprite = image ? image->GetSprite() : nullptr;
              if (!sprite || !sprite->texture) {
                  return Verdict{false, "no sprite"};
+             }
+             // A control greyed out, as one that is locked or spent, shows none of its sprite's colours.
+             if (const MaterialPtr& material = image->GetMaterial(); material && material->gray) {
+                 return Verdict{wanted == kGrey, sprite->name + " is greyed out"};
              }
              const Color tint = image->GetColor();
              const Bitmap page = sprite->texture->Decode();
@@ -270,7 +277,7 @@ const Condition
                  }
              }
              if (sum == Vec2{0}) {
-                 return Verdict{false, sprite->name + " is grey"};
+                 return Verdict{wanted == kGrey, sprite->name + " is grey"};
              }
              const float mean = std::fmod(glm::degrees(std::atan2(sum.y, sum.x)) + 360, 360.0f);
              const auto distance = [mean](float hue) {

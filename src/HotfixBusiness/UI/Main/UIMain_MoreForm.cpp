@@ -35,6 +35,8 @@ void UIMain_MoreItems::GetMoreItemIndex(int index)
     m_TxtM_Name->SetTextKey(Format("Show_Text_1013{0}", index + 1));
     flag = index == kSchemesEntry;
     flag ? UIGray::Recovery(m_Img_Icon) : UIGray::SetUIGray(m_Img_Icon);
+    // The five to come are greyed instead: they have no function to wait for.
+    m_Lock_Function->SetFunctionId(flag ? static_cast<EFunctionUnlockID>(kSchemesFunction) : EFunctionUnlockID::None);
 }
 
 void UIMain_MoreItems::OnPresetEvent()

@@ -52,6 +52,8 @@ void UISuppliesBox_OpenBox::ShowAdverts(const cfg::Battlebox_Type& type, const c
     m_Btn_Open2->SetActive(!hasAdverts);
     adsCount = reward.AdNumber;
     adSettingNum = type.AdSetting - GetModule<BattleBoxModule>().GetIDBattleBox(type.Id).adcount();
+    // With no free opening left today it looks as spent as a box button with no box left.
+    UIGray::SetGray(m_Btn_Ad->Get<Image>(), adSettingNum <= 0);
     m_TxtM_AdUses->SetText(Localize(LanguageKey::Button_Text_1002, adSettingNum, type.AdSetting));
     m_TxtM_AdNum->SetText(Localize(LanguageKey::battle_box_text_002, adsCount));
 }
