@@ -1,49 +1,50 @@
 # The supply boxes: the second page of the ship tab, their levels, and the reveal.
 
 piece BoxCell
-  self: Panel size=150,140 | UISuppliesBox_BoxCell
+  self: Panel size=150,118 | UISuppliesBox_BoxCell
   bind UISuppliesBox_BoxCell: Btn_Use TxtM_Count Img_Light Btn_Unlock
-  Btn_Use at=0,14 size=104 | Image sprite=SuppliesBox/wzx_wzx_1 keepAspect | UIButtonSuper disabledColor=white
-  TxtM_Count bottom at=0,10 size=*-16,30 | Outlined text=X120
+  Btn_Use at=0,12 size=84 | Image sprite=SuppliesBox/wzx_wzx_1 keepAspect | UIButtonSuper disabledColor=white
+  TxtM_Count bottom at=0,6 size=*-16,28 | Outlined text=X120
   Img_Light: Selection
   Btn_Unlock: Locked inactive | Image touch | UIButtonSuper scaleAction=false
 
 # Opens boxes that the player owns. `n` tells the two layouts apart.
 piece OpenButton n=1
-  self size=300,116 | Image sprite=Common/btn_orange | UIButtonSuper
-  Rect_Count$n fill=10,6,10,16
-    TxtM_OpenNum$n top size=*,48 | Action text="Open x10"
-    Img_Item$n bottom at=-44,2 size=44 | Icon sprite=SuppliesBox/wzx_wzx_1
-    TxtM_Own$n bottom at=42,4 size=120,38 | Outlined align=Left text=120
-  TxtM_Empty$n fill=14,4,14,16 inactive | Action
+  self size=300,104 | Image sprite=Common/btn_orange | UIButtonSuper
+  Rect_Count$n fill=10,4,10,14
+    TxtM_OpenNum$n top size=*,46 | Action text="Open x10"
+    Img_Item$n bottom at=-44,2 size=38 | Icon sprite=SuppliesBox/wzx_wzx_1
+    TxtM_Own$n bottom at=42,2 size=120,36 | Outlined align=Left text=120
+  TxtM_Empty$n fill=14,4,14,14 inactive | Action
 
+# The page stands as low as the ship's, below the task bar and the buttons beside it and with the same size, so that the
+# battle keeps the same strip above it on every screen, and the task bar and the buttons in the top corners show whole.
 form UISuppliesBox_MainForm
   bind Rect_ItemNum Rect_Box Rect_Update Btn_Left Btn_Right Btn_Info Img_Exp=Bar/Fill TxtM_Exp=Bar/Label TxtM_Level Btn_LevelInfo \
        Rect_BoxPanel
-  # Its ribbon stays below the main screen's buttons in the top corners.
-  Main: Window at=0,-142 size=750,910 title=Ship_Tab_Boxes ribbon=yellow close=false
+  Main: Window at=0,-305 size=750,584 ribbon=none close=false
     Rect_ItemNum size=0
-    Rect_Update: Panel top size=*,88
-      Medal left at=14,4 size=64 | Image sprite=Common/round_blue touch=false
+    Rect_Update: Panel top size=*,68
+      Medal left at=12,2 size=56 | Image sprite=Common/round_blue touch=false
         TxtM_Level fill=0,0,0,4 | Outlined text=15
-      Bar: Bar at=0,4 size=470,32 color=blue
-      Btn_LevelInfo: RoundButton right at=-12,4 glyph=search
-    Rect_Box top at=0,-100 size=*,510 | UISuppliesBox_OpenBox
+      Bar: Bar at=0,2 size=470,30 color=blue
+      Btn_LevelInfo: RoundButton right at=-10,2 size=58 glyph=search
+    Rect_Box top at=0,-74 size=*,296 | UISuppliesBox_OpenBox
       bind UISuppliesBox_OpenBox: Img_Box Btn_Open1 Rect_Count1 TxtM_Own1 Img_Item1 TxtM_OpenNum1 TxtM_Empty1 Btn_Open2 Rect_Count2 \
            TxtM_Own2 Img_Item2 TxtM_OpenNum2 TxtM_Empty2 Btn_Ad TxtM_AdUses TxtM_AdNum TxtM_Name
-      Stage top size=*,376 | Image sprite=Common/rounded color=navy borderScale=1.2 touch=false
-        Light: Rays at=0,-20 size=380 color=sky | Rotate duration=24
-        Img_Box at=0,-30 size=320,260 | Icon sprite=SuppliesBox/wzx_wzx_1
-        TxtM_Name top at=0,-14 size=480,52 | Title text="Cannon Box"
-      Btn_Ad bottom at=-165,4 size=300,116 | Image sprite=Common/btn_purple | UIButtonSuper
-        TxtM_AdNum top at=0,-6 size=*-20,48 | Action text="Open x10"
-        TxtM_AdUses bottom at=0,20 size=*-24,38 | Outlined size=24 text="Free today: 2/2"
-      Btn_Open1: OpenButton bottom at=165,4
-      Btn_Open2: OpenButton n=2 bottom at=0,4 inactive
-    Btn_Left: RoundButton top-left at=16,-280 size=80 color=yellow glyph=left
-    Btn_Right: RoundButton top-right at=-16,-280 size=80 color=yellow glyph=right
-    Btn_Info: RoundButton top-right at=-10,-110 glyph=help
-    Rect_BoxPanel: Panel look=inset bottom size=*,170
+      Stage top size=*,186 | Image sprite=Common/rounded color=navy borderScale=1.2 touch=false
+        Light: Rays at=0,-20 size=260 color=sky | Rotate duration=24
+        Img_Box at=0,-22 size=180,136 | Icon sprite=SuppliesBox/wzx_wzx_1
+        TxtM_Name top at=0,-4 size=420,46 | Title text="Cannon Box"
+      Btn_Ad bottom at=-165,0 size=300,104 | Image sprite=Common/btn_purple | UIButtonSuper
+        TxtM_AdNum top at=0,-4 size=*-20,46 | Action text="Open x10"
+        TxtM_AdUses bottom at=0,16 size=*-24,34 | Outlined size=24 text="Free today: 2/2"
+      Btn_Open1: OpenButton bottom at=165,0
+      Btn_Open2: OpenButton n=2 bottom at=0,0 inactive
+    Btn_Left: RoundButton top-left at=16,-134 size=72 color=yellow glyph=left
+    Btn_Right: RoundButton top-right at=-16,-134 size=72 color=yellow glyph=right
+    Btn_Info: RoundButton top-right at=-8,-80 size=58 glyph=help
+    Rect_BoxPanel: Panel look=inset bottom size=*,130
       for i,kind in 0,Hero 1,Home 2,Side
         Box$i: BoxCell at=${(i-1)*190},0
           Dot: Badge path=Main.SideCannon.BattleBox.$kind

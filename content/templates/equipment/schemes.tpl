@@ -12,25 +12,28 @@ piece EquipmentSlot type=1
     Flash fill | Image sprite=Common/rounded color=white borderScale=1.3 touch=false
   Btn_State top-right at=20,18 size=64 inactive | Image sprite=Preset/+ | UIButtonSuper
 
-piece AttriLines width=588
+piece AttriLines width=588 height=48
   self | RecyclingGrid columns=${1 if width > 400 else 2} spacing=8,4 padding=8 align=Top
-  AttriItem cell size=$width,48 | Image sprite=Common/rounded color=cream/70 borderScale=0.6 touch=false | AttriItem
+  AttriItem cell size=$width,$height | Image sprite=Common/rounded color=cream/70 borderScale=0.6 touch=false | AttriItem
     bind TxtM_Attri TxtM_Val Btn_View
     TxtM_Attri anchor=0,0,${0.68 if width > 400 else 0.56},1 at=7,0 size=-14,0 | Body align=Left text=Attack
     TxtM_Val anchor=${0.68 if width > 400 else 0.56},0,1,1 at=-7,0 size=-14,0 | Body bold align=Right text=115.5%
     Btn_View: TouchArea
 
 # A group of attribute lines below its title.
-piece AttriGroup grid= key= width=282
+piece AttriGroup grid= key= width=282 height=48
   self: Panel look=inset
   Title: Plaque top at=0,20 key=$key
-  $grid: AttriLines fill=0,20,0,6 width=$width
+  $grid: AttriLines fill=0,20,0,6 width=$width height=$height
 
-form UICommon_AttriForm: Popup title=Attributes_Title height=1080
+# The panel keeps as far from the screen's top and foot as on the usual screen, and grows on a taller one. Its advanced
+# lines stand 55.5 apart, so that the list at rest ends between two lines both on the usual screen and on one a quarter
+# taller, which has 333 units more (six lines).
+form UICommon_AttriForm: Popup title=Attributes_Title height=*-251
   bind HGridV_Base HGridV_Advanced HGridV_Final Btn_Close
   Final: AttriGroup top at=0,-24 size=*,146 grid=HGridV_Final key=Attributes_Final
   Base: AttriGroup top at=0,-200 size=*,146 grid=HGridV_Base key=Attributes_Base
-  Advanced: AttriGroup fill=0,376,0,0 grid=HGridV_Advanced key=Attributes_Advanced width=572
+  Advanced: AttriGroup fill=0,376,0,0 grid=HGridV_Advanced key=Attributes_Advanced width=572 height=51.5
 
 # Fills the body of a window, with its button at the top left. It comes last, so that its list covers the rest.
 piece SchemeDropDown

@@ -435,6 +435,16 @@ const Condition kGap("gap TARGET TARGET [OP] N",
                          return Verdict::Of((OnScreen(b).min.x - left.max.x) / left.Width(), words);
                      }));
 
+// A panel that grows with a taller screen keeps its share of the screen's height; one of a fixed height shrinks in it.
+const Condition kTall("tall TARGET [OP] N", "It is shown; its height, in heights of the screen.",
+                      OnTarget([](Node& node, Words& words) {
+                          const auto* rect = dynamic_cast<const RectNode*>(&node);
+                          if (!rect) {
+                              return Verdict{false, "no rectangle"};
+                          }
+                          return Verdict::Of(OnScreen(*rect).Height() / Screen::Size().y, words);
+                      }));
+
 // A list at rest shows whole rows: a row that its edge cuts reads as something hidden, and is fair only while the
 // list scrolls. A list at rest is one that no finger holds and that has settled.
 const Condition kRowsWhole("rows whole TARGET",

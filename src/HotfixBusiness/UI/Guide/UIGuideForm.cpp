@@ -9,6 +9,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
+#include "Engine/UI/RecyclingView.h"
 #include "Engine/UI/Selectable.h"
 #include "Framework/UI/UIFormLogic.h"
 #include "HotfixBusiness/Guide/GuideFinder.h"
@@ -343,6 +344,30 @@ std::vector<Rect> UIGuideForm::PicturesOf(const Node& form) const
     return pictures;
 }
 
+std::vector<Rect> UIGuideForm::PanelsOfTarget() const
+{
+    std::vector<Rect> panels;
+    Ref<Node> form;
+    for (Ref<Node> node = Ref<Node>(m_Target); node; node = node->Parent()) {
+        form = node->Get<UIFormLogic>() ? node : form;
+    }
+    if (!form) {
+        return panels;
+    }
+    constexpr float kShowing = 0.3f;
+    const Rect screen = m_Rect_Mask->LocalRect();
+    for (const Ref<Image>& image : form->GetAllInChildren<Image>()) {
+        if (!image->IsRunning() || image->Alpha() < kShowing) {
+            continue;
+        }
+        const std::optional<Rect> place = SeenOf(image->GetRect());
+        if (place && place->Width() >= m_WordSize.x && place->Height() >= m_WordSize.y && !Covers(*place, screen)) {
+            panels.push_back(*place);
+        }
+    }
+    return panels;
+}
+
 std::vector<Rect> UIGuideForm::FingerParts() const
 {
     std::vector<Rect> parts;
@@ -382,6 +407,14 @@ std::vector<Rect> UIGuideForm::KeptClear(Keep keep) const
             }
             if (frame->Get<Image>()) {
                 kept.push_back(frame->RectIn(space));
+            }
+        }
+        // A target in a list's cell points at all of the cell, the name below its picture as much as the picture: the
+        // word keeps off the whole of it, not only off the parts that it draws.
+        for (Ref<Node> node = m_Target->Parent(); node; node = node->Parent()) {
+            if (node->Get<RecyclingCell>()) {
+                kept.push_back(node.As<RectNode>()->RectIn(space));
+                break;
             }
         }
         // The form that the target lies in, with the pages that it holds: the player reads its texts and uses its
@@ -505,6 +538,15 @@ void UIGuideForm::HangWordClear(bool onlyIfAmiss)
     }
     const Rect screen = m_Rect_Mask->LocalRect();
     const Vec2 anchor = m_Rect_Word->AnchoredPosition();
+    // Where it can, the word lies within each panel of the target's form or off it, not across its edge: half over a
+    // window's frame and half over the screen beside it, it reads as torn from both.
+    const std::vector<Rect> panels = PanelsOfTarget();
+    bool isAcrossEdges = false;
+    const auto straddles = [&panels, &isAcrossEdges](const Rect& box) {
+        return !isAcrossEdges && std::ranges::any_of(panels, [&](const Rect& panel) {
+            return box.Overlaps(panel) && !Covers(panel, box) && !Covers(box, panel);
+        });
+    };
     // The nearest place for a box of that size, from where it first hangs, within that reach of the finger.
     struct Place {
         Vec2 shift; // from where it first hangs
@@ -541,7 +583,7 @@ void UIGuideForm::HangWordClear(bool onlyIfAmiss)
             for (const float y : ys) {
                 const Rect box{{x, y}, Vec2{x, y} + size};
                 if (box.min.y < screen.min.y + kWordMargin || box.max.y > screen.max.y - kWordMargin ||
-                    FromFinger(box) > within) {
+                    FromFinger(box) > within || straddles(box)) {
                     continue;
                 }
                 // A box that touches what it keeps clear of, to a unit, reads as lying on it.
@@ -599,20 +641,24 @@ void UIGuideForm::HangWordClear(bool onlyIfAmiss)
             choice = Choice{*place, m_WordSize};
         }
     } else {
-        // What it keeps clear of, from all of it to the least, within reach of the finger; then all of it, anywhere.
+        // What it keeps clear of, from all of it to the least, within reach of the finger, the first time off the edges
+        // of the target's panels as well; then all of it, anywhere.
         struct Tier {
             Keep keep;
             float within;
+            bool isAcrossEdges = true;
         };
-        for (const Tier& tier : {Tier{{}, reach}, Tier{{.besideTarget = false}, reach},
+        for (const Tier& tier : {Tier{{}, reach, false}, Tier{{}, reach}, Tier{{.besideTarget = false}, reach},
                                  Tier{{.pictures = false, .besideTarget = false}, reach}, Tier{{}, INFINITY}}) {
             keep = tier.keep;
+            isAcrossEdges = tier.isAcrossEdges;
             const std::vector<Rect> kept = withFinger(KeptClear(keep));
             const bool isAll = keep.pictures && keep.besideTarget;
             if ((choice = isAll ? nearest(kept, false, tier.within) : smallest(kept, tier.within))) {
                 break;
             }
         }
+        isAcrossEdges = true;
         if (!choice) {
             keep = {.pictures = false};
             if (const std::optional<Place> place =

@@ -52,6 +52,8 @@ private:
     std::vector<Rect> FingerParts() const;
     // How far a box in the mask's space lies from the point that the finger touches.
     float FromFinger(const Rect& box) const;
+    // The panels of the target's form that are larger than the word, in the mask's space, as far as they show.
+    std::vector<Rect> PanelsOfTarget() const;
     // The figures and pictures drawn whole on a form, in the mask's space, as far as they show.
     std::vector<Rect> PicturesOf(const Node& form) const;
     // What shows of a node in the mask's space: nothing under a faded group, and only what its masks let through.
