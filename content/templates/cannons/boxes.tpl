@@ -8,13 +8,15 @@ piece BoxCell
   Img_Light: Selection
   Btn_Unlock: Locked inactive | Image touch | UIButtonSuper scaleAction=false
 
-# Opens boxes that the player owns. `n` tells the two layouts apart.
+# Opens boxes that the player owns, as many as it says of those it counts. `n` tells the two layouts apart.
 piece OpenButton n=1
   self size=300,116 | Image sprite=Common/btn_orange | UIButtonSuper
   Rect_Count$n fill=10,6,10,16
     TxtM_OpenNum$n top size=*,48 | Action text="Open x10"
-    Img_Item$n bottom at=-44,2 size=44 | Icon sprite=SuppliesBox/wzx_wzx_1
-    TxtM_Own$n bottom at=42,4 size=120,38 | Outlined align=Left text=120
+    Owned bottom at=0,2 size=*,44 | HorizontalLayoutGroup spacing=6 align=Center
+      Yours size=60,38 | Outlined size=24 key=SuppliesBox_OfYours | SizeFitter width
+      Img_Item$n size=44 | Icon sprite=SuppliesBox/wzx_wzx_1
+      TxtM_Own$n size=60,38 | Outlined align=Left text=120 | SizeFitter width
   TxtM_Empty$n fill=14,4,14,16 inactive | Action
 
 form UISuppliesBox_MainForm
@@ -35,9 +37,12 @@ form UISuppliesBox_MainForm
         Light: Rays at=0,-20 size=380 color=sky | Rotate duration=24
         Img_Box at=0,-30 size=320,260 | Icon sprite=SuppliesBox/wzx_wzx_1
         TxtM_Name top at=0,-14 size=480,52 | Title text="Cannon Box"
+      # Opens as many more, free, without spending the player's own: so many times a day.
       Btn_Ad bottom at=-165,4 size=300,116 | Image sprite=Common/btn_purple | UIButtonSuper
-        TxtM_AdNum top at=0,-6 size=*-20,48 | Action text="Open x10"
-        TxtM_AdUses bottom at=0,20 size=*-24,38 | Outlined size=24 text="Free today: 2/2"
+        Line top at=0,-6 size=*-20,48 | HorizontalLayoutGroup spacing=8 align=Center
+          TxtM_AdNum size=100,48 | Action text="Open x10" | SizeFitter width
+          Free size=80,48 | Action key=SuppliesBox_Free | SizeFitter width
+        TxtM_AdUses bottom at=0,20 size=*-24,38 | Outlined size=24 text="2/2 left today"
       Btn_Open1: OpenButton bottom at=165,4
       Btn_Open2: OpenButton n=2 bottom at=0,4 inactive
     Btn_Left: RoundButton top-left at=16,-280 size=80 color=yellow glyph=left
