@@ -459,12 +459,12 @@ void UIGuideForm::HangWordClear(bool onlyIfAmiss)
     // control of the target's form or of a form that shows below it, or a figure or picture of the target's form, it
     // hangs in the nearest place, above or below them or to the finger's right, that covers none and lies on the
     // screen. Where there is none, a narrower box, with more lines, may stand there or beside them. It stays within
-    // reach of its finger, so that it reads as the finger's: where no such place lies near, it lies over the controls
-    // in the target's row, beside it, and then over the pictures as well, but never over a text, the target or the
-    // finger. Only where none of that lies near does it go farther, or where no place leaves a target's pictures in
-    // view, look for one that leaves the rest. A word without a finger hangs across the middle, and where that covers
-    // what it speaks of in the village, or a text or control of the forms below, it hangs above, below or beside them.
-    // Without any such place it stays where it first hangs.
+    // reach of its finger, so that it reads as the finger's: where no such place lies near, it lies over the pictures,
+    // which the player need not tap, then over the controls in the target's row, beside it, and then over both, but
+    // never over a text, the target or the finger. Only where none of that lies near does it go farther, or where no
+    // place leaves a target's pictures in view, look for one that leaves the rest. A word without a finger hangs across
+    // the middle, and where that covers what it speaks of in the village, or a text or control of the forms below, it
+    // hangs above, below or beside them. Without any such place it stays where it first hangs.
     const std::vector<Rect> finger = FingerParts();
     const auto withFinger = [&finger](std::vector<Rect> kept) {
         std::ranges::copy(finger, std::back_inserter(kept));
@@ -585,8 +585,9 @@ void UIGuideForm::HangWordClear(bool onlyIfAmiss)
             Keep keep;
             float within;
         };
-        for (const Tier& tier : {Tier{{}, reach}, Tier{{.besideTarget = false}, reach},
-                                 Tier{{.pictures = false, .besideTarget = false}, reach}, Tier{{}, INFINITY}}) {
+        for (const Tier& tier :
+             {Tier{{}, reach}, Tier{{.pictures = false}, reach}, Tier{{.besideTarget = false}, reach},
+              Tier{{.pictures = false, .besideTarget = false}, reach}, Tier{{}, INFINITY}}) {
             keep = tier.keep;
             const std::vector<Rect> kept = withFinger(KeptClear(keep));
             const bool isAll = keep.pictures && keep.besideTarget;
