@@ -136,6 +136,7 @@ void UIGuideForm::OnFound(Ref<Node> node)
     if (mode == kFinger || mode == kFingerAndWord) {
         m_Rect_Finger->SetActive(true);
         PlaceFinger();
+        TurnFinger();
         m_PosTimer = GameEntry::Timer().AddOnceTimer(this, kFollowAfter, [this] { FollowTarget(); });
     } else {
         m_Rect_Finger->SetActive(false);
@@ -165,6 +166,47 @@ void UIGuideForm::PlaceFinger()
     const Vec2 local =
         UIHelper::World2UI(*GameEntry::Camera().UICamera, target.Position(), *m_Rect_Mask) + pivotToCentre;
     m_Rect_Finger->SetAnchoredPosition(local);
+}
+
+void UIGuideForm::TurnFinger()
+{
+    // The hand reaches down and to the right of the point that it taps. Where that lies over more of the texts of the
+    // target's form than reaching up and to the right would, such as over the name of the next cell in a row, it
+    // reaches up instead.
+    m_Rect_Finger->SetLocalScale(Vec3(1));
+    const Ref<Node> hand = m_Rect_Finger->Find("Hand");
+    Ref<Node> form;
+    for (Ref<Node> node = Ref<Node>(m_Target); node; node = node->Parent()) {
+        form = node->Get<UIFormLogic>() ? node : form;
+    }
+    if (!hand || !form) {
+        return;
+    }
+    std::vector<Rect> texts;
+    for (const Ref<Label>& label : form->GetAllInChildren<Label>()) {
+        if (label->IsRunning() && !label->Text().empty() && label->Alpha() > 0 &&
+            !label->GetNode().IsBelow(*m_Target)) {
+            if (const auto seen = SeenOf(label->GetRect())) {
+                texts.push_back(*seen);
+            }
+        }
+    }
+    const auto textUnder = [&] {
+        const Rect place = hand.As<RectNode>()->RectIn(*m_Rect_Mask);
+        float area = 0;
+        for (const Rect& text : texts) {
+            const Vec2 size = glm::min(place.max, text.max) - glm::max(place.min, text.min);
+            area += size.x > 0 && size.y > 0 ? size.x * size.y : 0;
+        }
+        return area;
+    };
+    const float down = textUnder();
+    if (down > 0) {
+        m_Rect_Finger->SetLocalScale({1, -1, 1});
+        if (textUnder() >= down) {
+            m_Rect_Finger->SetLocalScale(Vec3(1));
+        }
+    }
 }
 
 void UIGuideForm::FollowTarget()
