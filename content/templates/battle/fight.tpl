@@ -152,9 +152,10 @@ form UIFight_SpeedUpForm: Popup title=Show_Text_10066 width=600 height=600
   Btn_Speed: Button bottom at=0,56 size=320,92 color=yellow key=UIFight_SpeedWatch icon=Common/icon_advert
   TxtM_AdTime bottom at=0,14 size=*,34 | Body color=muted.dark text=(3/3)
 
-form UIFight_BattleFailForm: Popup title=Show_Text_10072 ribbon=red width=640 height=820
+form UIFight_BattleFailForm: Popup title=Show_Text_10072 ribbon=red width=640 height=788
   bind Btn_Retry VGridV_Access Btn_Close
   Hint top size=*,70 | Paragraph align=Center key=UIFight_MainBattleFail
+  # As tall as four whole tips at rest: the others come in as it scrolls, never cut by its foot before.
   List: Panel look=inset fill=0,84,0,120
     VGridV_Access fill=0,6 | RecyclingGrid columns=1 spacing=0,8 padding=8 align=Top
       AccessItem: Panel cell size=532,104 | AccessItem

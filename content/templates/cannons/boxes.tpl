@@ -8,13 +8,15 @@ piece BoxCell
   Img_Light: Selection
   Btn_Unlock: Locked inactive | Image touch | UIButtonSuper scaleAction=false
 
-# Opens boxes that the player owns. `n` tells the two layouts apart.
+# Opens boxes that the player owns, as many as it says of those it counts. `n` tells the two layouts apart.
 piece OpenButton n=1
   self size=300,104 | Image sprite=Common/btn_orange | UIButtonSuper
   Rect_Count$n fill=10,4,10,14
     TxtM_OpenNum$n top size=*,46 | Action text="Open x10"
-    Img_Item$n bottom at=-44,2 size=38 | Icon sprite=SuppliesBox/wzx_wzx_1
-    TxtM_Own$n bottom at=42,2 size=120,36 | Outlined align=Left text=120
+    Owned bottom at=0,2 size=*,40 | HorizontalLayoutGroup spacing=6 align=Center
+      Yours size=60,36 | Outlined size=24 key=SuppliesBox_OfYours | SizeFitter width
+      Img_Item$n size=38 | Icon sprite=SuppliesBox/wzx_wzx_1
+      TxtM_Own$n size=60,36 | Outlined align=Left text=120 | SizeFitter width
   TxtM_Empty$n fill=14,4,14,14 inactive | Action
 
 # The page stands as low as the ship's, below the task bar and the buttons beside it and with the same size, so that the
@@ -36,9 +38,12 @@ form UISuppliesBox_MainForm
         Light: Rays at=0,-20 size=260 color=sky | Rotate duration=24
         Img_Box at=0,-22 size=180,136 | Icon sprite=SuppliesBox/wzx_wzx_1
         TxtM_Name top at=0,-4 size=420,46 | Title text="Cannon Box"
+      # Opens as many more, free, without spending the player's own: so many times a day.
       Btn_Ad bottom at=-165,0 size=300,104 | Image sprite=Common/btn_purple | UIButtonSuper
-        TxtM_AdNum top at=0,-4 size=*-20,46 | Action text="Open x10"
-        TxtM_AdUses bottom at=0,16 size=*-24,34 | Outlined size=24 text="Free today: 2/2"
+        Line top at=0,-4 size=*-20,46 | HorizontalLayoutGroup spacing=8 align=Center
+          TxtM_AdNum size=100,46 | Action text="Open x10" | SizeFitter width
+          Free size=80,46 | Action key=SuppliesBox_Free | SizeFitter width
+        TxtM_AdUses bottom at=0,16 size=*-24,34 | Outlined size=24 text="2/2 left today"
       Btn_Open1: OpenButton bottom at=165,0
       Btn_Open2: OpenButton n=2 bottom at=0,0 inactive
     Btn_Left: RoundButton top-left at=16,-134 size=72 color=yellow glyph=left

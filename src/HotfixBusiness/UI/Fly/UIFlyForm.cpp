@@ -5,6 +5,7 @@
 #include "Engine/Render/Device.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/Layout.h"
 #include "HotfixBusiness/Event/ItemEvents.h"
 #include "HotfixBusiness/Event/OverlayEvents.h"
 #include "HotfixBusiness/Event/PartnerEvents.h"
@@ -30,6 +31,9 @@ constexpr int kMostDots = 3;
 // Over the scene alone the foot is full of controls, and chests' and rewards' lines rise there: the toast goes up
 // above the skill row, into the open field below the ship.
 constexpr float kToastOverSceneLift = 448;
+// Over a page of the main screen the foot is the page's, with its buttons: the toast stands above the page and what
+// rides on it, the task and the buttons beside it, in the strip that shows the scene.
+constexpr float kToastOverPageMargin = 16;
 // A claimed task's lines would rise there across its bar, which rides just above the gear row, and over the battle
 // across the skill row above that: they rise in the field above the skill row, below the ship.
 constexpr float kLinesOverSceneLift = 344;
@@ -81,6 +85,7 @@ void UIFlyForm::OnInit(const UserData& userData)
 {
     UILocalForm::OnInit(userData);
     m_Rect_Ls->SetLocalScale(Vec3(GameEntry::Camera().CamFitScale()));
+    m_ToastY = m_Img_ToastBg->GetRect().AnchoredPosition().y;
     Child("GM")->SetActive(VantorSettingsUtils::IsGM());
     if (VantorSettingsUtils::IsGM()) {
         m_Btn_GM->onClick.Add(this, &UIFlyForm::OnClickGm);
@@ -178,10 +183,29 @@ void UIFlyForm::OnClickGm()
 void UIFlyForm::OnUIToastEventArgs(const UIToastEventArgs& e)
 {
     const Ref<UIMainForm> main = UIMainForm::Find();
-    const bool overScene = UIHelper::OnlyMainForm() && !(main && main->SubForm());
-    m_ToastAni->Get<RectNode>()->SetAnchoredPosition({0, overScene ? kToastOverSceneLift : 0});
+    const bool overPage = UIHelper::OnlyMainForm() && main && main->SubForm();
+    const bool overScene = UIHelper::OnlyMainForm() && !overPage;
+    RectNode& toast = *m_ToastAni->Get<RectNode>();
+    toast.SetAnchoredPosition({0, overScene ? kToastOverSceneLift : 0});
     m_ToastAni->SetActive(true);
     m_TxtM_ToastContent->SetText(e.Text);
+    if (overPage) {
+        const Node& space = GetNode();
+        float top = -INFINITY;
+        for (const Ref<RectNode>& rider :
+             {Ref<RectNode>(&main->MainTask()->GetRect()), main->OfflineBtn(), main->FurnaceAutoBtn()}) {
+            if (rider->IsActiveInHierarchy()) {
+                top = std::max(top, rider->RectIn(space).max.y);
+            }
+        }
+        if (top > -INFINITY) {
+            // Its foot where it rests, as tall as its lines now make it.
+            Layout::Flush();
+            const RectNode& box = m_Img_ToastBg->GetRect();
+            const float bottom = box.RectIn(space).min.y + m_ToastY - box.AnchoredPosition().y;
+            toast.SetAnchoredPosition({0, top + kToastOverPageMargin - bottom});
+        }
+    }
     m_ToastAni->Play("toast");
 }
 

@@ -67,6 +67,7 @@ private:
     Routine PlayMainTaskEffect();
 
     float m_RewardGoodsY = 0; // where the granted items' lines rise from, low on the screen
+    float m_ToastY = 0;       // where the toast rests once it has risen in
 
     Ref<Animator> m_ToastAni;
 

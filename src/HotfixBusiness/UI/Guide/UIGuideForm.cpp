@@ -156,6 +156,7 @@ void UIGuideForm::OnFound(Ref<Node> node)
     if (mode == kFinger || mode == kFingerAndWord) {
         m_Rect_Finger->SetActive(true);
         PlaceFinger();
+        TurnFinger();
         m_PosTimer = GameEntry::Timer().AddOnceTimer(this, kFollowAfter, [this] { FollowTarget(); });
     } else {
         m_Rect_Finger->SetActive(false);
@@ -185,6 +186,47 @@ void UIGuideForm::PlaceFinger()
     const Vec2 local =
         UIHelper::World2UI(*GameEntry::Camera().UICamera, target.Position(), *m_Rect_Mask) + pivotToCentre;
     m_Rect_Finger->SetAnchoredPosition(local);
+}
+
+void UIGuideForm::TurnFinger()
+{
+    // The hand reaches down and to the right of the point that it taps. Where that lies over more of the texts of the
+    // target's form than reaching up and to the right would, such as over the name of the next cell in a row, it
+    // reaches up instead.
+    m_Rect_Finger->SetLocalScale(Vec3(1));
+    const Ref<Node> hand = m_Rect_Finger->Find("Hand");
+    Ref<Node> form;
+    for (Ref<Node> node = Ref<Node>(m_Target); node; node = node->Parent()) {
+        form = node->Get<UIFormLogic>() ? node : form;
+    }
+    if (!hand || !form) {
+        return;
+    }
+    std::vector<Rect> texts;
+    for (const Ref<Label>& label : form->GetAllInChildren<Label>()) {
+        if (label->IsRunning() && !label->Text().empty() && label->Alpha() > 0 &&
+            !label->GetNode().IsBelow(*m_Target)) {
+            if (const auto seen = SeenOf(label->GetRect())) {
+                texts.push_back(*seen);
+            }
+        }
+    }
+    const auto textUnder = [&] {
+        const Rect place = hand.As<RectNode>()->RectIn(*m_Rect_Mask);
+        float area = 0;
+        for (const Rect& text : texts) {
+            const Vec2 size = glm::min(place.max, text.max) - glm::max(place.min, text.min);
+            area += size.x > 0 && size.y > 0 ? size.x * size.y : 0;
+        }
+        return area;
+    };
+    const float down = textUnder();
+    if (down > 0) {
+        m_Rect_Finger->SetLocalScale({1, -1, 1});
+        if (textUnder() >= down) {
+            m_Rect_Finger->SetLocalScale(Vec3(1));
+        }
+    }
 }
 
 void UIGuideForm::FollowTarget()
@@ -511,12 +553,12 @@ void UIGuideForm::HangWordClear(bool onlyIfAmiss)
     // control of the target's form or of a form that shows below it, or a figure or picture of the target's form, it
     // hangs in the nearest place, above or below them or to the finger's right, that covers none and lies on the
     // screen. Where there is none, a narrower box, with more lines, may stand there or beside them. It stays within
-    // reach of its finger, so that it reads as the finger's: where no such place lies near, it lies over the controls
-    // in the target's row, beside it, and then over the pictures as well, but never over a text, the target or the
-    // finger. Only where none of that lies near does it go farther, or where no place leaves a target's pictures in
-    // view, look for one that leaves the rest. A word without a finger hangs across the middle, and where that covers
-    // what it speaks of in the village, or a text or control of the forms below, it hangs above, below or beside them.
-    // Without any such place it stays where it first hangs.
+    // reach of its finger, so that it reads as the finger's: where no such place lies near, it lies over the pictures,
+    // which the player need not tap, then over the controls in the target's row, beside it, and then over both, but
+    // never over a text, the target or the finger. Only where none of that lies near does it go farther, or where no
+    // place leaves a target's pictures in view, look for one that leaves the rest. A word without a finger hangs across
+    // the middle, and where that covers what it speaks of in the village, or a text or control of the forms below, it
+    // hangs above, below or beside them. Without any such place it stays where it first hangs.
     const std::vector<Rect> finger = FingerParts();
     const auto withFinger = [&finger](std::vector<Rect> kept) {
         std::ranges::copy(finger, std::back_inserter(kept));
@@ -648,7 +690,8 @@ void UIGuideForm::HangWordClear(bool onlyIfAmiss)
             float within;
             bool isAcrossEdges = true;
         };
-        for (const Tier& tier : {Tier{{}, reach, false}, Tier{{}, reach}, Tier{{.besideTarget = false}, reach},
+        for (const Tier& tier : {Tier{{}, reach, false}, Tier{{}, reach}, Tier{{.pictures = false}, reach},
+                                 Tier{{.besideTarget = false}, reach},
                                  Tier{{.pictures = false, .besideTarget = false}, reach}, Tier{{}, INFINITY}}) {
             keep = tier.keep;
             isAcrossEdges = tier.isAcrossEdges;

@@ -30,6 +30,7 @@ private:
 
     void OnFound(Ref<Node> node);
     void PlaceFinger();
+    void TurnFinger();
     void FollowTarget();
     // Keeps a word without a target clear of what it speaks of in the village, as the view moves.
     void FollowPicture();
