@@ -54,6 +54,8 @@ form UIPartner_AdvancedForm: Popup title=hero_text_036 ribbon=yellow width=640 h
   Lines: Panel look=inset top at=0,-262 size=*,200
     VGridV_AttributeItemsList fill=10,10 | RecyclingGrid columns=1 spacing=0,8
       UIPartner_AttributeCell: AttributeItem cell size=548,52 class=UIPartner_AttributeCell
+  # The cap above is not the only one: the player's own level holds a hero back too.
+  Note top at=0,-468 size=*-40,64 | Paragraph size=22 align=Center color=muted.dark key=Hero_CapNote
   Btn_Advanced: Button bottom at=0,6 size=300,96 color=orange
     ~Label fill=14,8,14,46 | Label size=28 key=hero_text_036
     Img_Icon bottom at=-40,14 size=38 | Icon sprite=UIGoods/item_icon_20008
