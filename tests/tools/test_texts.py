@@ -54,6 +54,9 @@ class GameTexts(unittest.TestCase):
                     self.assertNotRegex(english, r"(?i)\bgems?\b")
                     self.assertNotIn("宝石", chinese)
                 self.assertNotRegex(english, r"\bBreak Through\b")
+                # A stage is one of the voyage's; what a hero reaches by breaking through is its breakthrough.
+                if re.search(r"(?i)\bheroe?s?\b", english):
+                    self.assertNotRegex(english, r"(?i)\bstages?\b")
 
     def test_a_heros_two_ceilings_are_named_together(self):
         # A hero stops at its level cap, which a breakthrough raises, and at a multiple of the player's own level,
