@@ -54,6 +54,21 @@ class GameTexts(unittest.TestCase):
                     self.assertNotRegex(english, r"(?i)\bgems?\b")
                     self.assertNotIn("宝石", chinese)
                 self.assertNotRegex(english, r"\bBreak Through\b")
+                # A stage is one of the voyage's; what a hero reaches by breaking through is its breakthrough.
+                if re.search(r"(?i)\bheroe?s?\b", english):
+                    self.assertNotRegex(english, r"(?i)\bstages?\b")
+
+    def test_a_heros_two_ceilings_are_named_together(self):
+        # A hero stops at its level cap, which a breakthrough raises, and at a multiple of the player's own level,
+        # however high that cap is: a text that speaks of the second says that it holds besides the first, so that
+        # the two never read as one cap said two ways.
+        for place, key, english, chinese in self.texts:
+            with self.subTest(key, place=place):
+                says_own_level = re.search(r"(?i)\byour own level\b", english) is not None
+                self.assertEqual(says_own_level, "自身等级" in chinese, f"{english} | {chinese}")
+                if says_own_level:
+                    self.assertRegex(english, r"(?i)\blevel cap\b")
+                    self.assertIn("等级上限", chinese)
 
 
 if __name__ == "__main__":

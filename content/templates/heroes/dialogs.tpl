@@ -3,7 +3,7 @@
 form UIPartner_ReplacementForm: Popup title=Hero_LineUp width=600 height=560
   bind TxtM_Info Btn_Down Btn_Replace Btn_Close
   Card: HeroCard top at=0,-4
-  TxtM_Info top at=0,-250 size=*-20,100 | Paragraph align=Center text="Replace Marlow? The two heroes swap their levels."
+  TxtM_Info top at=0,-250 size=*-20,100 | Paragraph align=Center text="Replace Marlow? The hero you choose takes over Marlow's level."
   Btn_Down: Button bottom-left at=10,6 size=240,84 color=red key=Hero_TakeDown
   Btn_Replace: Button bottom-right at=-10,6 size=240,84 color=green key=Hero_Replace
 
@@ -33,7 +33,7 @@ form UIPartner_ConfirmReplaceForm: Popup title=Hero_Replace ribbon=green width=6
   Leaving: HeroCard top at=-150,-4
   Arrow top at=0,-100 size=56 | Icon sprite=Common/icon_next
   Coming: HeroCard top at=150,-4
-  TxtM_Info top at=0,-250 size=*-20,110 | Paragraph align=Center text="Replace Marlow? The two heroes swap their levels."
+  TxtM_Info top at=0,-250 size=*-20,110 | Paragraph align=Center text="Replace Marlow? The hero you choose takes over Marlow's level."
   Btn_Cancel: Button bottom-left at=10,6 size=240,84 color=red key=Common.text05
   Btn_Confirm: Button bottom-right at=-10,6 size=240,84 color=green key=Common.text04
 
@@ -54,6 +54,8 @@ form UIPartner_AdvancedForm: Popup title=hero_text_036 ribbon=yellow width=640 h
   Lines: Panel look=inset top at=0,-262 size=*,200
     VGridV_AttributeItemsList fill=10,10 | RecyclingGrid columns=1 spacing=0,8
       UIPartner_AttributeCell: AttributeItem cell size=548,52 class=UIPartner_AttributeCell
+  # The cap above is not the only one: the player's own level holds a hero back too.
+  Note top at=0,-468 size=*-40,64 | Paragraph size=22 align=Center color=muted.dark key=Hero_CapNote
   Btn_Advanced: Button bottom at=0,6 size=300,96 color=orange
     ~Label fill=14,8,14,46 | Label size=28 key=hero_text_036
     Img_Icon bottom at=-40,14 size=38 | Icon sprite=UIGoods/item_icon_20008

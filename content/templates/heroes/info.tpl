@@ -37,6 +37,8 @@ form UIPartner_InfoForm
       Btn_Right: RoundButton right at=-14,0 size=76 color=wood glyph=right
         Img_RightRed: Badge inactive
       Btn_Rebirth: SmallButton bottom-left at=16,14 size=190,68 color=purple key=Hero_Rebirth
+        # What the button does, said before it is tapped; it goes with the button.
+        Hint top at=0,58 size=200,54 | Outlined size=20 minSize=16 wrap key=Hero_RebirthHint
       Btn_Lineup: SmallButton bottom-right at=-16,14 size=210,68 color=green key=hero_text_026
     Tabs top at=0,-528 size=*,76
       Btn_Daily: TabButton at=-155,0 size=300,72 key=Hero_Tab_Level
