@@ -56,6 +56,9 @@ public:
         return std::ranges::any_of(m_ThrowZones, [type](const ThrowZone& stood) { return stood.type == type; });
     }
 
+    // Whether it stands where a building's work is done: on the lumberyard's log box, the mill's counter or the field.
+    bool IsAtWorkOf(BuildType type) const;
+
     // Whether a guidance is walking it.
     bool IsGuidedWalking() const;
 
@@ -157,6 +160,7 @@ private:
     float m_StayAddTime = 0;
     Ref<FarmlandEntity> m_CurrentFarmlandEntity;
     bool m_IsProductionBread = false;
+    bool m_AtCounter = false; // the mill's
 
     bool m_IsStayThowItem = false;       // some zone that takes wood is stood in
     std::vector<ThrowZone> m_ThrowZones; // stood in, in the order of entry

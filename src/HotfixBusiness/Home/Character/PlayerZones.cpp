@@ -65,6 +65,7 @@ void PlayerEntity::OnZoneEntered(Collider2D& zone)
             EnterThrowZone({&zone, std::nullopt, lumberyard->GetNode().Position(), lumberyard});
         }
     } else if (tag == "Mill" && zone.Get<MillEntity>()) {
+        m_AtCounter = true;
         m_BreadCoroutine = ProduceBreadAsync();
     } else if (tag == "Carpenter") {
         IsLockWood(false);
@@ -90,6 +91,7 @@ void PlayerEntity::OnZoneLeft(Collider2D& zone)
     } else if (tag == "Farmland") {
         LeaveFarmland();
     } else if (tag == "Mill") {
+        m_AtCounter = false;
         m_BreadCoroutine.Cancel();
     } else if (tag == "Carpenter") {
         LeaveBench(zone.Get<CarpenterEntity>());
@@ -97,6 +99,16 @@ void PlayerEntity::OnZoneLeft(Collider2D& zone)
         LeaveTimberMill(*zone.Get<TimberMillEntity>());
     } else if (tag == "Ball" && zone.Get<SteamBallEnter>()) {
         zone.Get<SteamBallEnter>()->SetRecover();
+    }
+}
+
+bool PlayerEntity::IsAtWorkOf(BuildType type) const
+{
+    switch (type) {
+    case BuildType::Camp: return std::ranges::any_of(m_ThrowZones, [](const ThrowZone& stood) { return !stood.type; });
+    case BuildType::Mill: return m_AtCounter;
+    case BuildType::Farmland: return m_IsProductionBread;
+    default: return false;
     }
 }
 
