@@ -53,7 +53,8 @@ void PlayerEntity::OnZoneEntered(Collider2D& zone)
     if (const UpgradeSpot* spot = FindUpgradeSpot(tag)) {
         // A zone may be one of several of its building, on a node below it.
         EnterThrowZone({&zone, spot->type, zone.GetNode().Position() + spot->target,
-                        zone.GetNode().GetInParents<FurnaceEntity>()});
+                        zone.GetNode().GetInParents<FurnaceEntity>(),
+                        spot->type == BuildType::Refuge ? zone.GetNode().GetInParents<BuildEntity>() : nullptr});
     } else if (tag == "Building" || tag == "Cloud") {
         IsShowPlayer(false);
     } else if (tag == "Tree") {
@@ -187,10 +188,18 @@ void PlayerEntity::LeaveThrowZone(const Collider2D& zone)
     }
 }
 
+// The cottages are one kind of building on several plots, of which one at a time has a level open: a built cottage's
+// zones, which stay under it, must not pay for the next cottage on another plot, nor ask for wood where no frame is
+// lit.
+bool PlayerEntity::IsOpenPlot(const ThrowZone& zone)
+{
+    return !zone.plot || zone.plot == HomeManager::Instance().GetRefugeEntity();
+}
+
 bool PlayerEntity::ChooseThrowZone()
 {
     for (auto stood = m_ThrowZones.rbegin(); stood != m_ThrowZones.rend(); ++stood) {
-        if (!stood->type || !ReasonTypeSetInfo(*stood->type).empty()) {
+        if (!stood->type || (IsOpenPlot(*stood) && !ReasonTypeSetInfo(*stood->type).empty())) {
             m_ThrowZone = stood->zone;
             m_IsBuildStore = !stood->type;
             m_ThowBuild = stood->receiver;
