@@ -347,13 +347,13 @@ const cfg::GuideInfo* GuideManager::WalkBefore() const
     return &walk;
 }
 
-std::optional<int> GuideManager::WalkedToBuilding() const
+std::optional<GuideManager::WalkEnd> GuideManager::WalkedToBuilding() const
 {
     const cfg::GuideInfo* walk = WalkBefore();
-    if (!walk || IntParam(*walk, 0) != kToBuilding || IntParam(*walk, 2) == 0) {
+    if (!walk || IntParam(*walk, 0) != kToBuilding) {
         return std::nullopt;
     }
-    return IntParam(*walk, 1);
+    return WalkEnd{IntParam(*walk, 1), IntParam(*walk, 2) != 0};
 }
 
 std::vector<Rect> GuideManager::WalkedToPicture() const

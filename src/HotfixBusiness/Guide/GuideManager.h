@@ -35,9 +35,14 @@ public:
     // Where what the walk of the step before the current one leads to is drawn, part by part, in the village's units:
     // a word that follows a walk speaks of it. Nothing when that step was no walk.
     std::vector<Rect> WalkedToPicture() const;
-    // The kind of building to whose lit frame the walk of the step before the current one leads; none when that step
-    // was no such walk.
-    std::optional<int> WalkedToBuilding() const;
+    // The kind of building to which the walk of the step before the current one leads, and whether to its lit frame
+    // or beside the building's place of work (the log box, the mill's counter, the field); none when that step was no
+    // such walk.
+    struct WalkEnd {
+        int building;
+        bool toFrame;
+    };
+    std::optional<WalkEnd> WalkedToBuilding() const;
     // What fills "{0}" of a step's locator: an index as text, "-1" when nothing qualifies, empty for none.
     static std::string GetGuideParam(int id);
 

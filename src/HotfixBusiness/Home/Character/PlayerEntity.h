@@ -53,8 +53,12 @@ public:
     // Whether a spot that takes wood toward a level of that kind of building is stood in.
     bool IsInSpotOf(BuildType type) const
     {
-        return std::ranges::any_of(m_ThrowZones, [type](const ThrowZone& stood) { return stood.type == type; });
+        return std::ranges::any_of(m_ThrowZones,
+                                   [type](const ThrowZone& stood) { return stood.type == type && IsOpenPlot(stood); });
     }
+
+    // Whether it stands where a building's work is done: on the lumberyard's log box, the mill's counter or the field.
+    bool IsAtWorkOf(BuildType type) const;
 
     // Whether a guidance is walking it.
     bool IsGuidedWalking() const;
@@ -101,8 +105,11 @@ private:
         std::optional<BuildType> type; // none for the store
         Vec3 target;
         Ref<BuildEntity> receiver;
+        Ref<BuildEntity> plot; // a cottage's, which takes wood for the level of its own plot only
     };
 
+    // Whether the zone's plot, if it has one, is the one whose next level is open, where its frame is lit.
+    static bool IsOpenPlot(const ThrowZone& zone);
     void EnterThrowZone(ThrowZone zone);
     void LeaveThrowZone(const Collider2D& zone);
     // The latest entered of the zones stood in that takes wood now, which it makes the one thrown into.
@@ -157,6 +164,7 @@ private:
     float m_StayAddTime = 0;
     Ref<FarmlandEntity> m_CurrentFarmlandEntity;
     bool m_IsProductionBread = false;
+    bool m_AtCounter = false; // the mill's
 
     bool m_IsStayThowItem = false;       // some zone that takes wood is stood in
     std::vector<ThrowZone> m_ThrowZones; // stood in, in the order of entry

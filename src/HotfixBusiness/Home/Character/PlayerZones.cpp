@@ -53,7 +53,8 @@ void PlayerEntity::OnZoneEntered(Collider2D& zone)
     if (const UpgradeSpot* spot = FindUpgradeSpot(tag)) {
         // A zone may be one of several of its building, on a node below it.
         EnterThrowZone({&zone, spot->type, zone.GetNode().Position() + spot->target,
-                        zone.GetNode().GetInParents<FurnaceEntity>()});
+                        zone.GetNode().GetInParents<FurnaceEntity>(),
+                        spot->type == BuildType::Refuge ? zone.GetNode().GetInParents<BuildEntity>() : nullptr});
     } else if (tag == "Building" || tag == "Cloud") {
         IsShowPlayer(false);
     } else if (tag == "Tree") {
@@ -65,6 +66,7 @@ void PlayerEntity::OnZoneEntered(Collider2D& zone)
             EnterThrowZone({&zone, std::nullopt, lumberyard->GetNode().Position(), lumberyard});
         }
     } else if (tag == "Mill" && zone.Get<MillEntity>()) {
+        m_AtCounter = true;
         m_BreadCoroutine = ProduceBreadAsync();
     } else if (tag == "Carpenter") {
         IsLockWood(false);
@@ -90,6 +92,7 @@ void PlayerEntity::OnZoneLeft(Collider2D& zone)
     } else if (tag == "Farmland") {
         LeaveFarmland();
     } else if (tag == "Mill") {
+        m_AtCounter = false;
         m_BreadCoroutine.Cancel();
     } else if (tag == "Carpenter") {
         LeaveBench(zone.Get<CarpenterEntity>());
@@ -97,6 +100,16 @@ void PlayerEntity::OnZoneLeft(Collider2D& zone)
         LeaveTimberMill(*zone.Get<TimberMillEntity>());
     } else if (tag == "Ball" && zone.Get<SteamBallEnter>()) {
         zone.Get<SteamBallEnter>()->SetRecover();
+    }
+}
+
+bool PlayerEntity::IsAtWorkOf(BuildType type) const
+{
+    switch (type) {
+    case BuildType::Camp: return std::ranges::any_of(m_ThrowZones, [](const ThrowZone& stood) { return !stood.type; });
+    case BuildType::Mill: return m_AtCounter;
+    case BuildType::Farmland: return m_IsProductionBread;
+    default: return false;
     }
 }
 
@@ -175,10 +188,18 @@ void PlayerEntity::LeaveThrowZone(const Collider2D& zone)
     }
 }
 
+// The cottages are one kind of building on several plots, of which one at a time has a level open: a built cottage's
+// zones, which stay under it, must not pay for the next cottage on another plot, nor ask for wood where no frame is
+// lit.
+bool PlayerEntity::IsOpenPlot(const ThrowZone& zone)
+{
+    return !zone.plot || zone.plot == HomeManager::Instance().GetRefugeEntity();
+}
+
 bool PlayerEntity::ChooseThrowZone()
 {
     for (auto stood = m_ThrowZones.rbegin(); stood != m_ThrowZones.rend(); ++stood) {
-        if (!stood->type || !ReasonTypeSetInfo(*stood->type).empty()) {
+        if (!stood->type || (IsOpenPlot(*stood) && !ReasonTypeSetInfo(*stood->type).empty())) {
             m_ThrowZone = stood->zone;
             m_IsBuildStore = !stood->type;
             m_ThowBuild = stood->receiver;

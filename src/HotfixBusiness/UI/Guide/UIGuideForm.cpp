@@ -128,15 +128,23 @@ void UIGuideForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
 {
     UILocalForm::OnUpdate(elapseSeconds, realElapseSeconds);
     // A word that sends the captain into the spot where a walk has led him has said all once he is in it with wood,
-    // which goes, or stands in it at the walk's end, where a captain who carries none is told so by the spot. It must
-    // not stand there while the building rises and take the first tap on what the building brings.
+    // which goes, or stands in it at the walk's end, where a captain who carries none is told so by the spot. A word
+    // that sends him onto the log box, the mill's counter or the field has said all once he is on it, where the wood
+    // is stored, the bread collected or baked. It must not stand there while the building rises or the task fills, and
+    // take the first tap on what comes of it.
     if (!m_CanContinue || m_Target || !m_GuideFormData || !m_GuideFormData->GuideStepCfg->UiGuideLocator.empty()) {
         return;
     }
-    const std::optional<int> building = GuideManager::Instance().WalkedToBuilding();
+    const std::optional<GuideManager::WalkEnd> walk = GuideManager::Instance().WalkedToBuilding();
     const Ref<PlayerEntity> character = PlayerEntityManager::Instance().playerEntity;
-    if (building && character && character->IsInSpotOf(static_cast<BuildType>(*building)) &&
-        (character->currentWoodCount > 0 || !character->IsGuidedWalking())) {
+    if (!walk || !character) {
+        return;
+    }
+    const auto building = static_cast<BuildType>(walk->building);
+    const bool done = walk->toFrame ? character->IsInSpotOf(building) &&
+                                          (character->currentWoodCount > 0 || !character->IsGuidedWalking())
+                                    : character->IsAtWorkOf(building);
+    if (done) {
         OnNextGuide(false);
     }
 }
