@@ -109,7 +109,7 @@ form UISuppliesBox_LuckyForm | UISuppliesBox_LuckyForm openPlayTime=120
       BattleBoxGoodsItem: ItemCell cell icon=Common/icon_coin count=1200 | UIButtonSuper graphic=@Img_Quality | BattleBoxGoodsItem
         bind BattleBoxGoodsItem: Btn_Item=. Img_Quatity=Img_Quality Img_Icon TxtM_Count TxtM_Dec
         TxtM_Dec bottom at=0,7 size=*,28 inactive | Number
-        Name bottom at=0,-38 size=116,30 | Outlined size=22 minSize=16 text=Coins
+        Name bottom at=0,-38 size=116,30 | Outlined size=22 minSize=14 text=Coins
     # As the dimmed forms have it, on a band of its own at the foot, clear of the page's tabs. The band and the words
     # that show lie within the bound label, so that they hide with it while the box opens.
     TxtM_Hint bottom at=0,32 size=360,48 | Body color=white/0 key=Common_TapToClose

@@ -47,4 +47,4 @@ form UICommon_RewardForm
   # Each item with its name below it, in the room between the rows and at the foot.
   VGridV_Reward at=0,10 size=680,380 | RecyclingGrid columns=5 spacing=20,44 padding=10,6,10,40
     GoodsItem: GoodsItem cell
-      Name bottom at=0,-38 size=116,30 | Outlined size=22 minSize=16 text=Coins
+      Name bottom at=0,-38 size=116,30 | Outlined size=22 minSize=14 text=Coins
