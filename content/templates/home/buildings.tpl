@@ -54,7 +54,7 @@ for level,smoke in 0,"" 1,"0.66,2.8" 2,"0.84,3.3"
     | SpriteRenderer sprite=${'Village/refuge_'+str(level) if level else ''}
     # The guide's frame is the trigger above. This one reaches a captain whose feet stand half a unit below its foot,
     # who is drawn in the frame from the belt up.
-    Foot tag=Refuge | BoxCollider2D trigger size=2,0.2 offset=0,-1.95
+    Foot tag=Refuge | BoxCollider2D trigger size=2,0.5 offset=0,-2.1
     if level
       Smoke: Smoke at=$smoke
       Behind: Behind at=0,1.8 size=2,0.6
