@@ -71,13 +71,8 @@ private:
         if (!m_Band) {
             return;
         }
-        const float top = m_Results.FitBand(static_cast<int>(m_RewardList.size()), kMostRowsInView, *m_Band,
-                                            kAboveCells, kBelowCells);
-        for (const Ref<RectNode>& above : {m_Title, m_Light}) {
-            if (above) {
-                above->SetAnchoredPosition({above->AnchoredPosition().x, top + kRibbonRise});
-            }
-        }
+        m_Results.FitBand(static_cast<int>(m_RewardList.size()), kMostRowsInView,
+                          {*m_Band, kAboveCells, kBelowCells, {m_Title.Get(), m_Light.Get()}, kRibbonRise});
     }
 
     Task<> ShowRewardList()

@@ -26,17 +26,21 @@ void RevealedGrid::Reset(int count)
     m_Grid->SetCount(count);
 }
 
-float RevealedGrid::FitBand(int count, int mostRows, RectNode& band, float above, float below) const
+void RevealedGrid::FitBand(int count, int mostRows, const Band& band) const
 {
     const int rows = std::clamp((count + m_ColumnCount - 1) / m_ColumnCount, 1, mostRows);
     UIHelper::CalcGridListHeight(*m_Grid, rows);
     const RectNode& grid = m_Grid->GetRect();
     const float middle = grid.AnchoredPosition().y;
-    const float top = middle + grid.Height() / 2 + above;
-    const float bottom = middle - grid.Height() / 2 - below;
-    band.SetHeight(top - bottom);
-    band.SetAnchoredPosition({band.AnchoredPosition().x, (top + bottom) / 2});
-    return top;
+    const float top = middle + grid.Height() / 2 + band.above;
+    const float bottom = middle - grid.Height() / 2 - band.below;
+    band.node.SetHeight(top - bottom);
+    band.node.SetAnchoredPosition({band.node.AnchoredPosition().x, (top + bottom) / 2});
+    for (RectNode* head : band.heads) {
+        if (head) {
+            head->SetAnchoredPosition({head->AnchoredPosition().x, top + band.rise});
+        }
+    }
 }
 
 void RevealedGrid::RevealNext()

@@ -202,9 +202,8 @@ void UISuppliesBox_LuckyForm::FitBand()
     if (!m_Band) {
         return;
     }
-    const float top =
-        m_Rewards.FitBand(static_cast<int>(m_RewardList.size()), kMostRowsInView, *m_Band, kAboveCells, kBelowCells);
-    m_TxtM_Title->GetRect().SetAnchoredPosition({m_TxtM_Title->GetRect().AnchoredPosition().x, top - kTitleBelowTop});
+    m_Rewards.FitBand(static_cast<int>(m_RewardList.size()), kMostRowsInView,
+                      {*m_Band, kAboveCells, kBelowCells, {&m_TxtM_Title->GetRect()}, -kTitleBelowTop});
 }
 
 void UISuppliesBox_LuckyForm::ShowOpening(bool isOpening)
