@@ -98,6 +98,27 @@ TEST_F(WidgetTest, AButtonHiddenUnderTheFingerComesBackAtRest)
     EXPECT_EQ(Heard(), "click");
 }
 
+// The backdrop of a pop-up that opened under a finger on its way.
+TEST_F(WidgetTest, APressBegunWithinTheShowGraceIsNoClickEvenWhenReleasedAfterIt)
+{
+    UIButtonSuper& button = MakeButton("{}");
+    button.SetShowGrace(0.4f);
+    for (int showing = 0; showing < 2; ++showing) {
+        button.SetActive(false);
+        button.SetActive(true);
+        Advance(0.2s);
+        Press(kSpot);
+        Advance(0.4s);
+        EXPECT_EQ(button.GetNode().LocalScale(), Vec3(1));
+        Release(kSpot);
+        Step();
+        EXPECT_EQ(Heard(), "") << showing;
+        Tap(kSpot);
+        Step();
+        EXPECT_EQ(Heard(), "click") << showing;
+    }
+}
+
 TEST_F(WidgetTest, DoubleClicksAndLongPressesUseTheClickUp)
 {
     const struct {

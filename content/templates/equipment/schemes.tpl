@@ -38,7 +38,7 @@ form UICommon_AttriForm: Popup title=Attributes_Title height=*-251
 # Fills the body of a window, with its button at the top left. It comes last, so that its list covers the rest.
 piece SchemeDropDown
   self fill
-  Btn_BgClose0: TouchArea fill=-2000 inactive
+  Btn_BgClose0: TouchArea fill=-2000 inactive | ModelComp
   Btn_Suit top-left size=340,68 | Image sprite=Common/pulldown_1 | UIButtonSuper scaleAction=false
     TxtM_ConName fill=20,4,60,6 | Heading align=Left rich=false text="Scheme 1"
     Img_Arrow right at=-18,0 size=36 pivot=1,0.5 | Icon sprite=Common/glyph_down

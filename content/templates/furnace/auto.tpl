@@ -54,7 +54,7 @@ form UIFurnaceAutoForm: Popup title=Show_Text_10004 height=820 ribbon=red
   Hint top at=0,-496 size=*,60 | Caption wrap key=Auto_Hint
   Btn_Start: BigButton bottom at=0,0 key=Button_Text_1001
   # Last, so that an open list lies over the rest.
-  Btn_BgClose0: TouchArea fill=-2000 inactive
+  Btn_BgClose0: TouchArea fill=-2000 inactive | ModelComp
   VGridV_QualitySelect: PickList top-right at=0,-70 size=240,560
     SwitchQualityItem: PickCell cell | SwitchQualityItem
       bind SwitchQualityItem: Btn_Attru Img_Line Img_Select TxtM_Name

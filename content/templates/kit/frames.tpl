@@ -1,8 +1,8 @@
 # What forms are framed and divided with.
 
-# Dims the scene and blocks its touches. With `tap`, a touch closes the form. Name the node ModelBg. A form as wide as
-# the canvas, which leaves only strips of a wider screen beside it, hides them with shade=92, so that no cut words of
-# the page below show there.
+# Dims the scene and blocks its touches. With `tap`, a touch closes the form, but not one that began as it opened.
+# Name the node ModelBg. A form as wide as the canvas, which leaves only strips of a wider screen beside it, hides them
+# with shade=92, so that no cut words of the page below show there.
 piece Dim tap=true shade=72
   self fill | Image color=night/$shade | UIButtonSuper scaleAction=false pressedColor=white | ModelComp modelClose=$tap
   # On a band of its own, since it lies over the dimmed tabs at the bottom.

@@ -59,7 +59,8 @@ void UIButtonSuper::OnCreate()
 void UIButtonSuper::OnEnable()
 {
     Button::OnEnable();
-    m_DragFlag = m_IsDown = m_IsPress = m_IsDownExit = false;
+    m_ShownAt = Time::UnscaledNow();
+    m_DragFlag = m_IsDown = m_IsPress = m_IsDownExit = m_IsEarlyPress = false;
     // A click must not wait for the next opening of its form; but a list's refresh, which is over at once, keeps it.
     if (m_DisabledInFrame != Time::FrameCount()) {
         m_ClickTimes = 0;
@@ -128,6 +129,10 @@ void UIButtonSuper::HandlePointerDown(const PointerEvent& event)
     if (!IsInteractable() || IsDraging()) {
         return;
     }
+    m_IsEarlyPress = Time::UnscaledNow() - m_ShownAt < m_ShowGrace;
+    if (m_IsEarlyPress) {
+        return;
+    }
     m_FingerId = event.pointerId;
     m_IsDownExit = false;
     m_IsDown = true;
@@ -165,7 +170,7 @@ void UIButtonSuper::HandlePointerExit(const PointerEvent& event)
 void UIButtonSuper::HandlePointerClick(const PointerEvent& event)
 {
     // The event knows of a drag that began before a list's refresh reset the flag.
-    if (m_DragFlag || event.isDragging || !IsInteractable()) {
+    if (m_DragFlag || event.isDragging || !IsInteractable() || m_IsEarlyPress) {
         return;
     }
     if (!std::exchange(m_IsPress, false)) {

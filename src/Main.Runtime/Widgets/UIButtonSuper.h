@@ -46,6 +46,10 @@ public:
     bool IsPress() const { return m_IsPress; }
     bool IsDownExit() const { return m_IsDownExit; }
 
+    // A press that begins sooner than this after the button is shown makes no click, sound or give: the finger was
+    // already on its way to what lay there before.
+    void SetShowGrace(float seconds) { m_ShowGrace = seconds; }
+
     // The first cell of that type, or null.
     const ButtonSoundCell* GetButtonSound(ButtonSoundType type) const;
     void PlayButtonSound(ButtonSoundType type) const;
@@ -91,6 +95,10 @@ private:
     bool m_CanLongPress = false;
     bool m_ResponseOnceByPress = false;
     float m_LongPressDurationTime = 1;
+
+    float m_ShowGrace = 0;
+    double m_ShownAt = 0;
+    bool m_IsEarlyPress = false;
 
     bool m_DragFlag = false;
     bool m_IsDown = false;

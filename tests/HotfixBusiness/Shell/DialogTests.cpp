@@ -3,12 +3,15 @@
 #include "HotfixBusiness/FormTest.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Common/BindOnlyViews.h"
+#include "HotfixBusiness/UI/Common/ModelComp.h"
 #include "Support/Trace.h"
 
 namespace Vantor {
 namespace {
 
 constexpr Vec2 kBesideEverything{20, 20};
+// Long enough for a dialog to have been seen, so that a tap beside it is meant for it.
+constexpr Seconds kSeen{ModelComp::kOpeningGrace};
 
 class DialogTest : public FormTest {
 protected:
@@ -50,6 +53,12 @@ TEST_F(DialogTest, EachWayOutOfAPromptRunsItsOwnAction)
         EXPECT_EQ(Named<Label>(form, "TxtM_Title").Text(), "Notice");
         EXPECT_EQ(Named(form, "Btn_Sure").GetInChildren<Label>()->Text(), "Sell");
         EXPECT_EQ(Named(form, "Btn_Sure").AnchoredPosition().x, mode == 1 ? 0 : 136);
+        if (!tapped) {
+            // A tap beside it that began as it opened was meant for what lay there.
+            Tap(kBesideEverything);
+            EXPECT_TRUE(UIExtension::HasUIForm(UIFormId::UICommon_PromptForm)) << action;
+            Advance(kSeen);
+        }
         Tap(tapped ? Named(form, tapped).ScreenCenter() - Vec2(60, 0) : kBesideEverything);
         EXPECT_EQ(UIExtension::HasUIForm(UIFormId::UICommon_PromptForm), *action == 0) << action;
         UIExtension::CloseUIForm(UIFormId::UICommon_PromptForm);
@@ -80,6 +89,7 @@ TEST_F(DialogTest, ATipStaysOnTheScreenAndPointsAtItsControl)
         EXPECT_NEAR(box.Center().x, std::clamp(point.x, 250.0f, 500.0f), 0.1);
         EXPECT_NEAR(point.y > 100 ? point.y - box.max.y : box.min.y - point.y, 60, 0.1);
         EXPECT_NEAR(Named(form, "Rect_Arrow").ScreenCenter().x, point.x, 0.1);
+        Advance(kSeen);
         Tap(kBesideEverything);
         EXPECT_FALSE(form.IsActive());
         EXPECT_EQ(tip->Content, "");

@@ -103,6 +103,22 @@ const Step kTapOver("tap over TARGET [DX DY]",
                         TapAt(run, middle + (words.IsEmpty() ? Vec2(0) : TakeOffset(words)));
                     });
 
+// The second tap falls on whatever the first one opened, as a player's does who taps on before he sees it.
+const Step kTapTwice("tap twice TARGET OTHER TIME",
+                     "Taps it, and as long after that press taps where the other is now, whatever covers it.",
+                     [](Run& run, Words& words) {
+                         const std::string target = words.Text();
+                         const std::string other = words.Text();
+                         const Seconds apart = words.Duration();
+                         const Vec2 first = AwaitTouchable(run, target);
+                         GetInput().PointerDown(0, first);
+                         run.Frame();
+                         GetInput().PointerUp(0, first);
+                         run.Frame();
+                         run.Advance(apart - 2 * run.frameTime);
+                         TapAt(run, FindTarget(other).As<RectNode>()->ScreenCenter());
+                     });
+
 const Step kTapAt("tap at X Y", "Taps a point given in fractions of the screen, Y up.", [](Run& run, Words& words) {
     run.StartClient();
     TapAt(run, Vec2{words.Number(), words.Number()} * Screen::Size());

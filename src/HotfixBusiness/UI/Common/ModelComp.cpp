@@ -26,6 +26,8 @@ void ModelComp::Load(const Fields& fields)
 void ModelComp::OnCreate()
 {
     m_BtnModel = Get<UIButtonSuper>();
+    // Whoever listens to the background's taps, this form or another: a form may bind it as its own close button.
+    m_BtnModel->SetShowGrace(kOpeningGrace);
     m_CloseTxt = GetNode().GetInChildren<Label>(Search::IncludeInactive);
     if (m_ModelClose) {
         SetClickClose(true);

@@ -11,6 +11,10 @@ class UILocalForm;
 // Template fields: modelClose (false), autoClose (false), autoCloseTime (1000 ms).
 class ModelComp final : public Behaviour {
 public:
+    // A press on the background that begins sooner than this after the form opens was meant for what lay there before:
+    // it neither closes the form nor reaches what the background covers. The player has not seen the form yet.
+    static constexpr float kOpeningGrace = 0.4f;
+
     // The background of a form that has it as its child "ModelBg".
     static Ref<ModelComp> Of(const Behaviour& form);
 
