@@ -32,7 +32,7 @@ form UICommon_PreviewRewardForm: Tip width=560 height=206 arrow=false
   bind Rect_Main Rect_Box TxtM_Title HGridV_Reward
   ~Rect_Main size=600,*
   TxtM_Title top at=0,-16 size=*-48,42 | Heading size=28
-  HGridV_Reward fill=22,66,22,30 | RecyclingGrid spacing=10,10 align=Center
+  HGridV_Reward fill=22,62,22,22 | RecyclingGrid spacing=10,10 align=Center
     BoxItem size=80 cell
       GoodsItem: GoodsItem fill
 
