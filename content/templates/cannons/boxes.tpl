@@ -104,12 +104,14 @@ form UISuppliesBox_LuckyForm | UISuppliesBox_LuckyForm openPlayTime=120
   Rect_Game bottom size=*,1334
     Band at=0,30 size=*+200,430 | Image sprite=Common/band color=night/70 touch=false
     TxtM_Title at=0,182 size=700,80 | Display key=Reward_Title
-    # Each reward with its name below it, in the room between the rows and at the foot.
-    VGridV_Reward at=0,-10 size=680,264 | RecyclingGrid columns=5 spacing=20,44 padding=10,6,10,40 align=Center
-      BattleBoxGoodsItem: ItemCell cell icon=Common/icon_coin count=1200 | UIButtonSuper graphic=@Img_Quality | BattleBoxGoodsItem
-        bind BattleBoxGoodsItem: Btn_Item=. Img_Quatity=Img_Quality Img_Icon TxtM_Count TxtM_Dec
-        TxtM_Dec bottom at=0,7 size=*,28 inactive | Number
-        Name bottom at=0,-38 size=116,30 | Outlined size=22 minSize=14 text=Coins
+    # Each reward with its name below it, which the finger takes too: the tip that a tap opens hangs below the names.
+    VGridV_Reward at=0,-10 size=680,264 | RecyclingGrid columns=5 spacing=20,6 padding=10,6,10,2 align=Center
+      BattleBoxGoodsItem cell size=112,150 | Image color=white/0 | UIButtonSuper graphic=@Img_Quality | BattleBoxGoodsItem
+        bind BattleBoxGoodsItem: Btn_Item=. Img_Quatity=Cell/Img_Quality Img_Icon=Cell/Img_Icon TxtM_Count=Cell/TxtM_Count \
+             TxtM_Dec=Cell/TxtM_Dec
+        Cell: ItemCell top icon=Common/icon_coin count=1200
+          TxtM_Dec bottom at=0,7 size=*,28 inactive | Number
+        Name bottom size=116,30 | Outlined size=22 minSize=14 text=Coins
     # As the dimmed forms have it, on a band of its own at the foot, clear of the page's tabs. The band and the words
     # that show lie within the bound label, so that they hide with it while the box opens.
     TxtM_Hint bottom at=0,32 size=360,48 | Body color=white/0 key=Common_TapToClose
