@@ -26,12 +26,14 @@ form UISuppliesBox_MainForm
        Rect_BoxPanel
   Main: Window at=0,-305 size=750,584 ribbon=none close=false
     Rect_ItemNum size=0
-    Rect_Update: Panel top size=*,68
+    # The box level's bar lies below the buttons that raise it, clear of the words about it, which stand over the
+    # middle of the screen and so over the page's top on the usual screen.
+    Rect_Update: Panel top at=0,-302 size=*,68
       Medal left at=12,2 size=56 | Image sprite=Common/round_blue touch=false
         TxtM_Level fill=0,0,0,4 | Outlined text=15
       Bar: Bar at=0,2 size=470,30 color=blue
       Btn_LevelInfo: RoundButton right at=-10,2 size=58 glyph=search
-    Rect_Box top at=0,-74 size=*,296 | UISuppliesBox_OpenBox
+    Rect_Box top size=*,296 | UISuppliesBox_OpenBox
       bind UISuppliesBox_OpenBox: Img_Box Btn_Open1 Rect_Count1 TxtM_Own1 Img_Item1 TxtM_OpenNum1 TxtM_Empty1 Btn_Open2 Rect_Count2 \
            TxtM_Own2 Img_Item2 TxtM_OpenNum2 TxtM_Empty2 Btn_Ad TxtM_AdUses TxtM_AdNum TxtM_Name
       Stage top size=*,186 | Image sprite=Common/rounded color=navy borderScale=1.2 touch=false
@@ -46,9 +48,9 @@ form UISuppliesBox_MainForm
         TxtM_AdUses bottom at=0,16 size=*-24,34 | Outlined size=24 text="2/2 left today"
       Btn_Open1: OpenButton bottom at=165,0
       Btn_Open2: OpenButton n=2 bottom at=0,0 inactive
-    Btn_Left: RoundButton top-left at=16,-134 size=72 color=yellow glyph=left
-    Btn_Right: RoundButton top-right at=-16,-134 size=72 color=yellow glyph=right
-    Btn_Info: RoundButton top-right at=-8,-80 size=58 glyph=help
+    Btn_Left: RoundButton top-left at=16,-60 size=72 color=yellow glyph=left
+    Btn_Right: RoundButton top-right at=-16,-60 size=72 color=yellow glyph=right
+    Btn_Info: RoundButton top-right at=-8,-6 size=58 glyph=help
     Rect_BoxPanel: Panel look=inset bottom size=*,130
       for i,kind in 0,Hero 1,Home 2,Side
         Box$i: BoxCell at=${(i-1)*190},0
@@ -104,12 +106,14 @@ form UISuppliesBox_LuckyForm | UISuppliesBox_LuckyForm openPlayTime=120
   Rect_Game bottom size=*,1334
     Band at=0,30 size=*+200,430 | Image sprite=Common/band color=night/70 touch=false
     TxtM_Title at=0,182 size=700,80 | Display key=Reward_Title
-    # Each reward with its name below it, in the room between the rows and at the foot.
-    VGridV_Reward at=0,-10 size=680,264 | RecyclingGrid columns=5 spacing=20,44 padding=10,6,10,40 align=Center
-      BattleBoxGoodsItem: ItemCell cell icon=Common/icon_coin count=1200 | UIButtonSuper graphic=@Img_Quality | BattleBoxGoodsItem
-        bind BattleBoxGoodsItem: Btn_Item=. Img_Quatity=Img_Quality Img_Icon TxtM_Count TxtM_Dec
-        TxtM_Dec bottom at=0,7 size=*,28 inactive | Number
-        Name bottom at=0,-38 size=116,30 | Outlined size=22 minSize=14 text=Coins
+    # Each reward with its name below it, which the finger takes too: the tip that a tap opens hangs below the names.
+    VGridV_Reward at=0,-10 size=680,264 | RecyclingGrid columns=5 spacing=20,6 padding=10,6,10,2 align=Center
+      BattleBoxGoodsItem cell size=112,150 | Image color=white/0 | UIButtonSuper graphic=@Img_Quality | BattleBoxGoodsItem
+        bind BattleBoxGoodsItem: Btn_Item=. Img_Quatity=Cell/Img_Quality Img_Icon=Cell/Img_Icon TxtM_Count=Cell/TxtM_Count \
+             TxtM_Dec=Cell/TxtM_Dec
+        Cell: ItemCell top icon=Common/icon_coin count=1200
+          TxtM_Dec bottom at=0,7 size=*,28 inactive | Number
+        Name bottom size=116,30 | Outlined size=22 minSize=14 text=Coins
     # As the dimmed forms have it, on a band of its own at the foot, clear of the page's tabs. The band and the words
     # that show lie within the bound label, so that they hide with it while the box opens.
     TxtM_Hint bottom at=0,32 size=360,48 | Body color=white/0 key=Common_TapToClose

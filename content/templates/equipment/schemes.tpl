@@ -27,9 +27,9 @@ piece AttriGroup grid= key= width=282 height=48
   $grid: AttriLines fill=0,20,0,6 width=$width height=$height
 
 # The panel keeps as far from the screen's top and foot as on the usual screen, and grows on a taller one. Its advanced
-# lines stand 55.5 apart, so that the list at rest ends between two lines both on the usual screen and on one a quarter
-# taller, which has 333 units more (six lines).
-form UICommon_AttriForm: Popup title=Attributes_Title height=*-251
+# lines stand 55.5 apart, so that the list at rest ends halfway through a line, which shows that more lines scroll in,
+# both on the usual screen and on one a quarter taller, which has 333 units more (six lines).
+form UICommon_AttriForm: Popup title=Attributes_Title height=*-223
   bind HGridV_Base HGridV_Advanced HGridV_Final Btn_Close
   Final: AttriGroup top at=0,-24 size=*,146 grid=HGridV_Final key=Attributes_Final
   Base: AttriGroup top at=0,-200 size=*,146 grid=HGridV_Base key=Attributes_Base

@@ -19,7 +19,7 @@ piece OfflineRate icon=
   Icon left at=-6,2 size=60 | Icon sprite=$icon
   Label fill=56,0,10,0 | Heading size=26 text=2700/h
 
-form UIOfflineForm: Popup title=UIOffline_Title height=940 ribbon=purple tap=false
+form UIOfflineForm: Popup title=UIOffline_Title height=1050 ribbon=purple tap=false
   bind Btn_Help Btn_Get Btn_Close Btn_Free TxtM_FreeDesc TxtM_FreeTimes Img_Free=Main/Body/Btn_Free/Icon Btn_AddTime VGridV_Reward
   bind TxtM_Coin=Main/Body/Coins/Label TxtM_Box=Main/Body/Crates/Label TxtM_Time1 TxtM_Time2 TxtM_AdCd TxtM_Empty
   Times: Panel top size=*,108
@@ -29,12 +29,13 @@ form UIOfflineForm: Popup title=UIOffline_Title height=940 ribbon=purple tap=fal
     Line at=0,2 size=3,68 | Image color=tan touch=false
     Btn_AddTime: RoundButton right color=green glyph=plus inactive
   # The rates and the help beside them stand above the picture, and the finds below it: the list of what the crew may
-  # find drops from the help over the picture alone, between the rates and the finds, and covers nothing else.
+  # find drops from the help over the picture alone, between the rates and the finds, and covers nothing else. The
+  # picture is tall enough for the list to hide no more than its sky: the ship and its loot show below it.
   Coins: OfflineRate top-left at=8,-120 icon=UIGoods/item_icon_10002
   Crates: OfflineRate top-left at=262,-120 icon=UIGoods/item_icon_20002
   Btn_Help: RoundButton top-right pivot=center at=-38,-144 size=64 glyph=help
-  Scene top at=0,-186 size=588,190 | Icon sprite=UIMain/offline_scene
-  Rewards: Panel look=inset top at=0,-388 size=*,276
+  Scene top at=0,-186 size=588,300 | Icon sprite=UIMain/offline_scene
+  Rewards: Panel look=inset top at=0,-498 size=*,276
     TxtM_Empty size=520,80 inactive | Body color=muted.dark wrap key=UIOffline_Empty
     VGridV_Reward fill=6 | RecyclingGrid columns=4 spacing=16,12 padding=14 align=Top
       GoodsItem: GoodsItem cell

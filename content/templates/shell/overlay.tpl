@@ -10,6 +10,11 @@ piece Curtain
 form UIFlyForm
   bind Btn_GM Img_ToastBg TxtM_ToastContent TxtM_EContent Rect_Power Rect_PowerIcon TxtM_PowerAdd TxtM_PowerReduce
   bind Rect_Hero1 Rect_Hero2 Rect_Hero3 Rect_Ls
+  # The icons that fly to the counters pass behind the lines below, whose words they would hide as they cross them.
+  MainTaskReward fill | FlyingRewards
+    MainTaskRewardPool size=0 inactive
+      for i in 1..10
+        Icon$i: TaskFlyItem
   # The lines rise from low on the screen, below what a form lists at its top, and above the toast. A chest's lines come
   # with the furnace's card, whose buttons end 207 above the foot: they rise beneath them.
   for name,y in RewardGoods,-40 FurnaceItem,-188
@@ -19,10 +24,6 @@ form UIFlyForm
   HeroUpLevel fill | HeroGainLines
     for i in 1..3
       Rect_Hero$i: GainLine
-  MainTaskReward fill | FlyingRewards
-    MainTaskRewardPool size=0 inactive
-      for i in 1..10
-        Icon$i: TaskFlyItem
   CombatPower fill inactive
     Rect_Power top at=0,-596 size=620,84 | Image sprite=Common/band color=night/80 touch=false | CanvasGroup
       Rect_PowerIcon pivot=left at=-110,0 size=64 | Icon sprite=Common/icon_power

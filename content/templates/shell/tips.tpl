@@ -32,7 +32,7 @@ form UICommon_PreviewRewardForm: Tip width=560 height=206 arrow=false
   bind Rect_Main Rect_Box TxtM_Title HGridV_Reward
   ~Rect_Main size=600,*
   TxtM_Title top at=0,-16 size=*-48,42 | Heading size=28
-  HGridV_Reward fill=22,66,22,30 | RecyclingGrid spacing=10,10 align=Center
+  HGridV_Reward fill=22,62,22,22 | RecyclingGrid spacing=10,10 align=Center
     BoxItem size=80 cell
       GoodsItem: GoodsItem fill
 
@@ -44,7 +44,6 @@ form UICommon_RewardForm
   # form makes it as high as the rows that it holds, and stands the ribbon and the light on its top.
   Band at=0,20 size=*+1200,480 | Image sprite=Common/band color=night touch=false
   Title: Ribbon at=0,290 size=520,104 color=red key=Reward_Title
-  # Each item with its name below it, in the room between the rows and at the foot.
-  VGridV_Reward at=0,10 size=680,380 | RecyclingGrid columns=5 spacing=20,44 padding=10,6,10,40
-    GoodsItem: GoodsItem cell
-      Name bottom at=0,-38 size=116,30 | Outlined size=22 minSize=14 text=Coins
+  # Each item with its name below it.
+  VGridV_Reward at=0,10 size=680,380 | RecyclingGrid columns=5 spacing=20,6 padding=10,6,10,2
+    GoodsItem: NamedGoodsItem cell

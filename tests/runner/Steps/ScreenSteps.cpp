@@ -364,6 +364,18 @@ const Condition kApart("apart TARGET TARGET", "Both are shown, and neither lies 
                            return Verdict{!OnScreen(a).Overlaps(OnScreen(b)), "they meet"};
                        }));
 
+// A box that drops over a picture for a while may hide a part of it, but should leave the most of it in sight.
+const Condition kCovers("covers TARGET TARGET [OP] N",
+                        "Both are shown; the share of the second's area, from 0 to 1, that the first lies over.",
+                        OnBoth([](RectNode& a, RectNode& b, Words& words) {
+                            const Rect over = OnScreen(a);
+                            const Rect under = OnScreen(b);
+                            const Vec2 shared =
+                                glm::max(glm::min(over.max, under.max) - glm::max(over.min, under.min), Vec2(0));
+                            const float area = under.Width() * under.Height();
+                            return Verdict::Of(area > 0 ? shared.x * shared.y / area : 0, words);
+                        }));
+
 // Reads what lies over and the form under it; a form that is not shown fails, and what is not shown covers nothing.
 std::optional<Verdict> TakeOverAndForm(Words& words, Ref<RectNode>& over, Ref<Node>& under)
 {
