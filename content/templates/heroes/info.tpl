@@ -38,7 +38,7 @@ form UIPartner_InfoForm
         Img_RightRed: Badge inactive
       Btn_Rebirth: SmallButton bottom-left at=16,14 size=190,68 color=purple key=Hero_Rebirth
         # What the button does, said before it is tapped; it goes with the button.
-        Hint top at=0,58 size=200,54 | Outlined size=20 minSize=16 wrap key=Hero_RebirthHint
+        Hint top at=0,70 size=200,54 | Outlined size=20 minSize=16 wrap key=Hero_RebirthHint
       Btn_Lineup: SmallButton bottom-right at=-16,14 size=210,68 color=green key=hero_text_026
     Tabs top at=0,-528 size=*,76
       Btn_Daily: TabButton at=-155,0 size=300,72 key=Hero_Tab_Level
@@ -47,10 +47,11 @@ form UIPartner_InfoForm
         Img_InfoStarRed: Badge inactive
       Rect_Select at=-155,-40 size=300,8
         Mark size=120,8 | Image sprite=Common/rounded color=yellow borderScale=0.2 touch=false
-    Pages fill=0,610,0,100
+    # Below the tabs' marker, with room for the plaque that stands on the first panel's edge.
+    Pages fill=0,630,0,100
       Rect_UpLevel fill
         Skills: Panel look=inset top size=*,148
-          Title: Plaque top at=0,16 size=220,40 key=Hero_Skills
+          Title: Plaque top at=0,12 size=220,40 key=Hero_Skills
           Rect_Panel top at=0,-34 size=*-20,104 | HorizontalLayoutGroup spacing=24 align=Center
             for i in 1..5
               Skill$i: SkillCell
