@@ -47,15 +47,16 @@ form UIPartner_InfoForm
         Img_InfoStarRed: Badge inactive
       Rect_Select at=-155,-40 size=300,8
         Mark size=120,8 | Image sprite=Common/rounded color=yellow borderScale=0.2 touch=false
-    # Below the tabs' marker, with room for the plaque that stands on the first panel's edge.
-    Pages fill=0,630,0,100
+    Pages fill=0,610,0,100
+      # The skills' panel stands a little lower than the stars' page begins, for the plaque on its edge keeps clear of
+      # the tabs' marker.
       Rect_UpLevel fill
-        Skills: Panel look=inset top size=*,148
+        Skills: Panel look=inset top at=0,-20 size=*,148
           Title: Plaque top at=0,12 size=220,40 key=Hero_Skills
           Rect_Panel top at=0,-34 size=*-20,104 | HorizontalLayoutGroup spacing=24 align=Center
             for i in 1..5
               Skill$i: SkillCell
-        Lines: Panel look=inset top at=0,-160 size=*,196
+        Lines: Panel look=inset top at=0,-180 size=*,196
           VGridV_AttributeItemsList fill=12,10 | RecyclingGrid columns=1 spacing=0,8 align=Top
             EquipmentPreset_Item: AttributeLine cell size=600,52
         UIPartnerSetUpButton_Item: SetUpButton bottom at=0,0 size=320,112
