@@ -85,7 +85,9 @@ form UISuppliesBox_SetUpLevel: Popup ribbon=yellow height=1040
       UISuppliesBox_LevelShouYiCell: Panel cell size=564,210 | UISuppliesBox_LevelShouYiCell
         bind Img_Box Rect_Current Img_Current TxtM_Current Rect_Next Img_Next TxtM_Next Rect_Desc Btn_Desc TxtM_Desc
         Img_Box top-left at=30,-18 size=96 | Icon sprite=SuppliesBox/wzx_wzx_1
-        Amounts top-right at=0,-36 size=330,60
+        # What the amounts are: the kind's item that comes with each box, at this level and the next.
+        Caption top-right at=0,-10 size=330,30 | Body size=22 align=Left color=muted.dark key=battle_box_yield_each
+        Amounts top-right at=0,-42 size=330,60
           Rect_Current: BoxYield
           Rect_Next: BoxYield x=170 name=Next color=good
         Rect_Desc bottom at=0,18 size=*-32,68 | Image sprite=Common/panel_dark

@@ -106,7 +106,10 @@ form UIPartner_RecruitForm: Popup title=Hero_Recruit ribbon=purple width=700 hei
   Banner: Panel look=inset top size=*,280
     Rays: Rays at=0,0 size=420 color=purple.light | Rotate duration=30
     Crest size=180 | Icon sprite=Partner/card_crest
-    Hint bottom at=0,10 size=*-20,40 | Body color=white key=Hero_RecruitHint
+    # On a dark band of its own: white words on the pale rays would barely show.
+    Hint bottom at=0,10 size=*-20,44
+      Band fill | Image sprite=Common/rounded color=night/70 touch=false
+      Label fill=12,0,12,0 | Body color=cream key=Hero_RecruitHint
   List: Panel look=inset top at=0,-292 size=*,460
     VGridV_Items fill=6 | RecyclingGrid columns=5 spacing=6,10 padding=6 align=Top
       UIPartner_RecruitItem: RecruitCard cell

@@ -38,7 +38,7 @@ form UIPartner_InfoForm
         Img_RightRed: Badge inactive
       Btn_Rebirth: SmallButton bottom-left at=16,14 size=190,68 color=purple key=Hero_Rebirth
         # What the button does, said before it is tapped; it goes with the button.
-        Hint top at=0,58 size=200,54 | Outlined size=20 minSize=16 wrap key=Hero_RebirthHint
+        Hint top at=0,70 size=200,54 | Outlined size=20 minSize=16 wrap key=Hero_RebirthHint
       Btn_Lineup: SmallButton bottom-right at=-16,14 size=210,68 color=green key=hero_text_026
     Tabs top at=0,-528 size=*,76
       Btn_Daily: TabButton at=-155,0 size=300,72 key=Hero_Tab_Level
@@ -48,13 +48,15 @@ form UIPartner_InfoForm
       Rect_Select at=-155,-40 size=300,8
         Mark size=120,8 | Image sprite=Common/rounded color=yellow borderScale=0.2 touch=false
     Pages fill=0,610,0,100
+      # The skills' panel stands a little lower than the stars' page begins, for the plaque on its edge keeps clear of
+      # the tabs' marker.
       Rect_UpLevel fill
-        Skills: Panel look=inset top size=*,148
-          Title: Plaque top at=0,16 size=220,40 key=Hero_Skills
+        Skills: Panel look=inset top at=0,-20 size=*,148
+          Title: Plaque top at=0,12 size=220,40 key=Hero_Skills
           Rect_Panel top at=0,-34 size=*-20,104 | HorizontalLayoutGroup spacing=24 align=Center
             for i in 1..5
               Skill$i: SkillCell
-        Lines: Panel look=inset top at=0,-160 size=*,196
+        Lines: Panel look=inset top at=0,-180 size=*,196
           VGridV_AttributeItemsList fill=12,10 | RecyclingGrid columns=1 spacing=0,8 align=Top
             EquipmentPreset_Item: AttributeLine cell size=600,52
         UIPartnerSetUpButton_Item: SetUpButton bottom at=0,0 size=320,112

@@ -1114,8 +1114,10 @@ bool HasStripMoved(const Span& floors)
 
 // With the ship's or the heroes' page open, the player watches the fight in the strip above it: the ship, the boss and
 // the monsters that fight it or come at it, and their bars, lie there whole, clear of every control about it. Numbers
-// of hits over the ship are judged there as on the bare screen, by `battle ship apart`.
-Verdict TestStrip()
+// of hits over the ship are judged there as on the bare screen, by `battle ship apart`. With texts, the words and
+// numbers that rise from the roles are judged in their place: one that stands on the stage's name or a button reads as
+// neither.
+Verdict TestStrip(bool isTexts)
 {
     const Ref<IBattleMgr> battle = FindBattle();
     const Ref<UIMainForm> main = UIMainForm::Find();
@@ -1172,6 +1174,18 @@ Verdict TestStrip()
         judge(what, DrawnArea(role.GetNode()));
         judge(what + "'s bar", BarArea(role));
     };
+    if (isTexts) {
+        const std::vector<ShownText> shown = ShownTexts();
+        for (const ShownText& text : shown) {
+            if (text.owner) {
+                judge(Format("{0} \"{1}\"", text.owner == ship.Get() ? "the ship's" : "a monster's", text.text),
+                      text.area);
+            }
+        }
+        return Verdict{seen.empty(), Format("{0}{1} texts, the strip from {2}, the ship at {3},{4}", seen, shown.size(),
+                                            RoundToInt(floor), RoundToInt(ship->GetNode().LocalPosition().x),
+                                            RoundToInt(ship->GetNode().LocalPosition().z))};
+    }
     judgeRole("the ship", *ship);
     int monsters = 0;
     for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
@@ -1198,7 +1212,13 @@ const Condition kStrip("battle strip",
                        "With the ship's or the heroes' page open, the ship, the boss and the monsters that the ship "
                        "fights or that come at it, as drawn, and their health bars, lie wholly above the page, inside "
                        "the screen and under no control about the strip.",
-                       [](Run&, Words&) { return TestStrip(); });
+                       [](Run&, Words&) { return TestStrip(false); });
+
+const Condition kTextsInStrip("battle texts in strip",
+                              "With the ship's or the heroes' page open, every combat text of the ship or a monster, "
+                              "while it is at least half opaque, lies wholly above the page, inside the screen and "
+                              "under no control about the strip.",
+                              [](Run&, Words&) { return TestStrip(true); });
 
 // The health bars shown, each as drawn: the ship's turns with it.
 std::vector<std::pair<const RoleEntity*, Picture>> BarPictures()

@@ -376,6 +376,13 @@ const Condition kCovers("covers TARGET TARGET [OP] N",
                             return Verdict::Of(area > 0 ? shared.x * shared.y / area : 0, words);
                         }));
 
+// Rows that each say the same read as one line said again: each is there to tell its own thing.
+const Condition kTextsDiffer("texts differ TARGET TARGET", "Both are shown, and their labels say different things.",
+                             OnBoth([](RectNode& a, RectNode& b, Words&) {
+                                 const std::string first = TextOf(a);
+                                 return Verdict{first != TextOf(b), '"' + first + "\" and \"" + TextOf(b) + '"'};
+                             }));
+
 // Reads what lies over and the form under it; a form that is not shown fails, and what is not shown covers nothing.
 std::optional<Verdict> TakeOverAndForm(Words& words, Ref<RectNode>& over, Ref<Node>& under)
 {
