@@ -247,10 +247,15 @@ void Run::CheckAnnouncements() const
 
 void Run::SaveScreenshot(const std::filesystem::path& file)
 {
+    Capture().SavePng(file);
+}
+
+Bitmap Run::Capture()
+{
     if (!m_Offscreen) {
         m_Offscreen.emplace();
     }
-    m_Offscreen->Capture().SavePng(file);
+    return m_Offscreen->Capture();
 }
 
 void GoOnInNewProcess(Run& run, std::vector<std::string> arguments, bool isAnew)

@@ -77,6 +77,8 @@ public:
     void CheckLog();
     void CheckAnnouncements() const;
     void SaveScreenshot(const std::filesystem::path& file);
+    // The screen as it is drawn now.
+    Bitmap Capture();
 
 private:
     struct Announcement {

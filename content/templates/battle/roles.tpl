@@ -36,14 +36,15 @@ for id in 30100 10200 10201 10300 10400 10500 10600 10700 10800
     muzzle at=0,0,0.85
 
 # `yaw` turns a picture to face forward. Those that stay upright do not turn at all (Monster_Shape.AllowRotate).
-for id,radius,reach,yaw in 1001,0.8,0,0 1002,0.8,1.2,180 1101,1.1,1.5,180 1201,2.2,0,0 1211,2.2,0,0 2001,0.7,0.5,180 \
-                           2002,0.9,0,0 2101,1.2,1.5,180 2201,2.2,0.6,180 2211,2.2,0.6,180 3001,0.8,0,0 3101,1.2,1.2,180 \
-                           3201,2,3,180 3211,2,3,180
+for id,radius,reach,yaw in 1001,0.8,0,0 1002,0.8,1.2,180 1101,1.1,1.5,180 1201,2.2,0,0 1211,2.2,0,0 1221,2.2,0,0 \
+                           1231,2.2,0,0 2001,0.7,0.5,180 2002,0.9,0,0 2101,1.2,1.5,180 2201,2.2,0.6,180 2211,2.2,0.6,180 \
+                           2221,2.2,0.6,180 2231,2.2,0.6,180 3001,0.8,0,0 3101,1.2,1.2,180 3201,2,3,180 3211,2,3,180 \
+                           3221,2,3,180 3231,2,3,180
   entity Monster/$id layer=Role | YSortGroup | SphereCollider radius=$radius
     shadow: FlightShadow width=${radius*2} length=${radius*2}
     model rotate=90,$yaw,0 | SkeletonRenderer rig=Monster/$id sortingLayer=Role | Animator | AnimatorPlayer
     hit
     muzzle at=0,0,$reach
 
-for id in 1201 1211 2201 2211 3201 3211
+for id in 1201 1211 1221 1231 2201 2211 2221 2231 3201 3211 3221 3231
   entity MonsterUI/$id size=320 | SkeletonGraphic rig=Monster/$id play=idle touch=false

@@ -47,7 +47,7 @@ form UIFlyForm
   # Low on the screen, above the hint to tap outside, so that it covers neither the tip, list or menu that it speaks of
   # nor a form's title.
   Toast fill inactive | Animator clips=Toast unscaled
-    Img_ToastBg bottom at=0,112 size=640,72 | Image sprite=Common/rounded color=night/88 touch=false | CanvasGroup
+    Img_ToastBg bottom at=0,112 size=640,72 | Image sprite=Common/panel_toast touch=false | CanvasGroup
       | VerticalLayoutGroup padding=28,18 expandWidth fitHeight | SizeFitter height
       TxtM_ToastContent size=584,36 | Label size=28 color=cream wrap text="Not enough diamonds"
   GM fill inactive

@@ -4,6 +4,7 @@
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Fly/UIFlyForm.h"
 #include "HotfixCommon/Constant/Constant.h"
+#include "HotfixFramework.Runtime/GameEntry.h"
 #include "HotfixFramework.Runtime/Sound/SoundComponentExtension.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
 
@@ -27,6 +28,12 @@ void SceneProcedure::OnLeave(ProcedureFsm& fsm, bool isShutdown)
     if (!isShutdown) {
         GameEntry::Event().UnsubscribeAll(this);
     }
+}
+
+bool SceneProcedure::IsLeavingScene()
+{
+    const auto* scene = dynamic_cast<const SceneProcedure*>(GameEntry::Procedure().CurrentProcedure().Get());
+    return scene && scene->IsSwitching();
 }
 
 bool SceneProcedure::CameThroughCurtain() const

@@ -9,6 +9,11 @@ namespace Vantor {
 
 // What the home, the main battle and a dungeon share: each visit ends in one change of scene, whoever else asks.
 class SceneProcedure : public ProcedureBase {
+public:
+    // The current procedure is a scene that the player has asked to leave: what happens now is told as it is told
+    // where he goes.
+    static bool IsLeavingScene();
+
 protected:
     explicit SceneProcedure(ProcedureEnum scene) : m_Scene(scene) {}
 

@@ -13,6 +13,7 @@
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/BattleModule.h"
 #include "HotfixBusiness/Module/UserInfoModule.h"
+#include "HotfixBusiness/Procedure/SceneProcedure.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
 
@@ -48,7 +49,8 @@ int PassedLevel()
 
 bool MainLineState::IsWatched() const
 {
-    return Battle().IsEnter && UIHelper::OnlyBattle();
+    // It stays on the screen a moment after the player has asked for another scene.
+    return Battle().IsEnter && UIHelper::OnlyBattle() && !SceneProcedure::IsLeavingScene();
 }
 
 void MainLineState::RefreshFightForm() const

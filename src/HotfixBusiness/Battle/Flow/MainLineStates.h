@@ -18,7 +18,7 @@ class MainLineState : public BattleFlowState {
 protected:
     using BattleFlowState::BattleFlowState;
 
-    // It is on the screen, and nothing covers it.
+    // It is on the screen, nothing covers it, and the player has not asked to leave it.
     bool IsWatched() const;
     // Lays it out for the present level.
     void RefreshFightForm() const;

@@ -126,6 +126,10 @@ void UIFlyForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
     if (m_ELoadingIcon->IsActiveInHierarchy()) {
         UpdateELoading(realElapseSeconds);
     }
+    // A toast that came as the scene changed moves to where toasts stand over the scene that has come.
+    if (m_ToastAni->IsActive() && ToastGroundNow() != m_ToastGround) {
+        PlaceToast(ToastGroundNow());
+    }
 }
 
 void UIFlyForm::OnRegisterEvent()
@@ -182,31 +186,49 @@ void UIFlyForm::OnClickGm()
 
 void UIFlyForm::OnUIToastEventArgs(const UIToastEventArgs& e)
 {
-    const Ref<UIMainForm> main = UIMainForm::Find();
-    const bool overPage = UIHelper::OnlyMainForm() && main && main->SubForm();
-    const bool overScene = UIHelper::OnlyMainForm() && !overPage;
-    RectNode& toast = *m_ToastAni->Get<RectNode>();
-    toast.SetAnchoredPosition({0, overScene ? kToastOverSceneLift : 0});
     m_ToastAni->SetActive(true);
     m_TxtM_ToastContent->SetText(e.Text);
-    if (overPage) {
-        const Node& space = GetNode();
-        float top = -INFINITY;
-        for (const Ref<RectNode>& rider :
-             {Ref<RectNode>(&main->MainTask()->GetRect()), main->OfflineBtn(), main->FurnaceAutoBtn()}) {
-            if (rider->IsActiveInHierarchy()) {
-                top = std::max(top, rider->RectIn(space).max.y);
-            }
-        }
-        if (top > -INFINITY) {
-            // Its foot where it rests, as tall as its lines now make it.
-            Layout::Flush();
-            const RectNode& box = m_Img_ToastBg->GetRect();
-            const float bottom = box.RectIn(space).min.y + m_ToastY - box.AnchoredPosition().y;
-            toast.SetAnchoredPosition({0, top + kToastOverPageMargin - bottom});
+    PlaceToast(ToastGroundNow());
+    m_ToastAni->Play("toast");
+}
+
+UIFlyForm::ToastGround UIFlyForm::ToastGroundNow() const
+{
+    // The clouds uncover a scene with the main screen alone over it, and the toast stands there already.
+    if (m_AnimatorLoadingScene->IsActive()) {
+        return ToastGround::Scene;
+    }
+    if (!UIHelper::OnlyMainForm()) {
+        return ToastGround::Form;
+    }
+    const Ref<UIMainForm> main = UIMainForm::Find();
+    return main && main->SubForm() ? ToastGround::Page : ToastGround::Scene;
+}
+
+void UIFlyForm::PlaceToast(ToastGround ground)
+{
+    m_ToastGround = ground;
+    RectNode& toast = *m_ToastAni->Get<RectNode>();
+    toast.SetAnchoredPosition({0, ground == ToastGround::Scene ? kToastOverSceneLift : 0});
+    if (ground != ToastGround::Page) {
+        return;
+    }
+    const Ref<UIMainForm> main = UIMainForm::Find();
+    const Node& space = GetNode();
+    float top = -INFINITY;
+    for (const Ref<RectNode>& rider :
+         {Ref<RectNode>(&main->MainTask()->GetRect()), main->OfflineBtn(), main->FurnaceAutoBtn()}) {
+        if (rider->IsActiveInHierarchy()) {
+            top = std::max(top, rider->RectIn(space).max.y);
         }
     }
-    m_ToastAni->Play("toast");
+    if (top > -INFINITY) {
+        // Its foot where it rests, as tall as its lines now make it.
+        Layout::Flush();
+        const RectNode& box = m_Img_ToastBg->GetRect();
+        const float bottom = box.RectIn(space).min.y + m_ToastY - box.AnchoredPosition().y;
+        toast.SetAnchoredPosition({0, top + kToastOverPageMargin - bottom});
+    }
 }
 
 void UIFlyForm::OnUIEasyLoadingChangeEventArgs(const UIEasyLoadingChangeEventArgs& e)

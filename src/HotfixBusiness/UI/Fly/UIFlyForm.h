@@ -51,6 +51,10 @@ private:
 
     void OnItemFlyRewardListEventArgs(const ItemFlyRewardListEventArgs& e);
     void OnUIToastEventArgs(const UIToastEventArgs& e);
+    // What the toast stands over: a form or tip that speaks of it, the scene alone, or a page of the main screen.
+    enum class ToastGround : uint8_t { Form, Scene, Page };
+    ToastGround ToastGroundNow() const;
+    void PlaceToast(ToastGround ground);
     void OnUIEasyLoadingChangeEventArgs(const UIEasyLoadingChangeEventArgs& e);
     void UpdateELoading(float seconds);
 
@@ -70,6 +74,7 @@ private:
     float m_ToastY = 0;       // where the toast rests once it has risen in
 
     Ref<Animator> m_ToastAni;
+    ToastGround m_ToastGround = ToastGround::Form;
 
     Ref<Node> m_ELoading;
     Ref<Node> m_ELoadingIcon;
