@@ -261,7 +261,8 @@ Task<> GuideManager::GuideMoveCameraToPos(Vec3 target)
 
 Task<> GuideManager::GuideFingerGestureWord()
 {
-    UIHelper::ShowELoading(true);
+    // The overlay hides the indicator as it opens (and its finger may show in that frame): it must be shown before.
+    UIHelper::ShowELoadingNow(true);
     auto data = std::make_shared<GuideFormData>(GuideFormData{
         .GuideCfg = m_GuideCfg, .GuideStepCfg = m_GuideStepCfg, .Param = GetGuideParam(m_GuideStepCfg->FindItemId)});
     const Ref<UIFormLogic> form = co_await AwaitableExtensions::OpenUIFormAsync(UIFormId::UIGuideForm, data);

@@ -88,6 +88,10 @@ void UIGuideForm::OnOpen(const UserData& userData)
     m_GuideFormData = userData.As<GuideFormData>();
     const cfg::GuideInfo& step = *m_GuideFormData->GuideStepCfg;
     m_PointerHandler->NeedPassEvent = !m_GuideFormData->GuideCfg->IsForceGuide;
+    // The step's indicator covers the overlay while it loads, and no longer: the overlay may show its finger in this
+    // very frame, and a tap beside it must reach the overlay, not the indicator, which would keep it from ending the
+    // guide and from reaching the control beneath.
+    UIHelper::HideELoadingNow();
     ClearTarget();
     m_Rect_Word->SetActive(false);
     m_Rect_Finger->SetActive(false);
