@@ -255,7 +255,8 @@ Task<> GuideManager::GuideMoveCameraToPos(Vec3 target)
     GameEntry::Camera().HomeVirtualCamera->SetFollow(nullptr);
     co_await Settled(MoveHomeCamera(target));
     co_await DelayUnscaled(kCameraRests);
-    UIHelper::HideELoading();
+    // Gone before the next step begins, whose own indicator it must not put away later.
+    UIHelper::HideELoadingNow();
     EndStep(false);
 }
 
@@ -285,7 +286,7 @@ Task<> GuideManager::GuideMoveCameraToPlayer()
             cameras.SetFollowHomeVirtualCamera(still->GetNode());
         }
     }
-    UIHelper::HideELoading();
+    UIHelper::HideELoadingNow();
     EndStep(false);
 }
 
@@ -293,7 +294,7 @@ Task<> GuideManager::GuideGetCard(UIFormId formId, UserData userData)
 {
     UIHelper::ShowELoading(true);
     const Ref<UIFormLogic> form = co_await AwaitableExtensions::OpenUIFormAsync(formId, std::move(userData));
-    UIHelper::HideELoading();
+    UIHelper::HideELoadingNow();
     if (!form || !form->Available()) {
         EndStep(false);
         co_return;
