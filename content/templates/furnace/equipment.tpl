@@ -46,6 +46,13 @@ piece CompareLine desc=false
   Img_Arrow top-right at=-4,-3 size=28 inactive | Icon sprite=Common/jt2
   TxtM_Name02 bottom-left at=8,2 size=*-16,52 | Caption align=TopLeft wrap lineSpacing=0.9 text="Chance of stronger cannon shots"
 
+# A line of a ratio that the worn piece has and the candidate lacks: it goes with the worn piece, and the power with it.
+piece LostLine
+  self size=*,40
+  Name top-left at=8,-2 size=168,30 | Body size=23 color=red align=Left text="Dodge"
+  Value top-right at=-36,-2 size=110,30 | Body size=23 bold color=red align=Right text=-3.92%
+  Arrow top-right at=-4,-3 size=28 | Icon sprite=Common/jt1
+
 # One side of the replace form: `type` is Old (the worn piece) or New (the candidate).
 piece ComparePanel type=New
   self size=330,780 | Image sprite=Common/panel_card | UIEquipInfo_CompareItem itemType=$type
@@ -70,6 +77,10 @@ piece ComparePanel type=New
       Title: Plaque top size=230,40 key=Show_Text_10017
       VGridV_GaoJisList fill=0,44,0,0 | RecyclingGrid columns=1 spacing=0,2 align=Top
         UIEquipInfo_Attributes: CompareLine cell desc=true
+      # Below the candidate's own lines, where the code moves it.
+      Lost top at=0,-44 size=300,82 inactive | VerticalLayoutGroup spacing=2 expandWidth
+        for i in 1..2
+          Line$i: LostLine
 
 form UIFurnaceReplaceForm
   bind Btn_BgClose Btn_Sell Btn_Equip

@@ -255,13 +255,15 @@ Task<> GuideManager::GuideMoveCameraToPos(Vec3 target)
     GameEntry::Camera().HomeVirtualCamera->SetFollow(nullptr);
     co_await Settled(MoveHomeCamera(target));
     co_await DelayUnscaled(kCameraRests);
-    UIHelper::HideELoading();
+    // Gone before the next step begins, whose own indicator it must not put away later.
+    UIHelper::HideELoadingNow();
     EndStep(false);
 }
 
 Task<> GuideManager::GuideFingerGestureWord()
 {
-    UIHelper::ShowELoading(true);
+    // The overlay hides the indicator as it opens (and its finger may show in that frame): it must be shown before.
+    UIHelper::ShowELoadingNow(true);
     auto data = std::make_shared<GuideFormData>(GuideFormData{
         .GuideCfg = m_GuideCfg, .GuideStepCfg = m_GuideStepCfg, .Param = GetGuideParam(m_GuideStepCfg->FindItemId)});
     const Ref<UIFormLogic> form = co_await AwaitableExtensions::OpenUIFormAsync(UIFormId::UIGuideForm, data);
@@ -284,7 +286,7 @@ Task<> GuideManager::GuideMoveCameraToPlayer()
             cameras.SetFollowHomeVirtualCamera(still->GetNode());
         }
     }
-    UIHelper::HideELoading();
+    UIHelper::HideELoadingNow();
     EndStep(false);
 }
 
@@ -292,7 +294,7 @@ Task<> GuideManager::GuideGetCard(UIFormId formId, UserData userData)
 {
     UIHelper::ShowELoading(true);
     const Ref<UIFormLogic> form = co_await AwaitableExtensions::OpenUIFormAsync(formId, std::move(userData));
-    UIHelper::HideELoading();
+    UIHelper::HideELoadingNow();
     if (!form || !form->Available()) {
         EndStep(false);
         co_return;

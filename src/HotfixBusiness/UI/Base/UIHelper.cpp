@@ -70,6 +70,16 @@ void UIHelper::HideELoading()
     GameEntry::Event().Fire(UIEasyLoadingChangeEventArgs::Create(false, false));
 }
 
+void UIHelper::ShowELoadingNow(bool showIcon)
+{
+    GameEntry::Event().FireNow(UIEasyLoadingChangeEventArgs::Create(true, showIcon));
+}
+
+void UIHelper::HideELoadingNow()
+{
+    GameEntry::Event().FireNow(UIEasyLoadingChangeEventArgs::Create(false, false));
+}
+
 void UIHelper::ShowPrompt(PromptArgs promptData)
 {
     UIExtension::OpenUIForm(UIFormId::UICommon_PromptForm, std::move(promptData));

@@ -24,6 +24,10 @@ void Toast(std::string_view content, bool isI18N = false);
 // The small loading indicator.
 void ShowELoading(bool showIcon, std::string content = {});
 void HideELoading();
+// The same before returning, for an indicator that covers what may be ready within this frame: it is not shown after
+// that has come, and goes as it comes.
+void ShowELoadingNow(bool showIcon);
+void HideELoadingNow();
 // Ignored while a prompt is open.
 void ShowPrompt(PromptArgs promptData);
 

@@ -1,5 +1,7 @@
 #include "HotfixBusiness/UI/Equipment/EquipViews.h"
 
+#include "Engine/UI/Label.h"
+#include "Engine/UI/RecyclingView.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/AttributeModule.h"
 #include "HotfixBusiness/Module/EquipInfoModule.h"
@@ -192,6 +194,10 @@ void UIEquipInfo_CompareItem::OnInit()
     m_VGridV_FoundationsList->Init(0, [this](int index) { return OnGetAttriItem(index); });
     m_VGridV_GaoJisList->Init(0, [this](int index) { return OnGetGaoJiItem(index); });
     m_EquipItem = GetNode().GetInChildren<UIEquipInfo_UIEquipItem>(Search::IncludeInactive);
+    if (const Ref<Node> lost = m_Rect_GaoJi->Find("Lost")) {
+        m_Lost = lost.As<RectNode>();
+        m_LostTop = m_Lost->AnchoredPosition().y;
+    }
 }
 
 Ref<RecyclingCell> UIEquipInfo_CompareItem::LineOf(RecyclingGrid& grid, const std::vector<EquipAttr>& attrs,
@@ -241,10 +247,48 @@ void UIEquipInfo_CompareItem::RefreshView(const EquipInfoPtr& info)
     }
     OldEquipAttrs = worn;
     m_Rect_GaoJi->SetActive(!gaoJiAttrs.empty());
+    ShowLost(info, worn);
     m_VGridV_FoundationsList->SetCount(static_cast<int>(jiChuAttrs.size()));
     m_VGridV_FoundationsList->Refresh();
     m_VGridV_GaoJisList->SetCount(static_cast<int>(gaoJiAttrs.size()));
     m_VGridV_GaoJisList->Refresh();
+}
+
+void UIEquipInfo_CompareItem::ShowLost(const EquipInfoPtr& info, const EquipInfoPtr& worn)
+{
+    // The candidate's lines of ratios rise or fall without arrows, and those of the worn piece that it lacks are not
+    // among them: its base lines may all rise while the power falls. Those go with the worn piece, and the new side
+    // shows them falling below its own.
+    if (!m_Lost) {
+        return;
+    }
+    std::vector<EquipAttr> gone;
+    if (ItemType == ECompareItemType::New && worn) {
+        for (const EquipAttr& attr : worn->mapattr()) {
+            const bool isRatio = GameEntry::Tables().TbAttribute().Get(attr.type()).ValueType != 0;
+            if (isRatio && EquipInfoModule::GetAttrNum(info, attr.type()) == 0 && attr.value() != 0) {
+                gone.push_back(attr);
+            }
+        }
+    }
+    const std::vector<Ref<Node>> lines = m_Lost->Children();
+    m_Lost->SetActive(!gone.empty());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        lines[i]->SetActive(i < gone.size());
+        if (i < gone.size()) {
+            const cfg::Attribute& row = GameEntry::Tables().TbAttribute().Get(gone[i].type());
+            lines[i]->Find("Name")->Get<Label>()->SetText(Localize(row.Name));
+            lines[i]->Find("Value")->Get<Label>()->SetText("-" + EquipAttrText(row, gone[i].value()));
+        }
+    }
+    if (gone.empty()) {
+        return;
+    }
+    m_Rect_GaoJi->SetActive(true);
+    // Under the candidate's lines, as the grid stacks them.
+    const RecyclingGrid& grid = *m_VGridV_GaoJisList;
+    const float below = static_cast<float>(gaoJiAttrs.size()) * (grid.CellSize().y + grid.Spacing().y);
+    m_Lost->SetAnchoredPosition({m_Lost->AnchoredPosition().x, m_LostTop - below});
 }
 
 void UIEquipInfo_CompareItem::ShowPowerChange(const EquipInfoPtr& info, const EquipInfoPtr& worn)

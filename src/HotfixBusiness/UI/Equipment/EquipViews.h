@@ -77,11 +77,14 @@ private:
     Ref<RecyclingCell> OnGetAttriItem(int index) { return LineOf(*m_VGridV_FoundationsList, jiChuAttrs, index); }
     Ref<RecyclingCell> OnGetGaoJiItem(int index) { return LineOf(*m_VGridV_GaoJisList, gaoJiAttrs, index); }
     Ref<RecyclingCell> LineOf(RecyclingGrid& grid, const std::vector<EquipAttr>& attrs, int index) const;
+    void ShowLost(const EquipInfoPtr& info, const EquipInfoPtr& worn);
 
     Ref<UIEquipInfo_UIEquipItem> m_EquipItem;
     std::vector<EquipAttr> jiChuAttrs;
     std::vector<EquipAttr> gaoJiAttrs;
     EquipInfoPtr OldEquipAttrs;
+    Ref<RectNode> m_Lost; // the lines that the worn piece has beyond the candidate
+    float m_LostTop = 0;
     bool m_IsInit = false;
 };
 

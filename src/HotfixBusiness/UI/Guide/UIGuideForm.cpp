@@ -35,6 +35,7 @@ constexpr Milliseconds kFollowAfter = 400ms;
 constexpr Milliseconds kFollowEvery = 100ms;
 constexpr float kWordLeftOfFinger = 50;
 constexpr float kWordMargin = 8; // between the word box and what it keeps clear of
+constexpr float kStill = 0.5f;   // a finger that has moved less has not moved
 // A picture that the player looks at is at least so opaque and so large; what is fainter or smaller is a shadow or a
 // mark.
 constexpr float kPictureAlpha = 0.5f;
@@ -88,6 +89,10 @@ void UIGuideForm::OnOpen(const UserData& userData)
     m_GuideFormData = userData.As<GuideFormData>();
     const cfg::GuideInfo& step = *m_GuideFormData->GuideStepCfg;
     m_PointerHandler->NeedPassEvent = !m_GuideFormData->GuideCfg->IsForceGuide;
+    // The step's indicator covers the overlay while it loads, and no longer: the overlay may show its finger in this
+    // very frame, and a tap beside it must reach the overlay, not the indicator, which would keep it from ending the
+    // guide and from reaching the control beneath.
+    UIHelper::HideELoadingNow();
     ClearTarget();
     m_Rect_Word->SetActive(false);
     m_Rect_Finger->SetActive(false);
@@ -202,6 +207,7 @@ void UIGuideForm::TurnFinger()
     // target's form than reaching up and to the right would, such as over the name of the next cell in a row, it
     // reaches up instead.
     m_Rect_Finger->SetLocalScale(Vec3(1));
+    m_TurnedAt = m_Rect_Finger->AnchoredPosition();
     const Ref<Node> hand = m_Rect_Finger->Find("Hand");
     Ref<Node> form;
     for (Ref<Node> node = Ref<Node>(m_Target); node; node = node->Parent()) {
@@ -245,6 +251,11 @@ void UIGuideForm::FollowTarget()
     }
     m_GuideImg->CalculateBounds(m_Target);
     PlaceFinger();
+    // The hand's turn is judged again while the target moves, as a page that slides in or a list that settles: among
+    // the texts where they come to rest, not where they were found.
+    if (m_Rect_Finger->IsActive() && glm::distance(m_Rect_Finger->AnchoredPosition(), m_TurnedAt) > kStill) {
+        TurnFinger();
+    }
     // The word goes with its finger. What it keeps clear of may come after it, as the task does when the last one has
     // been claimed; and what kept it from its finger may go, as a page that was closing when it was hung.
     if (m_Rect_Word->IsActive() && m_Rect_Finger->IsActive()) {

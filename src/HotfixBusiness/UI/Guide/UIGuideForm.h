@@ -75,6 +75,7 @@ private:
     std::vector<Rect> m_HungAmong;
     Keep m_HungKeep;
     int m_PosTimer = -1;
+    Vec2 m_TurnedAt{0}; // where the finger stood when its hand's turn was last judged
     bool m_CanContinue = false;
     Ref<PointerHandler> m_PointerHandler;
     Ref<GuideImage> m_GuideImg;
