@@ -1025,37 +1025,105 @@ auto OnShipInView(Judge judge)
 
 // The player sees the ship and what it fights as separate things: a monster beside the ship, its health bar and the
 // number of a hit on it lie off the ship's pictures.
+Verdict TestShipApart()
+{
+    const std::vector<Picture> ship = DrawnPictures(Ship().GetNode());
+    std::string seen;
+    const auto judge = [&](const std::string& what, std::span<const Picture> pictures) {
+        if (const float share = CoveredShare(pictures, ship); share > kSmallShare) {
+            seen += Format("{0} from {1} {2}% over it, ", what, Corners(Around(pictures)), RoundToInt(100 * share));
+        }
+    };
+    for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
+        if (monster->IsDead()) {
+            continue;
+        }
+        const Ref<MonsterEntity> shown = monster.As<MonsterEntity>();
+        const std::string name =
+            Format("{0} {1} ({2})", monster->IsBoss() ? "the boss" : "monster", id, shown ? shown->Shape().Id : 0);
+        judge(name, DrawnPictures(monster->GetNode()));
+        if (const Area bar = BarArea(*monster); !bar.IsEmpty()) {
+            judge(name + "'s bar", std::array<Picture, 1>{PictureOf(bar)});
+        }
+    }
+    for (const ShownText& text : ShownTexts()) {
+        if (text.owner && text.owner->RoleType() == ERoleType::Monster) {
+            judge(Format("\"{0}\"", text.text), std::array<Picture, 1>{PictureOf(text.area)});
+        }
+    }
+    return Verdict{seen.empty(), Format("{0}the ship from {1}", seen, Corners(Around(ship)))};
+}
+
 const Condition kShipApart(
     "battle ship apart",
     "No living monster, the boss among them, is drawn with more than a small share of its pictures over the ship's, "
     "and no more than that of a monster's health bar or combat text lies over them.",
-    OnShipInView([] {
-        const std::vector<Picture> ship = DrawnPictures(Ship().GetNode());
+    OnShipInView(TestShipApart));
+
+// The frames in which the ship fought a level of the main line in view, with a monster within its reach, and those of
+// them in which a monster, its bar or the number of a hit on it lay over the ship, by level.
+struct CoverCount {
+    int fought = 0;
+    int covered = 0;
+};
+
+std::map<int, CoverCount>& CoverCounts()
+{
+    static std::map<int, CoverCount> counts;
+    return counts;
+}
+
+const Step kWatchCover("watch ship covered",
+                       "From here on, counts the frames in which the ship fights a level of the main line in view, "
+                       "with a monster within its reach, and those of them in which battle ship apart does not hold.",
+                       [](Run& run, Words&) {
+                           run.Guard("watch ship covered", [] {
+                               const Ref<IBattleMgr> battle = FindBattle();
+                               if (!battle || !battle->IsEnter || battle->BattleMode != EBattleMode::Normal ||
+                                   battle->BattleState != EBattleState::Fight ||
+                                   !Ctrl<RoleCtrl>().GetPlayerShipEntity()) {
+                                   return;
+                               }
+                               const PlayerShipEntity& ship = Ship();
+                               bool isFighting = false;
+                               for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
+                                   isFighting = isFighting || (!monster->IsDead() && IsInReach(ship, *monster));
+                               }
+                               if (!isFighting) {
+                                   return;
+                               }
+                               CoverCount& count = CoverCounts()[battle->BattleMainCfg->Id];
+                               ++count.fought;
+                               count.covered += TestShipApart().holds ? 0 : 1;
+                           });
+                       });
+
+const Condition kCoveredShare(
+    "battle ship covered at levels A to B [OP] N",
+    "The percent, since watch ship covered began, of the frames in which the ship fought one of those levels with a "
+    "monster within its reach that had a monster, its bar or a hit's number over the ship.",
+    [](Run&, Words& words) {
+        const int first = words.Int();
+        words.Take("to");
+        const int last = words.Int();
+        CoverCount all;
         std::string seen;
-        const auto judge = [&](const std::string& what, std::span<const Picture> pictures) {
-            if (const float share = CoveredShare(pictures, ship); share > kSmallShare) {
-                seen += Format("{0} from {1} {2}% over it, ", what, Corners(Around(pictures)), RoundToInt(100 * share));
-            }
-        };
-        for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
-            if (monster->IsDead()) {
-                continue;
-            }
-            const Ref<MonsterEntity> shown = monster.As<MonsterEntity>();
-            const std::string name =
-                Format("{0} {1} ({2})", monster->IsBoss() ? "the boss" : "monster", id, shown ? shown->Shape().Id : 0);
-            judge(name, DrawnPictures(monster->GetNode()));
-            if (const Area bar = BarArea(*monster); !bar.IsEmpty()) {
-                judge(name + "'s bar", std::array<Picture, 1>{PictureOf(bar)});
+        for (const auto& [level, count] : CoverCounts()) {
+            if (level >= first && level <= last) {
+                all.fought += count.fought;
+                all.covered += count.covered;
+                seen += Format("level {0}: {1} of {2}, ", level, count.covered, count.fought);
             }
         }
-        for (const ShownText& text : ShownTexts()) {
-            if (text.owner && text.owner->RoleType() == ERoleType::Monster) {
-                judge(Format("\"{0}\"", text.text), std::array<Picture, 1>{PictureOf(text.area)});
-            }
+        if (all.fought == 0) {
+            words.Rest();
+            return Verdict{false, "no frame fought at those levels"};
         }
-        return Verdict{seen.empty(), Format("{0}the ship from {1}", seen, Corners(Around(ship)))};
-    }));
+        const double share = 100.0 * all.covered / all.fought;
+        Verdict verdict = Verdict::Of(share, words);
+        verdict.seen = Format("{0}{1}% covered", seen, RoundToInt(share));
+        return verdict;
+    });
 
 // The battle goes on in a strip above the ship's and the heroes' page, between the top bar with the buttons under it
 // and the task bar and the buttons that ride on the page. These are the controls about it.
