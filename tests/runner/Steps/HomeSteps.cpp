@@ -120,8 +120,8 @@ const Condition kAt("character at X Y [DISTANCE]", "The home's character is show
                                    : Verdict{false, "no character"};
                     });
 
-// Whether a point of the village is drawn below the bars at the top and above the controls at the foot, of those that
-// stand above or below it: a figure beside the buttons of one side is not covered by them.
+// Whether a point of the village is drawn on the screen, below the bars at the top and above the controls at the foot,
+// of those that stand above or below it: a figure beside the buttons of one side is not covered by them.
 Verdict IsInView(Vec2 point)
 {
     const Vec3 drawn = GameEntry::Camera().HomeCamera->WorldToScreenPoint({point, 0});
@@ -150,13 +150,16 @@ Verdict IsInView(Vec2 point)
             bottom = std::max(bottom, span->second);
         }
     }
+    if (drawn.x < 0 || drawn.x > Screen::Size().x) {
+        return Verdict{false, fmt::format("drawn at {:.0f} across, off the screen's sides", drawn.x)};
+    }
     const float y = drawn.y;
     return Verdict{y >= bottom && y <= top, fmt::format("drawn at {:.0f}, between {:.0f} and {:.0f}", y, bottom, top)};
 }
 
 const Condition kInView("in view X Y",
-                        "That point of the village is drawn between the bars at the top and the controls above "
-                        "and below it at the foot.",
+                        "That point of the village is drawn on the screen, between the bars at the top and the "
+                        "controls above and below it at the foot.",
                         [](Run&, Words& words) { return IsInView({words.Number(), words.Number()}); });
 
 // Where a box of the village, given from the origin of the shown entity whose template's path has the text, is drawn.
