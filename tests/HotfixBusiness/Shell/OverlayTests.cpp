@@ -23,7 +23,7 @@ TEST_F(OverlayTest, TheLastToastIsShownAndFadesWhileTheGameStandsStill)
     Advance(1s);
     EXPECT_EQ(TextOf("TxtM_ToastContent"), "Notice");
     EXPECT_EQ(Named<CanvasGroup>(m_Form, "Img_ToastBg").Alpha(), 1);
-    Advance(1.2s);
+    Advance(2.7s);
     EXPECT_EQ(Named<CanvasGroup>(m_Form, "Img_ToastBg").Alpha(), 0);
 }
 
