@@ -210,10 +210,12 @@ protected:
         return step;
     }
 
+    // The edited guide runs wherever the player is, whatever scene its row asks for.
     static void Rewrite(std::vector<cfg::GuideInfo> steps, bool forced = true)
     {
         Edit(Row()).GuideList = std::move(steps);
         Edit(Row()).IsForceGuide = forced;
+        Edit(Row()).ToScene = 0;
     }
 
     void PlayDialogue(int id)

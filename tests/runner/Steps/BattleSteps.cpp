@@ -123,6 +123,31 @@ const Condition kState("battle state NAME", "Its state, such as NFight or DFail.
     return Verdict{words.Text() == name, name};
 });
 
+// What tells the story over the battle: its dialogue, and the card of a new hero.
+constexpr std::array<std::string_view, 2> kStoryForms = {"UIRoleDialogueForm", "UIPartner_NewTotalForm"};
+
+const Condition kBossUnderStory("battle boss under story",
+                                "The main line is on the screen, fighting a boss or bringing one in, while a story's "
+                                "dialogue or a new hero's card is open over it.",
+                                [](Run&, Words&) {
+                                    std::string open;
+                                    for (const std::string_view form : kStoryForms) {
+                                        if (FindTarget(form)) {
+                                            open += (open.empty() ? "" : ", ") + std::string(form);
+                                        }
+                                    }
+                                    const Ref<BattleComponent2> battles = Components::Find<BattleComponent2>();
+                                    const Ref<IBattleMgr> battle = battles ? battles->NormalBattle() : nullptr;
+                                    if (!battle || !battle->IsEnter || !battle->IsFightBoss()) {
+                                        return Verdict{false, "no boss fight on the screen"};
+                                    }
+                                    const int level = battle->BattleMainCfg->Id;
+                                    return Verdict{!open.empty(),
+                                                   open.empty()
+                                                       ? Format("level {0}'s boss, with no story over it", level)
+                                                       : Format("level {0}'s boss under {1}", level, open)};
+                                });
+
 // A failure of the main line, as "level 8: sunk by a camp at 6:40" (the client's time since it started).
 struct Defeat {
     std::string seen;
