@@ -3,6 +3,8 @@
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Physics/Collider2D.h"
 #include "HotfixBusiness/Event/HomeEvents.h"
+#include "HotfixBusiness/Home/Character/PlayerEntity.h"
+#include "HotfixBusiness/Home/Character/PlayerEntityManager.h"
 #include "HotfixBusiness/Home/HomeManager.h"
 
 namespace Vantor {
@@ -10,6 +12,18 @@ namespace {
 
 constexpr std::array kCuttingAnimations{"hit", "hit2", "hit3", "hit4", "hit5"};
 constexpr float kBrisk = 1.5f;
+// A tree over the captain is drawn at this opacity: his figure shows through it, and the tree's shape and the leaves'
+// colour stay, as a glass pane would leave them, so that the grove still reads as a grove. An outline through it
+// would need a line that the soft, unlined pictures of the village nowhere have.
+constexpr float kSeeThrough = 0.35f;
+constexpr float kFadePerSecond = 4; // of the opacity: a quarter of a second from whole to faded
+// The share of his figure that a tree must cover to be faded: one that only brushes his hat or his boots stays whole.
+constexpr float kCovers = 0.15f;
+
+float Area(const Bounds& box)
+{
+    return std::max(box.max.x - box.min.x, 0.0f) * std::max(box.max.y - box.min.y, 0.0f);
+}
 
 } // namespace
 
@@ -42,6 +56,8 @@ void TreeEntity::OnShow(const UserData& userData)
     GameEntry::Event().Subscribe(this, &TreeEntity::OnTreeCutting);
     m_CurrentAnimationIndex = 0;
     m_IsCuttingInProgress = false;
+    m_Alpha = 1;
+    m_Skeleton->SetSkeletonColor(m_Skeleton->SkeletonColor().WithAlpha(1));
     SetStanding(true);
     // The instance may be that of a tree that has fallen.
     m_Skeleton->ClearTrack();
@@ -54,6 +70,33 @@ void TreeEntity::OnShow(const UserData& userData)
 void TreeEntity::OnHide(bool isShutdown, const UserData& userData)
 {
     GameEntry::Event().UnsubscribeAll(this);
+}
+
+// The lower of two figures is drawn in front: a tree whose foot is below the captain's stands before him.
+bool TreeEntity::HidesCaptain() const
+{
+    const Ref<PlayerEntity> captain = PlayerEntityManager::Instance().GetPlayerEntity();
+    if (!captain || !m_Skeleton->IsRunning() || GetNode().Position().y >= captain->GetNode().Position().y) {
+        return false;
+    }
+    const Ref<SkeletonRenderer> figure = captain->GetNode().GetInChildren<SkeletonRenderer>();
+    const std::optional<Bounds> him = figure && figure->IsRunning() ? figure->PosedBounds() : std::nullopt;
+    const std::optional<Bounds> tree = m_Skeleton->PosedBounds();
+    if (!him || !tree || Area(*him) <= 0) {
+        return false;
+    }
+    const Bounds overlap{glm::max(him->min, tree->min), glm::min(him->max, tree->max)};
+    return Area(overlap) >= kCovers * Area(*him);
+}
+
+void TreeEntity::OnUpdate(float elapseSeconds, float realElapseSeconds)
+{
+    const float wanted = HidesCaptain() ? kSeeThrough : 1;
+    if (m_Alpha != wanted) {
+        m_Alpha = wanted < m_Alpha ? std::max(wanted, m_Alpha - kFadePerSecond * realElapseSeconds)
+                                   : std::min(wanted, m_Alpha + kFadePerSecond * realElapseSeconds);
+        m_Skeleton->SetSkeletonColor(m_Skeleton->SkeletonColor().WithAlpha(m_Alpha));
+    }
 }
 
 void TreeEntity::OnTreeCutting(const StayTreeEventArgs& event)
