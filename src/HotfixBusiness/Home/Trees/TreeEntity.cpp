@@ -1,5 +1,6 @@
 #include "HotfixBusiness/Home/Trees/TreeEntity.h"
 
+#include "Engine/Animation/Rig.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Physics/Collider2D.h"
 #include "HotfixBusiness/Event/HomeEvents.h"
@@ -17,12 +18,30 @@ constexpr float kBrisk = 1.5f;
 // would need a line that the soft, unlined pictures of the village nowhere have.
 constexpr float kSeeThrough = 0.35f;
 constexpr float kFadePerSecond = 4; // of the opacity: a quarter of a second from whole to faded
-// The share of his figure that a tree must cover to be faded: one that only brushes his hat or his boots stays whole.
-constexpr float kCovers = 0.15f;
+// The share of his figure that a tree's picture must cover to be faded: one that only brushes his hat or his boots
+// stays whole.
+constexpr float kCovers = 0.25f;
+constexpr int kSamples = 8; // across and up his figure, where the share is measured
 
-float Area(const Bounds& box)
+// The picture of a skeleton, part by part, in world units.
+std::vector<Rect> DrawnParts(const SkeletonRenderer& skeleton)
 {
-    return std::max(box.max.x - box.min.x, 0.0f) * std::max(box.max.y - box.min.y, 0.0f);
+    std::vector<Rect> parts;
+    const Rig& rig = *skeleton.GetRig();
+    for (const Rig::Part& part : rig.parts) {
+        if (!part.rest || rig.bones[part.bone].isHidden) {
+            continue;
+        }
+        const Rect rest = RigRect(*part.rest);
+        const Mat4 toWorld = skeleton.BoneToWorld(rig.bones[part.bone].name);
+        Rect drawn{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (const Vec2& corner : {rest.min, rest.max, Vec2{rest.min.x, rest.max.y}, Vec2{rest.max.x, rest.min.y}}) {
+            const Vec2 point = Vec2(toWorld * Vec4(corner, 0, 1));
+            drawn = {glm::min(drawn.min, point), glm::max(drawn.max, point)};
+        }
+        parts.push_back(drawn);
+    }
+    return parts;
 }
 
 } // namespace
@@ -76,17 +95,28 @@ void TreeEntity::OnHide(bool isShutdown, const UserData& userData)
 bool TreeEntity::HidesCaptain() const
 {
     const Ref<PlayerEntity> captain = PlayerEntityManager::Instance().GetPlayerEntity();
-    if (!captain || !m_Skeleton->IsRunning() || GetNode().Position().y >= captain->GetNode().Position().y) {
+    if (!captain || !m_Skeleton->IsRunning() || !m_Skeleton->GetRig() ||
+        GetNode().Position().y >= captain->GetNode().Position().y) {
         return false;
     }
     const Ref<SkeletonRenderer> figure = captain->GetNode().GetInChildren<SkeletonRenderer>();
     const std::optional<Bounds> him = figure && figure->IsRunning() ? figure->PosedBounds() : std::nullopt;
     const std::optional<Bounds> tree = m_Skeleton->PosedBounds();
-    if (!him || !tree || Area(*him) <= 0) {
+    if (!him || !tree || glm::any(glm::lessThan(Vec2(tree->max), Vec2(him->min))) ||
+        glm::any(glm::lessThan(Vec2(him->max), Vec2(tree->min)))) {
         return false;
     }
-    const Bounds overlap{glm::max(him->min, tree->min), glm::min(him->max, tree->max)};
-    return Area(overlap) >= kCovers * Area(*him);
+    const std::vector<Rect> parts = DrawnParts(*m_Skeleton);
+    const Vec2 from = him->min;
+    const Vec2 size = Vec2(him->max - him->min);
+    int covered = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        for (int j = 0; j < kSamples; ++j) {
+            const Vec2 point = from + size * Vec2{(i + 0.5f) / kSamples, (j + 0.5f) / kSamples};
+            covered += std::ranges::any_of(parts, [&point](const Rect& part) { return part.Contains(point); });
+        }
+    }
+    return covered >= kCovers * kSamples * kSamples;
 }
 
 void TreeEntity::OnUpdate(float elapseSeconds, float realElapseSeconds)
