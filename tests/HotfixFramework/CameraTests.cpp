@@ -81,5 +81,17 @@ TEST_F(CameraTest, ALookGlidesThereLingersAndFollowsAgain)
     EXPECT_EQ(home.Follow(), &target);
 }
 
+TEST_F(CameraTest, ALookComesBackToWhereTheTargetHasWalked)
+{
+    camera.SetFollowHomeVirtualCamera(target);
+    Step();
+    const Vec3 origin = camera.GetCamFocusPos();
+    camera.MoveToTargetSmooth({40, 0, 7}, {});
+    Advance(1200ms);
+    target.SetPosition(target.Position() + Vec3(-6, 3, 0));
+    Advance(1300ms);
+    EXPECT_LT(glm::distance(camera.GetCamFocusPos(), origin + Vec3(-6, 3, 0)), 0.01f);
+}
+
 } // namespace
 } // namespace Vantor

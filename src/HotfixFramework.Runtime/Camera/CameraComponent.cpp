@@ -188,23 +188,33 @@ Routine CameraComponent::LookAndReturn(Vec3 target, Action onComplete)
     const float duration =
         kShortestGlide + kLongGlideExtra * std::min(glm::distance(origin, target) / kLongGlideDistance, 1.0f);
 
-    co_await Glide(origin, target, duration);
+    co_await Glide(origin, [target] { return target; }, duration);
     co_await Delay(kLinger);
-    co_await Glide(target, origin, duration);
+    // Back to where the followed target is framed now, rather than where it was: one who walked on during the look
+    // would else be lost at the edge until the camera caught up with him.
+    const VirtualCamera& camera = *HomeVirtualCamera;
+    co_await Glide(
+        target,
+        [&camera, followed, origin] {
+            return followed
+                       ? Vec3(Vec2(followed->Position() + camera.FollowOffset() + camera.TrackedOffset()), origin.z)
+                       : origin;
+        },
+        duration);
     if (followed) {
         HomeVirtualCamera->SetFollow(followed);
     }
     CallIfSet(onComplete);
 }
 
-Routine CameraComponent::Glide(Vec3 from, Vec3 to, float duration)
+Routine CameraComponent::Glide(Vec3 from, std::function<Vec3()> to, float duration)
 {
     for (float elapsed = 0; elapsed < duration;) {
-        HomeVirtualCamera->GetNode().SetPosition(glm::mix(from, to, elapsed / duration));
+        HomeVirtualCamera->GetNode().SetPosition(glm::mix(from, to(), elapsed / duration));
         elapsed += Time::Delta();
         co_await NextFrame();
     }
-    HomeVirtualCamera->GetNode().SetPosition(to);
+    HomeVirtualCamera->GetNode().SetPosition(to());
 }
 
 } // namespace Vantor

@@ -5,6 +5,8 @@
 #include "Engine/Tween/Tween.h"
 #include "Framework/Base/FrameworkComponent.h"
 
+#include <functional>
+
 namespace Vantor {
 
 class CameraBrain;
@@ -72,7 +74,8 @@ private:
     void FitToScreen();
     Tween MoveFollowOffset(Vec3 to, float time);
     Routine LookAndReturn(Vec3 target, Action onComplete);
-    Routine Glide(Vec3 from, Vec3 to, float duration);
+    // To a point that may move meanwhile.
+    Routine Glide(Vec3 from, std::function<Vec3()> to, float duration);
 
     bool activeMainCamera = true;
     bool activeHomeCamera = true;

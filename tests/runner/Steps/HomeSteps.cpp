@@ -6,6 +6,7 @@
 #include "Engine/Navigation/NavigationAgent.h"
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/LineRenderer.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Text/Strings.h"
@@ -574,6 +575,107 @@ const Condition
                    }
                    return Verdict{true, "at " + Describe(Here())};
                });
+
+// The captain's figure as it is drawn now, in the village's units.
+std::optional<Rect> CaptainFigure()
+{
+    const Ref<PlayerEntity> captain = PlayerEntityManager::Instance().playerEntity;
+    const Ref<SkeletonRenderer> skeleton = captain ? captain->GetNode().GetInChildren<SkeletonRenderer>() : nullptr;
+    const std::optional<Bounds> posed = skeleton && skeleton->IsRunning() ? skeleton->PosedBounds() : std::nullopt;
+    if (!posed) {
+        return std::nullopt;
+    }
+    return Rect{Vec2(posed->min), Vec2(posed->max)};
+}
+
+const Condition kCaptainInBand(
+    "captain in the band",
+    "The captain's figure is drawn wholly on the screen, under no button of the main form and none of its bars: in the "
+    "band between the bars at the top and the task and the controls at the foot.",
+    [](Run&, Words&) {
+        const std::optional<Rect> figure = CaptainFigure();
+        if (!figure) {
+            return Verdict{false, "no captain is drawn"};
+        }
+        const Rect drawn = ScreenRect(*figure);
+        const std::string where = fmt::format("drawn from {:.0f},{:.0f} to {:.0f},{:.0f}", drawn.min.x, drawn.min.y,
+                                              drawn.max.x, drawn.max.y);
+        if (drawn.min.x < 0 || drawn.min.y < 0 || drawn.max.x > Screen::Width() || drawn.max.y > Screen::Height()) {
+            return Verdict{false, where + ", cut by the screen's edge"};
+        }
+        if (const auto control = ControlOver(drawn)) {
+            return Verdict{false, where + ", under " + *control};
+        }
+        return Verdict{true, where};
+    });
+
+// How much of the box the parts cover, from 0 to 1, the parts being counted once where they meet.
+float CoveredShare(const Rect& box, const std::vector<Rect>& parts)
+{
+    constexpr int kSteps = 12;
+    int covered = 0;
+    for (int i = 0; i < kSteps; ++i) {
+        for (int j = 0; j < kSteps; ++j) {
+            const Vec2 point = box.min + box.Size() * Vec2{(i + 0.5f) / kSteps, (j + 0.5f) / kSteps};
+            covered += std::ranges::any_of(parts, [&point](const Rect& part) { return part.Contains(point); });
+        }
+    }
+    return static_cast<float>(covered) / (kSteps * kSteps);
+}
+
+const Condition kCaptainUnhidden(
+    "captain unhidden",
+    "No standing tree drawn in front of the captain covers a third of his figure, unless it is drawn faded enough to "
+    "see him through it.",
+    [](Run&, Words&) {
+        constexpr float kHides = 1.0f / 3;
+        constexpr float kSeeThrough = 0.7f;
+        const std::optional<Rect> figure = CaptainFigure();
+        if (!figure) {
+            return Verdict{false, "no captain is drawn"};
+        }
+        std::vector<std::string> faults;
+        int judged = 0;
+        for (const Ref<TreeEntity>& tree : HomeManager::Instance().treeEntityList) {
+            if (!tree || tree->GetNode().Position().y >= Here().y) {
+                continue; // drawn behind him
+            }
+            const std::vector<Rect> parts = PartsOf(*tree);
+            const float share = CoveredShare(*figure, parts);
+            if (share == 0) {
+                continue;
+            }
+            ++judged;
+            const Ref<SkeletonRenderer> skeleton = tree->GetNode().GetInChildren<SkeletonRenderer>();
+            const float alpha = skeleton->SkeletonColor().a * skeleton->GetColor().a;
+            if (share >= kHides && alpha > kSeeThrough) {
+                faults.push_back(fmt::format("the tree {} covers {:.0f}% of him, drawn at {:.2f}",
+                                             tree->GetNode().Name(), share * 100, alpha));
+            }
+        }
+        return faults.empty()
+                   ? Verdict{true, fmt::format("at {}, {} trees before him judged", Describe(Here()), judged)}
+                   : Verdict{false, fmt::format("at {}: {}", Describe(Here()), fmt::join(faults, "; "))};
+    });
+
+const Condition kWayToTree("way to a tree",
+                           "The path line is drawn from the captain and ends beside a standing tree (2 units).",
+                           [](Run&, Words&) {
+                               constexpr float kBeside = 2.5f;
+                               const Ref<LineRenderer> line = Character().Get<LineRenderer>();
+                               if (!line || line->Points().empty()) {
+                                   return Verdict{false, "no path line is drawn"};
+                               }
+                               const Vec2 end = line->Points().back();
+                               for (const Ref<TreeEntity>& tree : HomeManager::Instance().treeEntityList) {
+                                   if (tree && tree->Visible() && !tree->isTreeCut() &&
+                                       glm::distance(Vec2(tree->GetNode().Position()), end) <= kBeside) {
+                                       return Verdict{true, "it ends at " + Describe(end) + ", beside the tree " +
+                                                                tree->GetNode().Name()};
+                                   }
+                               }
+                               return Verdict{false, "it ends at " + Describe(end) + ", beside no standing tree"};
+                           });
 
 const Condition kCarried("carried [OP] N", "The wood in the character's bag.",
                          [](Run&, Words& words) { return Verdict::Of(Character().currentWoodCountReal, words); });

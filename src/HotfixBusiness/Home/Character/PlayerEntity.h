@@ -96,6 +96,8 @@ private:
     void OnZoneEntered(Collider2D& zone);
     void OnZoneLeft(Collider2D& zone);
     void EnterTree(Ref<TreeEntity> tree);
+    // The path line to the standing tree nearest him, which he walks to himself.
+    void ShowWayToTrees();
     void LeaveTree(Ref<TreeEntity> tree);
     void EnterFarmland(Ref<FarmlandEntity> farmland);
     void LeaveFarmland();

@@ -12,6 +12,8 @@
 #include "HotfixBusiness/Home/Character/PlayerEntityManager.h"
 #include "HotfixBusiness/Home/HomeManager.h"
 #include "HotfixBusiness/Home/HomeScene.h"
+#include "HotfixBusiness/Home/Path/GuideLineController.h"
+#include "HotfixBusiness/Home/Trees/TreeEntity.h"
 #include "HotfixBusiness/Module/HomeModule.h"
 #include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/MainTaskModule.h"
@@ -133,14 +135,37 @@ Routine PlayerEntity::StayThowItemCoroutine(Vec3 targetPos)
             module.HomeBuildUpLevelNum(buildId, kWood);
         } else if (m_NoWoodToldZone != m_ThrowZone && HomeScene::ToastNoWood()) {
             // Said once for each stay in the zone: the routine starts again every second while it is stood in. What
-            // a form over the village kept unsaid is said once it has gone.
+            // a form over the village kept unsaid is said once it has gone. The word sends him to the trees, and the
+            // line shows him the way to the nearest.
             m_NoWoodToldZone = m_ThrowZone;
+            ShowWayToTrees();
         }
     }
     if (hasThrown) {
         m_NoWoodToldZone = nullptr;
     }
     m_UnreportedBuildId = 0;
+}
+
+void PlayerEntity::ShowWayToTrees()
+{
+    const Vec2 here = GetNode().Position();
+    Ref<TreeEntity> nearest;
+    float nearestDistance = INFINITY;
+    for (const Ref<TreeEntity>& tree : HomeManager::Instance().treeEntityList) {
+        if (!tree || !tree->Visible() || tree->isTreeCut()) {
+            continue;
+        }
+        const float distance = glm::distance(Vec2(tree->GetNode().Position()), here);
+        if (distance < nearestDistance) {
+            nearest = tree;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest) {
+        m_GuideLine->SetDestination(nearest->GetNode().Position());
+        m_GuideLine->StopWalking();
+    }
 }
 
 // What was thrown toward a level is told to the server also when the character leaves before the wood runs out, as

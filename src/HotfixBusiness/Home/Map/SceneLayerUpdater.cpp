@@ -1,6 +1,11 @@
 #include "HotfixBusiness/Home/Map/SceneLayerUpdater.h"
 
+#include "Engine/Animation/Skeleton.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/UI/Canvas.h"
 #include "Framework/Pool/ReferencePool.h"
+#include "HotfixBusiness/Home/Character/PlayerEntity.h"
+#include "HotfixBusiness/Home/Character/PlayerEntityManager.h"
 #include "HotfixBusiness/Home/HomeScene.h"
 #include "HotfixBusiness/Home/Map/MapObjEntity.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
@@ -21,6 +26,65 @@ int CellNumber(float value)
 Task<> HoweverItEnds(Task<Ref<MapObjEntity>> showing)
 {
     co_await Settled(showing);
+}
+
+// The band of the screen that the main form leaves to the village, in its canvas units: below the captain's bar, the
+// purses and the buttons under them at the top, above the task, the furnace's row, the Auto button and the bottom bar
+// at the foot. The form keeps these heights on every screen.
+constexpr float kBarsAtTop = 260;
+constexpr float kControlsAtFoot = 380;
+constexpr float kSideMargin = 0.3f; // in the village's units
+// How far a site reaches from the point that the camera looks at: its frame, and the count of the wood paid below it.
+constexpr float kSiteAcross = 1.8f;
+constexpr float kSiteAbove = 1.8f;
+constexpr float kSiteBelow = 2.4f;
+
+struct Span {
+    float low;
+    float high;
+
+    float Clamp(float value) const { return low <= high ? std::clamp(value, low, high) : (low + high) / 2; }
+};
+
+// Where the middle of the view may be along one axis so that a thing from `from` to `to` lies within `band`, the band
+// being given from the middle.
+Span MiddleFor(float from, float to, Span band)
+{
+    return {to - band.high, from - band.low};
+}
+
+// The box that the captain is drawn in, with his shadow.
+std::optional<Bounds> CaptainFigure()
+{
+    const Ref<PlayerEntity> captain = PlayerEntityManager::Instance().GetPlayerEntity();
+    const Ref<SkeletonRenderer> skeleton = captain ? captain->GetNode().GetInChildren<SkeletonRenderer>() : nullptr;
+    return skeleton && skeleton->IsRunning() ? skeleton->PosedBounds() : std::nullopt;
+}
+
+// The middle of the view that shows the site in the free band, and the captain there as well where both fit: the site
+// in the band's middle unless the captain would be out of it, then moved toward him as far as the site stays in it.
+Vec3 FramedLook(Vec3 site)
+{
+    const CameraComponent& cameras = GameEntry::Camera();
+    const Vec3 camera = cameras.HomeVirtualCamera->GetNode().Position();
+    const Vec2 screen = Screen::Size();
+    const float halfHeight =
+        std::abs(site.z - camera.z) * std::tan(glm::radians(cameras.HomeVirtualCamera->FieldOfView() / 2));
+    const float halfWidth = halfHeight * screen.x / screen.y;
+    const float canvasScale = std::min(screen.x / ScreenCanvas::kDesignWidth, screen.y / ScreenCanvas::kDesignHeight);
+    const float perCanvasUnit = 2 * halfHeight / screen.y * canvasScale;
+    const Span across{-halfWidth + kSideMargin, halfWidth - kSideMargin};
+    const Span upright{-halfHeight + kControlsAtFoot * perCanvasUnit, halfHeight - kBarsAtTop * perCanvasUnit};
+
+    const Span siteX = MiddleFor(site.x - kSiteAcross, site.x + kSiteAcross, across);
+    const Span siteY = MiddleFor(site.y - kSiteBelow, site.y + kSiteAbove, upright);
+    Vec2 middle{siteX.Clamp(site.x), siteY.Clamp(site.y - (upright.low + upright.high) / 2)};
+    if (const std::optional<Bounds> figure = CaptainFigure()) {
+        const Span captainX = MiddleFor(figure->min.x, figure->max.x, across);
+        const Span captainY = MiddleFor(figure->min.y, figure->max.y, upright);
+        middle = {siteX.Clamp(captainX.Clamp(middle.x)), siteY.Clamp(captainY.Clamp(middle.y))};
+    }
+    return {middle, camera.z};
 }
 
 } // namespace
@@ -164,7 +228,7 @@ void SceneLayerUpdater::Clear()
 
 void SceneLayerUpdater::MoveCameraToTarget(Vec3 target)
 {
-    GameEntry::Camera().MoveToTargetSmooth(target, {});
+    GameEntry::Camera().MoveToTargetSmooth(FramedLook(target), {});
 }
 
 MapCell SceneLayerUpdater::FocusCell() const

@@ -46,6 +46,8 @@ public:
     void UnloadAll();
     void Clear();
 
+    // Looks at a site for a moment: framed in the band that the main form leaves free, with the captain in it too
+    // where both fit.
     static void MoveCameraToTarget(Vec3 target);
     void HomeEnterMove() {}
 

@@ -21,7 +21,7 @@ protected:
 };
 
 // A tree that is chopped, and, if its shape says so, falls and grows again. It is shown with the id of its grove, and
-// its node is named after its point.
+// its node is named after its point. Standing in front of the captain, over his figure, it is drawn faded.
 class TreeEntity final : public TreeMgrEntity {
 public:
     static cfg::RowPtr<cfg::Resource_Shape> GetTreeShapeInfos(int id);
@@ -34,7 +34,9 @@ private:
     void OnInit(const UserData& userData) override;
     void OnShow(const UserData& userData) override;
     void OnHide(bool isShutdown, const UserData& userData) override;
+    void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
+    bool HidesCaptain() const;
     void OnTreeCutting(const StayTreeEventArgs& event);
     Routine PlayCuttingAnimation();
     void SetStanding(bool isStanding);
@@ -47,6 +49,7 @@ private:
     int m_CurrentAnimationIndex = 0;
     bool m_IsCuttingInProgress = false;
     bool m_IsTreeCut = false;
+    float m_Alpha = 1;
     Routine m_CuttingCoroutine;
 };
 
