@@ -97,6 +97,23 @@ TEST_F(Content, HeroesAndCannonsHaveRowsUpToTheirCaps)
     }
 }
 
+// The star-up card shows the active skill's level rising by one, so every star raises it by one, to a stronger skill.
+TEST_F(Content, EachStarRaisesTheActiveSkillByOneLevel)
+{
+    constexpr int kTopStar = 25;
+    for (const Hero& hero : tables->TbHero().DataList()) {
+        for (int star = 0; star < kTopStar; ++star) {
+            SCOPED_TRACE(testing::Message() << hero.ID << " at star " << star);
+            const auto now = tables->TbHero_Star().Get(hero.ID, star);
+            const auto next = tables->TbHero_Star().Get(hero.ID, star + 1);
+            EXPECT_EQ(next->ActiveSkillLv, now->ActiveSkillLv + 1);
+            EXPECT_NE(next->UpActiveSkill, now->UpActiveSkill);
+            EXPECT_GT(tables->TbSkill_Type()[next->UpActiveSkill].DamagePower,
+                      tables->TbSkill_Type()[now->UpActiveSkill].DamagePower);
+        }
+    }
+}
+
 // A card compares a cannon's bonus with that of its next level, and one not yet owned, at level 0, has none.
 TEST_F(Content, ACannonGainsBonusWithEachLevelFromNoneUnowned)
 {

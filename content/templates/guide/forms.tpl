@@ -1,7 +1,7 @@
 # The story's dialogue and the guide's pointer.
 
 # The speakers of dialogues, standing in a box of 280 x 380 with their feet near its bottom.
-for name,rig in captain,Village/captain gale,Village/man mayor,Village/woman
+for name,rig in captain,Village/captain gale,Village/gale mayor,Village/mayor
   entity Speaker/$name size=280,380
     model at=0,-185 size=0 scale=1.25 | SkeletonGraphic rig=$rig play=idle touch=false
 

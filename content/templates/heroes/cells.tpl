@@ -59,7 +59,8 @@ piece HeroCard
   TxtM_Name bottom size=*+8,40 | Caption size=24 color=text text=Marlow
   Img_HeCheng top size=152 inactive | Image sprite=Common/selected touch=false
   Btn_Merge: SmallButton top at=0,-44 size=148,64 color=orange key=Hero_Merge inactive
-  Btn_Replace: SmallButton top at=0,-100 size=148,60 color=green key=Hero_Replace inactive
+  # Below the face and its level, which are what the player chooses by, over the stars.
+  Btn_Replace: SmallButton bottom at=0,36 size=148,48 color=green key=Hero_Replace inactive
 
 # The stars before a star-up and after it.
 piece UpStarItem

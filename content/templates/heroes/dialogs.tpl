@@ -81,8 +81,9 @@ form UIPartner_UpStarSucceedForm: Popup title=Hero_StarRaised ribbon=yellow widt
        HGridV_Star
   Stage top size=*,360 | Image sprite=Common/rounded color=sky borderScale=1.2 touch=false
     Rays: Rays at=0,0 size=460 | Rotate duration=30
-    Img_Hero at=0,-10 size=0 scale=0.85
-    HGridV_Star: StarGrid bottom at=0,10 px=52
+    Img_Hero at=0,-34 size=0 scale=0.85
+    # Above the hero's head, clear of the face: the rows below compare the stars before and after.
+    HGridV_Star: StarGrid top at=0,-10 px=44
   PartnerUpStar_Item: UpStarItem top at=0,-372
   Owned: Panel look=inset top at=0,-444 size=*,96
     TxtM_Possess top-left at=16,-4 size=*-32,52 | Paragraph size=22 color=muted.dark \

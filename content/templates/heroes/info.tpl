@@ -59,8 +59,9 @@ form UIPartner_InfoForm
         Lines: Panel look=inset top at=0,-180 size=*,196
           VGridV_AttributeItemsList fill=12,10 | RecyclingGrid columns=1 spacing=0,8 align=Top
             EquipmentPreset_Item: AttributeLine cell size=600,52
-        UIPartnerSetUpButton_Item: SetUpButton bottom at=0,0 size=320,112
-        Img_LevelRed: Badge bottom at=150,100 inactive
+        # Above the band at the foot where toasts are shown, so that the toast that answers a tap on it leaves it in sight.
+        UIPartnerSetUpButton_Item: SetUpButton bottom at=0,36 size=320,112
+        Img_LevelRed: Badge bottom at=150,136 inactive
       Rect_UpStar fill inactive
         Skill: Panel look=inset top size=*,120
           Rect_UPanel left at=16,0 size=96

@@ -23,7 +23,7 @@ entity Player/1000 | YSortGroup | Body2D radius=0.3 | NavigationAgent speed=3 re
 # Old Gale, who wakes the captain and stays beside the captain until the first voyage: drawn as when he speaks.
 entity Player/3001 | YSortGroup
   NeedReverse
-    model | SkeletonRenderer rig=Village/man play=idle
+    model | SkeletonRenderer rig=Village/gale play=idle
   ChatDot: ChatDot
 
 for name,who in NPC1,man NPC2,woman

@@ -53,7 +53,7 @@ form UIHome_AppointForm: Popup title=home_work_name_1 width=660 height=560 tap=f
     Caption left at=112,20 size=240,30 | Caption align=Left key=Home_Output
     TxtM_OutPutNum left at=112,-14 size=240,40 | Heading align=Left color=good text=60/min
     Img_FramPhoto right at=-14,2 size=84 | Image sprite=Common/panel_inset
-      Img_PhotoIcon size=76 | Icon sprite=Home/wt_btn_1
+      Img_PhotoIcon size=76 | Icon sprite=Home/wt_crew
       TxtM_ManagerNum bottom size=80,28 | Number
   Crew: Plaque top at=0,-120 key=home_work_name_11
   Places: Panel top at=0,-174 size=*,180 look=inset

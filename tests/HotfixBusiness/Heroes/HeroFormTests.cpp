@@ -119,7 +119,7 @@ TEST_F(HeroFormTest, AStarUpShowsTheStarItWasMadeFromAndTheTopStarShowsMax)
 
     const Ref<UIFormLogic> result = UIExtension::GetUIForm(UIFormId::UIPartner_UpStarSucceedForm);
     ASSERT_TRUE(result);
-    EXPECT_EQ(TextOf(result->GetNode(), "TxtM_SkillLevel"), "Lv.5");
+    EXPECT_EQ(TextOf(result->GetNode(), "TxtM_SkillLevel"), "Lv.25");
     EXPECT_EQ(TextOf(form, "TxtM_SkillLevel"), "MAX");
     EXPECT_TRUE(Named(form, "Rect_Max").IsActive());
     EXPECT_FALSE(Named(form, "Rect_StartUpStar").IsActive());

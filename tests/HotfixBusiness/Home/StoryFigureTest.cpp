@@ -37,5 +37,20 @@ TEST_F(StoryFigureTest, TheOpeningsSpeakerIsTheFigureBesideTheCaptain)
     }
 }
 
+// A worker sent to a workplace is one of the village's peasants, whom the workers' forms show: none of them may look
+// like someone the story names, or the player would take the mayor for a woodcutter.
+TEST_F(StoryFigureTest, NoPeasantLooksLikeASpeakerOfTheStory)
+{
+    const auto& tables = GameEntry::Tables();
+    for (const std::string peasant : {"NPC1", "NPC2"}) {
+        const Rig* worker = RigOf(AssetUtility::Home::GetHomePeasantPrefabPath(peasant));
+        ASSERT_NE(worker, nullptr);
+        EXPECT_NE(RigOf(AssetUtility::Entity::GetPlayerEntityAsset(kVillageFigure)), worker) << peasant;
+        for (const cfg::Role& role : tables.TbRole().DataList()) {
+            EXPECT_NE(RigOf(role.Icon), worker) << peasant << " and " << role.Name;
+        }
+    }
+}
+
 } // namespace
 } // namespace Vantor
