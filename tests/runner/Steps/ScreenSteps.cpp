@@ -1,5 +1,6 @@
 // Touching and reading the screen.
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
@@ -232,6 +233,14 @@ const Condition
               const std::string text = TextOf(node);
               return Verdict{words.Take("has") ? Contains(text, words.Text()) : text == words.Text(), '"' + text + '"'};
           }));
+
+// What moves to draw the eye, such as a finger that nudges when a tap beside it is swallowed, plays a state for it.
+const Condition kPlaying("playing TARGET STATE", "Its animator plays that state now.",
+                         OnTarget([](Node& node, Words& words) {
+                             const Ref<Animator> animator = node.Get<Animator>();
+                             const std::string state = animator ? animator->CurrentState() : "no animator";
+                             return Verdict{animator && state == words.Text(), state};
+                         }));
 
 const Condition kSprite("sprite TARGET NAME", "Its image shows that sprite.", OnTarget([](Node& node, Words& words) {
                             const SpritePtr& sprite = node.Get<Image>()->GetSprite();
