@@ -44,13 +44,17 @@ void Press(Run& run, Key key)
     run.Frame();
 }
 
-// The rectangle that a node takes on the screen.
+// The rectangle that a node takes on the screen, from all four of its corners: a turned node, such as a finger's hand,
+// covers more than the box of two of them.
 Rect OnScreen(const RectNode& node)
 {
     const Rect local = node.LocalRect();
-    const Vec2 a = node.LocalToScreen(local.min);
-    const Vec2 b = node.LocalToScreen(local.max);
-    return {glm::min(a, b), glm::max(a, b)};
+    Rect place{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2& corner : {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
+        const Vec2 point = node.LocalToScreen(corner);
+        place = {glm::min(place.min, point), glm::max(place.max, point)};
+    }
+    return place;
 }
 
 // A label that the edge of a list cuts, where the list scrolls that way by less than the label is long: what it holds
@@ -596,10 +600,10 @@ const Condition kFill("fill TARGET [OP] N", "Its image's fill, from 0 to 1.", On
                           return Verdict::Of(node.Get<Image>()->FillAmount(), words);
                       }));
 
-// A finger touches a control at the point of its node (the pivot), and should touch it well inside: near an edge, it
-// reads as pointing between the control and its neighbour.
+// A finger touches a control at the point of its node (the pivot): inside it, or on its edge, where the hand lies
+// beside the control and leaves its label in sight. Farther out, it reads as pointing at what lies beside.
 const Condition kFingerOn("finger TARGET on CONTROL",
-                          "The node's point lies inside the control, a third of its smaller side from every edge.",
+                          "The node's point lies inside the control or on its edge, within a unit.",
                           [](Run&, Words& words) {
                               const Ref<RectNode> finger = FindTarget(words.Text()).As<RectNode>();
                               if (!words.Take("on")) {
@@ -613,10 +617,9 @@ const Condition kFingerOn("finger TARGET on CONTROL",
                               const Vec2 a = control->LocalToScreen(local.min);
                               const Vec2 b = control->LocalToScreen(local.max);
                               const Rect box{glm::min(a, b), glm::max(a, b)};
-                              const float margin = std::min(box.Width(), box.Height()) / 3;
-                              const Rect inner{box.min + margin, box.max - margin};
+                              const Rect near{box.min - 1.0f, box.max + 1.0f};
                               const Vec2 point = finger->LocalToScreen({0, 0});
-                              return Verdict{inner.Contains(point),
+                              return Verdict{near.Contains(point),
                                              fmt::format("({:.0f}, {:.0f}) in ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
                                                          point.x, point.y, box.min.x, box.min.y, box.max.x, box.max.y)};
                           });
