@@ -69,6 +69,16 @@ entity Effect/monster_poof | BattleSoundCue id=2024
   Cloud: FxPuffs count=9 speed=4.2 size=1.15 life=0.65
   Stars: FxDebris sprite=daze speed=6 life=0.68
 
+# Sized for a radius of 1, as the poof: blasts about the boss while it shakes and flashes, one after another, then a
+# ring of puffs and stars as it swells and goes, at 55% of its die clip.
+entity Effect/boss_burst | BattleSoundCue id=2024
+  for x,z,grown in -0.45,0.35,0.8 0.5,-0.25,0.9 0.15,0.55,0.7 -0.3,-0.45,0.85
+    Blast$index: FxBlast at=$x,0,$z scale=$grown delay=${index*0.18}
+  Flash: FxFlash sprite=rays size=3.4 life=0.4 color=yellow.light spin=120 delay=0.75
+  Ring: FxRing size=3.2 life=0.45 delay=0.75
+  Cloud: FxPuffs count=12 speed=5 size=1.3 life=0.6 delay=0.75
+  Stars: FxDebris sprite=daze count=12 speed=7 life=0.6 delay=0.75
+
 entity Effect/ship_wreck | BattleSoundCue id=2025
   for x,z,grown in 0,0,2.8 -1.4,1.8,1.5 1.5,-1.2,1.7 0.4,2.4,1.4 -0.8,-2,1.8 0,0.3,3.4
     Blast$index: FxBlast at=$x,0,$z scale=$grown delay=${index*0.46}

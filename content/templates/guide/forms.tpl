@@ -38,7 +38,7 @@ form UIGuideForm
   Btn_Model: TouchArea inactive
   Rect_Finger: TapFinger inactive
   # It hangs to the left of the finger and above it, clear of the control pointed at.
-  Rect_Word at=0,0 size=420,120 pivot=1,-0.6 inactive | Image sprite=Common/panel_tip touch=false
+  Rect_Word at=0,0 size=420,120 pivot=1,-0.6 inactive | Image sprite=Common/panel_tip touch=false | Animator clips=GuideWord unscaled
     TxtM_Title fill=26,18,26,24 | Body size=26 wrap text="Tap here to begin"
   Rect_Box size=10 inactive
   Rect_Arrow size=10 inactive

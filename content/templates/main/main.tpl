@@ -53,12 +53,14 @@ piece MainTaskItem
     Reward left at=12,0 size=60 | Image sprite=Common/panel_inset touch=false
       Img_Icon at=0,2 size=52 | Icon sprite=UIGoods/item_icon_10001
       TxtM_IconNum bottom at=0,-4 size=*,26 | Number align=Right text=20
-    TxtM_Desc fill=86,12,16,14 | Body size=24 align=Left wrap lineSpacing=0.95 text="Store your wood in the lumberyard (0/1)"
+    # Its words end short of the bar's right edge, where the finger taps.
+    TxtM_Desc fill=86,12,44,14 | Body size=24 align=Left wrap lineSpacing=0.95 text="Store your wood in the lumberyard (0/1)"
   Rect_Recive fill inactive | Animator clips=TaskClaimed play=claimed unscaled
     Flash fill=-18 | Image sprite=UIMain/task_glow touch=false
   Btn_GM: RoundButton right at=70,0 size=64 color=purple glyph=tick inactive
-  # Its tip taps inside the bar, clear of the edge: the hand hangs down to the right, over the bar's corner.
-  Rect_Finger right at=-56,8 size=10 inactive | Animator clips=Finger play=tap unscaled
+  # Its tip taps on the bar's right edge, and the hand reaches up to the right beside it, clear of the task's words and
+  # count, and of the row of slots below.
+  Rect_Finger right at=-16,0 size=10 scale=1,-1 inactive | Animator clips=Finger play=tap unscaled
     Ring size=110 | Icon sprite=Common/glow color=yellow
     Hand size=84,104 pivot=0.33,0.94 rotate=40 | Icon sprite=UIMain/finger
 

@@ -1,5 +1,6 @@
 // Touching and reading the screen.
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
@@ -43,13 +44,17 @@ void Press(Run& run, Key key)
     run.Frame();
 }
 
-// The rectangle that a node takes on the screen.
+// The rectangle that a node takes on the screen, from all four of its corners: a turned node, such as a finger's hand,
+// covers more than the box of two of them.
 Rect OnScreen(const RectNode& node)
 {
     const Rect local = node.LocalRect();
-    const Vec2 a = node.LocalToScreen(local.min);
-    const Vec2 b = node.LocalToScreen(local.max);
-    return {glm::min(a, b), glm::max(a, b)};
+    Rect place{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const Vec2& corner : {local.min, local.max, Vec2{local.min.x, local.max.y}, Vec2{local.max.x, local.min.y}}) {
+        const Vec2 point = node.LocalToScreen(corner);
+        place = {glm::min(place.min, point), glm::max(place.max, point)};
+    }
+    return place;
 }
 
 // A label that the edge of a list cuts, where the list scrolls that way by less than the label is long: what it holds
@@ -232,6 +237,14 @@ const Condition
               const std::string text = TextOf(node);
               return Verdict{words.Take("has") ? Contains(text, words.Text()) : text == words.Text(), '"' + text + '"'};
           }));
+
+// What moves to draw the eye, such as a finger that nudges when a tap beside it is swallowed, plays a state for it.
+const Condition kPlaying("playing TARGET STATE", "Its animator plays that state now.",
+                         OnTarget([](Node& node, Words& words) {
+                             const Ref<Animator> animator = node.Get<Animator>();
+                             const std::string state = animator ? animator->CurrentState() : "no animator";
+                             return Verdict{animator && state == words.Text(), state};
+                         }));
 
 const Condition kSprite("sprite TARGET NAME", "Its image shows that sprite.", OnTarget([](Node& node, Words& words) {
                             const SpritePtr& sprite = node.Get<Image>()->GetSprite();
@@ -587,10 +600,10 @@ const Condition kFill("fill TARGET [OP] N", "Its image's fill, from 0 to 1.", On
                           return Verdict::Of(node.Get<Image>()->FillAmount(), words);
                       }));
 
-// A finger touches a control at the point of its node (the pivot), and should touch it well inside: near an edge, it
-// reads as pointing between the control and its neighbour.
+// A finger touches a control at the point of its node (the pivot): inside it, or on its edge, where the hand lies
+// beside the control and leaves its label in sight. Farther out, it reads as pointing at what lies beside.
 const Condition kFingerOn("finger TARGET on CONTROL",
-                          "The node's point lies inside the control, a third of its smaller side from every edge.",
+                          "The node's point lies inside the control or on its edge, within a unit.",
                           [](Run&, Words& words) {
                               const Ref<RectNode> finger = FindTarget(words.Text()).As<RectNode>();
                               if (!words.Take("on")) {
@@ -604,10 +617,9 @@ const Condition kFingerOn("finger TARGET on CONTROL",
                               const Vec2 a = control->LocalToScreen(local.min);
                               const Vec2 b = control->LocalToScreen(local.max);
                               const Rect box{glm::min(a, b), glm::max(a, b)};
-                              const float margin = std::min(box.Width(), box.Height()) / 3;
-                              const Rect inner{box.min + margin, box.max - margin};
+                              const Rect near{box.min - 1.0f, box.max + 1.0f};
                               const Vec2 point = finger->LocalToScreen({0, 0});
-                              return Verdict{inner.Contains(point),
+                              return Verdict{near.Contains(point),
                                              fmt::format("({:.0f}, {:.0f}) in ({:.0f}, {:.0f}) to ({:.0f}, {:.0f})",
                                                          point.x, point.y, box.min.x, box.min.y, box.max.x, box.max.y)};
                           });

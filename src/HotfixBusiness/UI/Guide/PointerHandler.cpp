@@ -21,6 +21,8 @@ void PointerHandler::HandlePointerClick(const PointerEvent& event)
 {
     if (NeedPassEvent && !hasPassedEvent) {
         onClickBeside();
+    } else if (!NeedPassEvent) {
+        onBlocked();
     }
     PassEvent(event, &IClickHandler::HandlePointerClick);
 }

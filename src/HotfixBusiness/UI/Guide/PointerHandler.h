@@ -17,6 +17,8 @@ public:
     bool NeedPassEvent = false;
     // A click on the mask itself, beside the hole, while it passes events: it is called before the click is passed.
     Signal<> onClickBeside;
+    // A click on the mask itself while it holds the screen: the tap reaches nothing.
+    Signal<> onBlocked;
 
 private:
     template <typename Handler>

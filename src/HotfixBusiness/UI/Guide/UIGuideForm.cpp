@@ -1,5 +1,6 @@
 #include "HotfixBusiness/UI/Guide/UIGuideForm.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
@@ -45,6 +46,9 @@ constexpr float kWordNear = 2;
 // Farther than so many of its heights from the point that its finger touches, it no longer reads as the finger's.
 constexpr float kWordReach = 3;
 constexpr Color kUnseen{0, 0, 0, 0};
+// The finger's states: tapping on its control, and nudging at a tap that went elsewhere.
+constexpr std::string_view kTap = "tap";
+constexpr std::string_view kNudge = "nudge";
 
 // Whether a rectangle lies over the whole of another, give or take a unit.
 bool Covers(const Rect& outer, const Rect& inner)
@@ -78,6 +82,13 @@ void UIGuideForm::OnCreate()
     // the finger never stays on one control while the player is busy with another, and a tap on the task shows its way
     // anew.
     m_PointerHandler->onClickBeside.Add(this, &UIGuideForm::OnClickAny);
+    // A guide that holds the screen answers a tap beside its control: the eye is drawn to where the tap is wanted.
+    m_PointerHandler->onBlocked.Add(this, &UIGuideForm::Nudge);
+    m_Rect_Finger->Get<Animator>()->Completed().Add(this, [this](const std::string& state) {
+        if (state == kNudge) {
+            m_Rect_Finger->Get<Animator>()->Play(kTap);
+        }
+    });
     m_WordHang = m_Rect_Word->Pivot();
     m_WordSize = m_Rect_Word->Size();
     m_TitleInset = m_WordSize - m_TxtM_Title->GetRect().Size();
@@ -778,6 +789,15 @@ void UIGuideForm::OnClickAny()
 {
     if (m_GuideFormData && !m_GuideFormData->GuideCfg->IsForceGuide) {
         OnNextGuide(true);
+    }
+}
+
+void UIGuideForm::Nudge()
+{
+    for (const Ref<RectNode>& shown : {m_Rect_Finger, m_Rect_Word}) {
+        if (shown->IsActive()) {
+            shown->Get<Animator>()->Play(kNudge);
+        }
     }
 }
 

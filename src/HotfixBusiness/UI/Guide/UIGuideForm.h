@@ -19,6 +19,8 @@ public:
 
     // For a guide that is not forced: ends it. A tap on the mask beside the hole calls it.
     void OnClickAny();
+    // For a guide that holds the screen: a tap beside its control went nowhere, and the finger and its word nudge.
+    void Nudge();
 
     Ref<RectNode> Target() const { return m_Target; }
 
