@@ -277,7 +277,7 @@ void UIEquipInfo_CompareItem::ShowLost(const EquipInfoPtr& info, const EquipInfo
         lines[i]->SetActive(i < gone.size());
         if (i < gone.size()) {
             const cfg::Attribute& row = GameEntry::Tables().TbAttribute().Get(gone[i].type());
-            lines[i]->Find("Name")->Get<Label>()->SetText(Localize(row.Name));
+            lines[i]->Find("Name")->Get<Label>()->SetText(Localize(LanguageKey::Show_Text_10150, Localize(row.Name)));
             lines[i]->Find("Value")->Get<Label>()->SetText("-" + EquipAttrText(row, gone[i].value()));
         }
     }
