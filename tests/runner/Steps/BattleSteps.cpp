@@ -1103,6 +1103,13 @@ const Step kWatchCover("watch ship covered",
                        "with a monster within its reach, and those of them in which battle ship apart does not hold.",
                        [](Run& run, Words&) {
                            run.Guard("watch ship covered", [] {
+                               // A share is what is wanted, and judging the ship as drawn is slow: every third
+                               // frame is judged.
+                               constexpr int kJudgedFrame = 3;
+                               static int frame = 0;
+                               if (++frame % kJudgedFrame != 0) {
+                                   return;
+                               }
                                const Ref<IBattleMgr> battle = FindBattle();
                                if (!battle || !battle->IsEnter || battle->BattleMode != EBattleMode::Normal ||
                                    battle->BattleState != EBattleState::Fight ||
