@@ -264,22 +264,7 @@ std::vector<Rect> PartsOf(const TreeEntity& tree)
     if (!skeleton || !skeleton->IsRunning() || !skeleton->GetRig()) {
         return {};
     }
-    std::vector<Rect> parts;
-    const Rig& rig = *skeleton->GetRig();
-    for (const Rig::Part& part : rig.parts) {
-        if (!part.rest || rig.bones[part.bone].isHidden) {
-            continue;
-        }
-        const Rect rect = RigRect(*part.rest);
-        const Mat4 toWorld = skeleton->BoneToWorld(rig.bones[part.bone].name);
-        Rect drawn{Vec2(INFINITY), Vec2(-INFINITY)};
-        for (const Vec2& corner : {rect.min, rect.max, Vec2{rect.min.x, rect.max.y}, Vec2{rect.max.x, rect.min.y}}) {
-            const Vec2 point = Vec2(toWorld * Vec4(corner, 0, 1));
-            drawn = {glm::min(drawn.min, point), glm::max(drawn.max, point)};
-        }
-        parts.push_back(drawn);
-    }
-    return parts;
+    return DrawnParts(*skeleton);
 }
 
 // The pictures of the standing trees, part by part, in the village's units.

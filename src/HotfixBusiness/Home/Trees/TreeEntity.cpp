@@ -23,7 +23,8 @@ constexpr float kFadePerSecond = 4; // of the opacity: a quarter of a second fro
 constexpr float kCovers = 0.25f;
 constexpr int kSamples = 8; // across and up his figure, where the share is measured
 
-// The picture of a skeleton, part by part, in world units.
+} // namespace
+
 std::vector<Rect> DrawnParts(const SkeletonRenderer& skeleton)
 {
     std::vector<Rect> parts;
@@ -43,8 +44,6 @@ std::vector<Rect> DrawnParts(const SkeletonRenderer& skeleton)
     }
     return parts;
 }
-
-} // namespace
 
 void TreeMgrEntity::SetAnimation(std::string_view name)
 {

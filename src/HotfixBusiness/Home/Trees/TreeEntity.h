@@ -1,12 +1,18 @@
 #pragma once
 
+#include "Engine/Core/Math.h"
 #include "Framework/Entity/EntityLogic.h"
 #include "HotfixCommon/Config/Tables.h"
+
+#include <vector>
 
 namespace Vantor {
 
 class SkeletonRenderer;
 struct StayTreeEventArgs;
+
+// The picture of a skeleton, part by part, in world units: what a tree in front of the captain is judged by.
+std::vector<Rect> DrawnParts(const SkeletonRenderer& skeleton);
 
 // The figure of a tree.
 class TreeMgrEntity : public EntityLogic {
