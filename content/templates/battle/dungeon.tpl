@@ -49,8 +49,9 @@ form UIDungeon_DailySubView
         Img_Lock bottom-right at=-16,26 size=200,112 inactive | Image sprite=Common/panel_dark touch=false
           Padlock left at=8,0 size=38,44 | Icon sprite=Common/suo_2
           TxtM_Lock fill=48,4,6,4 | Outlined size=20 minSize=14 wrap text="Unlocks at level 20"
-        Img_Wait fill inactive | Image sprite=UIDungeon/card_wait touch=false
-          Words bottom at=0,24 size=*-40,44 | Outlined size=28 key=UIDungeon_More
+        # A slim strip at the row's top, which leaves the dungeons that can be entered the most of the list.
+        Img_Wait top size=640,96 inactive | Image sprite=UIDungeon/card_soon touch=false
+          Words fill=110,0,20,4 | Outlined size=28 key=UIDungeon_More
 
 form UIDungeon_SelectForm: Popup title=UIDungeon_Text01 ribbon=purple width=620 height=620
   bind Btn_Right Btn_Left Btn_OneKey TxtM_OneKey=Btn_OneKey/Label Btn_Battle TxtM_Battle=Btn_Battle/Label
