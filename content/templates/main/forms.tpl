@@ -59,7 +59,10 @@ piece UISevenDays_InfoCell look=day
     Img_Icon at=0,26 size=104 | Icon sprite=UIGoods/item_icon_30001
     Img_Bottom bottom size=*,48 | Image sprite=Activity/${look}_foot touch=false
       TxtM_Day fill=8,0,8,4 | Outlined text="Day 1"
-    TxtM_Value bottom-right at=-14,50 size=120,34 | Outlined size=28 align=Right text=X30
+    TxtM_Value bottom-right at=-12,50 size=96,34 | Outlined size=28 align=Right text=X30
+    # The next day's card counts down in its foot, and names its day above it, beside the count.
+    Next bottom-left at=8,52 size=82,32 inactive | Image sprite=Common/panel_dark touch=false
+      Label fill=6,0,6,2 | Outlined size=22 text="Day 2"
     Rect_klq fill=-13 inactive | Image sprite=Activity/due touch=false | Animator clips=SignInCard unscaled
     Img_Qua top-left at=-4,8 size=124,36 inactive | Image sprite=CommonFrame/icon_pzb_5 touch=false
       TxtM_Qua fill=10,0,10,2 | Number text=Legendary

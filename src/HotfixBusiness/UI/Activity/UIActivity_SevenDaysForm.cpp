@@ -32,6 +32,7 @@ void UISevenDays_InfoCell::OnInit(const UserData& userData)
     UISubView::OnInit(userData);
     m_Btn_Get->onClick.Add(this, &UISevenDays_InfoCell::OnBtnMGet);
     m_Btn_UnGet->onClick.Add(this, &UISevenDays_InfoCell::OnBtnMUnGet);
+    m_Next = m_Btn_Get->GetNode().Find("Next");
 }
 
 void UISevenDays_InfoCell::OnOpen(const UserData& userData)
@@ -81,6 +82,11 @@ void UISevenDays_InfoCell::RefreshUI()
     SetSpriteExtensions::SetSpriteByName(m_Btn_Get->Get<Image>(), "Activity", m_cfg.ShowBg1);
     SetSpriteExtensions::SetSpriteByName(m_Img_Bottom, "Activity", m_cfg.ShowBg2);
     m_TxtM_Day->SetText(Localize(LanguageKey::seven_day_text_003, m_cfg.Day));
+    // The foot of the next day's card counts down in place of its day, which it names above the foot.
+    if (m_Next) {
+        m_Next->SetActive(IsTime());
+        m_Next->Find("Label")->Get<Label>()->SetText(Localize(LanguageKey::seven_day_text_003, m_cfg.Day));
+    }
     ShowCountdown();
     ShowReward();
 

@@ -33,6 +33,7 @@ private:
     int m_Point = 0; // the day reached
     int m_ClaimedDays = 0;
     double timer = 0; // the seconds until midnight
+    Ref<Node> m_Next; // the day's name on the card that counts down
     HeroPicture m_Hero;
 };
 
