@@ -136,7 +136,8 @@ form UIPartner_NewTotalForm
   Rays: Rays at=0,160 size=900 | Rotate duration=40
   Img_HeroQuatily at=0,170 size=420,570 | Image sprite=CommonFrame/img_jspz_05 touch=false
     Img_HeroPic at=0,-40 size=0
-  Title top at=0,-120 size=600,90 | Display key=Hero_NewHero
+  # On a ribbon of its own at the card's top, as the other new finds have it, clear of the page's banner behind.
+  Title: Ribbon at=0,490 size=500,92 color=red key=Hero_NewHero
   # What the hero can grow to: the top level, and the stars of the top star, each named as such, for a new hero has
   # neither yet.
   # Solid, so that the names of the list below do not show through.
