@@ -159,8 +159,8 @@ form UISideCannon_SynthesizedForm: Popup title=Cannon_Merge ribbon=red height=96
 
 form UISideCannon_TipForm: Popup title=Cannon_Merge ribbon=red width=620 height=420 close=false tap=false
   bind TxtM_Info Btn_No Btn_Yes
-  # Dark, as the names in the question are bright green.
-  Question: Panel look=dark fill=0,6,0,110
+  # Solid night, as the names in the question are bright green: a plate that lets the parchment through reads grey.
+  Question: Panel look=night fill=0,6,0,110
     TxtM_Info fill=20,10 | Paragraph color=cream size=28 align=Center text="Make 12 copies of Dragon's Breath?"
   Btn_No: Button bottom at=-135,4 color=blue key=Common.text05
   Btn_Yes: Button bottom at=135,4 key=Common.text04
