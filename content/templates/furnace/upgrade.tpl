@@ -38,6 +38,8 @@ form UIFurnace_UpgradeForm: Popup title=Show_Text_10129 width=680 height=1160 ri
     ~List name=VListV_NextLevel
   # Paying the steps, then starting the timed upgrade.
   Rect_SetUpGame bottom size=*,300
+    # What the cells of the bar are: the steps paid, one cell each, before the timed upgrade begins.
+    Steps top pivot=bottom at=0,4 size=*-40,36 | Caption key=Furnace_Steps
     Rect_SliderBg top at=0,-8 size=*-40,60 | Image sprite=Common/bar_track touch=false
       Rect_SliderBgmask fill inactive | Image color=white/0 touch=false
     Rect_EffectUp top at=0,-8 size=*-20,80 inactive | Animator clips=FurnaceStep
