@@ -17,14 +17,14 @@ form UIShowForm: Popup title=Show_Title height=640
   Img_Backgroud top at=0,-8 size=*,300 | Image sprite=Overlay/postcard touch=false
   TxtM_Desc fill=16,330,16,0 | Paragraph align=Top key=Show_Desc
 
-# Nothing fills it: it shows an item that nobody knows yet, and that no place is known for it, sized to that.
+# Nothing fills it, for it is opened for no item: it says where the crew finds what it needs, sized to that.
 form UIPropGetForm: Popup title=PropGet_Title height=500 tap=false
   bind Btn_CloseEmpty=ModelBg TxtM_Title Img_IconItem=Item/Img_Icon TxtM_IconName Btn_Close TxtM_Tips HListV_Items
-  Item: ItemCell top at=0,-10 icon=Common/glyph_help
-  TxtM_IconName top at=0,-128 size=*,40 | Heading key=PropGet_Unknown
+  Item: ItemCell top at=0,-10 icon=Common/glyph_search
+  TxtM_IconName top at=0,-128 size=*,40 | Heading key=PropGet_Heading
   TxtM_Tips top at=0,-172 size=*,34 | Caption key=PropGet_Hint
   Sources: Panel fill=0,216,0,0 look=inset
-    None fill=20 | Paragraph align=Center color=muted.dark key=PropGet_None
+    Places fill=20 | Paragraph size=28 align=Center key=PropGet_Places
     HListV_Items fill=12 | RecyclingList horizontal spacing=12
       UIPropGet_Cell: Panel size=200,300 cell
         bind UIPropGet_Cell: Btn_Goto TxtM_Name
