@@ -4,8 +4,12 @@
 #include "Engine/Core/ClassRegistry.h"
 #include "Engine/Render/Device.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/Label.h"
 #include "Engine/UI/Layout.h"
+#include "Engine/UI/ScrollView.h"
+#include "Engine/UI/Selectable.h"
 #include "HotfixBusiness/Event/ItemEvents.h"
 #include "HotfixBusiness/Event/OverlayEvents.h"
 #include "HotfixBusiness/Event/PartnerEvents.h"
@@ -34,6 +38,10 @@ constexpr float kToastOverSceneLift = 448;
 // Over a page of the main screen the foot is the page's, with its buttons: the toast stands above the page and what
 // rides on it, the task and the buttons beside it, in the strip that shows the scene.
 constexpr float kToastOverPageMargin = 16;
+// Over a form the toast rests low, and where that lies over the form's buttons or words, it rises by these steps to
+// the first place that leaves them this much room.
+constexpr float kToastOverFormStep = 8;
+constexpr float kToastOverFormMargin = 8;
 // A claimed task's lines would rise there across its bar, which rides just above the gear row, and over the battle
 // across the skill row above that: they rise in the field above the skill row, below the ship.
 constexpr float kLinesOverSceneLift = 344;
@@ -126,8 +134,9 @@ void UIFlyForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
     if (m_ELoadingIcon->IsActiveInHierarchy()) {
         UpdateELoading(realElapseSeconds);
     }
-    // A toast that came as the scene changed moves to where toasts stand over the scene that has come.
-    if (m_ToastAni->IsActive() && ToastGroundNow() != m_ToastGround) {
+    // A toast that came as the scene changed moves to where toasts stand over the scene that has come; one over a form
+    // moves off another form that opens over it.
+    if (m_ToastAni->IsActive() && (ToastGroundNow() != m_ToastGround || FrontForm() != m_ToastForm)) {
         PlaceToast(ToastGroundNow());
     }
 }
@@ -205,11 +214,25 @@ UIFlyForm::ToastGround UIFlyForm::ToastGroundNow() const
     return main && main->SubForm() ? ToastGround::Page : ToastGround::Scene;
 }
 
+int UIFlyForm::FrontForm() const
+{
+    for (const Ref<UIFormLogic>& form : GameEntry::UI().GetAllLoadedUIForms()) {
+        if (form.Get() != this) {
+            return form->SerialId();
+        }
+    }
+    return 0;
+}
+
 void UIFlyForm::PlaceToast(ToastGround ground)
 {
     m_ToastGround = ground;
+    m_ToastForm = FrontForm();
     RectNode& toast = *m_ToastAni->Get<RectNode>();
     toast.SetAnchoredPosition({0, ground == ToastGround::Scene ? kToastOverSceneLift : 0});
+    if (ground == ToastGround::Form) {
+        PlaceToastOverForms(toast);
+    }
     if (ground != ToastGround::Page) {
         return;
     }
@@ -228,6 +251,83 @@ void UIFlyForm::PlaceToast(ToastGround ground)
         const RectNode& box = m_Img_ToastBg->GetRect();
         const float bottom = box.RectIn(space).min.y + m_ToastY - box.AnchoredPosition().y;
         toast.SetAnchoredPosition({0, top + kToastOverPageMargin - bottom});
+    }
+}
+
+Rect UIFlyForm::ToastAtRest() const
+{
+    Layout::Flush();
+    const RectNode& box = m_Img_ToastBg->GetRect();
+    Rect place = box.RectIn(GetNode());
+    const float rise = m_ToastY - box.AnchoredPosition().y;
+    place.min.y += rise;
+    place.max.y += rise;
+    return place;
+}
+
+namespace {
+
+// Whether the player sees the node of that form: at its middle, no other form lies in front of the form's own parts.
+bool InSight(const RectNode& rect, const UIFormLogic& form, const UIFlyForm& overlay)
+{
+    const Vec2 middle = rect.LocalToScreen(rect.LocalRect().Center());
+    for (const Ref<Node>& hit : RayCastUI(middle)) {
+        const Ref<UIFormLogic> owner = hit->GetInParents<UIFormLogic>();
+        if (owner.Get() != &overlay) {
+            return !owner || owner.Get() == &form;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void UIFlyForm::PlaceToastOverForms(RectNode& toast)
+{
+    // The buttons and the words that the forms show, each where it is in sight; a backdrop that takes the taps around
+    // a form is no button here.
+    const Node& space = GetNode();
+    const Rect screen = dynamic_cast<const RectNode&>(space).RectIn(space);
+    std::vector<Rect> controls;
+    std::vector<Rect> words;
+    const auto take = [&](const RectNode& rect, const UIFormLogic& form, std::vector<Rect>& into) {
+        Rect place = rect.RectIn(space);
+        if (const Ref<ScrollView> view = ScrollView::Enclosing(rect)) {
+            const Rect port = view->Viewport().RectIn(space);
+            place = {glm::max(place.min, port.min), glm::min(place.max, port.max)};
+        }
+        const bool isBackdrop = place.min.x <= screen.min.x + 1 && place.min.y <= screen.min.y + 1 &&
+                                place.max.x >= screen.max.x - 1 && place.max.y >= screen.max.y - 1;
+        if (place.Width() > 0 && place.Height() > 0 && !isBackdrop && InSight(rect, form, *this)) {
+            into.push_back({place.min - kToastOverFormMargin, place.max + kToastOverFormMargin});
+        }
+    };
+    for (const Ref<UIFormLogic>& form : GameEntry::UI().GetAllLoadedUIForms()) {
+        if (form.Get() == this) {
+            continue;
+        }
+        for (const Ref<Selectable>& control : form->GetNode().GetAllInChildren<Selectable>()) {
+            take(control->GetRect(), *form, controls);
+        }
+        for (const Ref<Label>& label : form->GetNode().GetAllInChildren<Label>()) {
+            if (!label->Text().empty() && label->Alpha() > 0) {
+                take(label->GetRect(), *form, words);
+            }
+        }
+    }
+    const Rect rest = ToastAtRest();
+    const auto clear = [](const Rect& place, const std::vector<Rect>& parts) {
+        return std::ranges::none_of(parts, [&](const Rect& part) { return part.Overlaps(place); });
+    };
+    // Clear of both where there is such a place, else clear of the buttons; else low, where it was.
+    for (const bool spareWords : {true, false}) {
+        for (float rise = 0; rest.max.y + rise <= screen.max.y - kToastOverFormMargin; rise += kToastOverFormStep) {
+            const Rect place{{rest.min.x, rest.min.y + rise}, {rest.max.x, rest.max.y + rise}};
+            if (clear(place, controls) && (!spareWords || clear(place, words))) {
+                toast.SetAnchoredPosition({0, rise});
+                return;
+            }
+        }
     }
 }
 
