@@ -42,6 +42,8 @@ constexpr float kToastOverPageMargin = 16;
 // the first place that leaves them this much room.
 constexpr float kToastOverFormStep = 8;
 constexpr float kToastOverFormMargin = 8;
+// A scene change hurries a toast of the scene that is left through the rest of its animation, while the clouds cover.
+constexpr float kToastHurried = 8;
 // A claimed task's lines would rise there across its bar, which rides just above the gear row, and over the battle
 // across the skill row above that: they rise in the field above the skill row, below the ship.
 constexpr float kLinesOverSceneLift = 344;
@@ -196,6 +198,7 @@ void UIFlyForm::OnClickGm()
 void UIFlyForm::OnUIToastEventArgs(const UIToastEventArgs& e)
 {
     m_ToastAni->SetActive(true);
+    m_ToastAni->SetSpeed(1);
     m_TxtM_ToastContent->SetText(e.Text);
     PlaceToast(ToastGroundNow());
     m_ToastAni->Play("toast");
@@ -361,6 +364,10 @@ void UIFlyForm::UpdateELoading(float seconds)
 Task<> UIFlyForm::CloseCurtain(std::string direction)
 {
     m_Cts.Renew();
+    // What the toast says is of the scene that the clouds now cover: it ends with it, not over the scene that comes.
+    if (m_ToastAni->IsActive()) {
+        m_ToastAni->SetSpeed(kToastHurried);
+    }
     ShowCurtain(true);
     PlayCurtain(direction, 1);
     co_await DelayUnscaled(kCurtainCloses, m_Cts.Token());
