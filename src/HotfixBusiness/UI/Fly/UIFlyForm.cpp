@@ -4,8 +4,8 @@
 #include "Engine/Core/ClassRegistry.h"
 #include "Engine/Render/Device.h"
 #include "Engine/Render/Texture.h"
-#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/Layout.h"
 #include "Engine/UI/ScrollView.h"
@@ -42,6 +42,8 @@ constexpr float kToastOverPageMargin = 16;
 // the first place that leaves them this much room.
 constexpr float kToastOverFormStep = 8;
 constexpr float kToastOverFormMargin = 8;
+// An image larger than this share of the screen is a panel that the others stand on, not a picture of its own.
+constexpr float kToastOverPictureShare = 1.0f / 8;
 // A scene change hurries a toast of the scene that is left through the rest of its animation, while the clouds cover.
 constexpr float kToastHurried = 8;
 // A claimed task's lines would rise there across its bar, which rides just above the gear row, and over the battle
@@ -270,63 +272,77 @@ Rect UIFlyForm::ToastAtRest() const
 
 namespace {
 
-// Whether the player sees the node of that form: at its middle, no other form lies in front of the form's own parts.
-bool InSight(const RectNode& rect, const UIFormLogic& form, const UIFlyForm& overlay)
+// The forms in front first.
+std::vector<Ref<UIFormLogic>> FrontToBack(const UIFormLogic& but)
 {
-    const Vec2 middle = rect.LocalToScreen(rect.LocalRect().Center());
-    for (const Ref<Node>& hit : RayCastUI(middle)) {
-        const Ref<UIFormLogic> owner = hit->GetInParents<UIFormLogic>();
-        if (owner.Get() != &overlay) {
-            return !owner || owner.Get() == &form;
-        }
-    }
-    return true;
+    std::vector<Ref<UIFormLogic>> forms = GameEntry::UI().GetAllLoadedUIForms();
+    std::erase_if(forms, [&](const Ref<UIFormLogic>& form) { return form.Get() == &but; });
+    std::ranges::stable_sort(forms, std::ranges::greater{}, [](const Ref<UIFormLogic>& form) {
+        return std::pair{form->Group().Depth(), form->DepthInUIGroup()};
+    });
+    return forms;
 }
 
 } // namespace
 
 void UIFlyForm::PlaceToastOverForms(RectNode& toast)
 {
-    // The buttons and the words that the forms show, each where it is in sight; a backdrop that takes the taps around
-    // a form is no button here.
+    // The buttons, the words and the pictures that the forms show, from the form in front back to the first that
+    // covers the screen, whose backdrop takes the taps and hides or dims what lies behind it. That backdrop is no
+    // button here, and a panel that holds the rest is no picture.
     const Node& space = GetNode();
     const Rect screen = dynamic_cast<const RectNode&>(space).RectIn(space);
+    const float mostPicture = screen.Width() * screen.Height() * kToastOverPictureShare;
+    const auto coversScreen = [&](const Rect& place) {
+        return place.min.x <= screen.min.x + 1 && place.min.y <= screen.min.y + 1 && place.max.x >= screen.max.x - 1 &&
+               place.max.y >= screen.max.y - 1;
+    };
     std::vector<Rect> controls;
     std::vector<Rect> words;
-    const auto take = [&](const RectNode& rect, const UIFormLogic& form, std::vector<Rect>& into) {
+    std::vector<Rect> pictures;
+    const auto take = [&](const RectNode& rect, std::vector<Rect>& into) {
         Rect place = rect.RectIn(space);
         if (const Ref<ScrollView> view = ScrollView::Enclosing(rect)) {
             const Rect port = view->Viewport().RectIn(space);
             place = {glm::max(place.min, port.min), glm::min(place.max, port.max)};
         }
-        const bool isBackdrop = place.min.x <= screen.min.x + 1 && place.min.y <= screen.min.y + 1 &&
-                                place.max.x >= screen.max.x - 1 && place.max.y >= screen.max.y - 1;
-        if (place.Width() > 0 && place.Height() > 0 && !isBackdrop && InSight(rect, form, *this)) {
+        if (place.Width() > 0 && place.Height() > 0 && !coversScreen(place)) {
             into.push_back({place.min - kToastOverFormMargin, place.max + kToastOverFormMargin});
         }
     };
-    for (const Ref<UIFormLogic>& form : GameEntry::UI().GetAllLoadedUIForms()) {
-        if (form.Get() == this) {
-            continue;
-        }
+    for (const Ref<UIFormLogic>& form : FrontToBack(*this)) {
         for (const Ref<Selectable>& control : form->GetNode().GetAllInChildren<Selectable>()) {
-            take(control->GetRect(), *form, controls);
+            take(control->GetRect(), controls);
         }
         for (const Ref<Label>& label : form->GetNode().GetAllInChildren<Label>()) {
             if (!label->Text().empty() && label->Alpha() > 0) {
-                take(label->GetRect(), *form, words);
+                take(label->GetRect(), words);
             }
+        }
+        bool isCovering = false;
+        for (const Ref<Graphic>& graphic : form->GetNode().GetAllInChildren<Graphic>()) {
+            const Rect place = graphic->GetRect().RectIn(space);
+            isCovering = isCovering || (graphic->TakesTouches() && coversScreen(place));
+            if (graphic->Alpha() > 0 && dynamic_cast<const Image*>(graphic.Get()) &&
+                place.Width() * place.Height() < mostPicture) {
+                take(graphic->GetRect(), pictures);
+            }
+        }
+        if (isCovering) {
+            break;
         }
     }
     const Rect rest = ToastAtRest();
     const auto clear = [](const Rect& place, const std::vector<Rect>& parts) {
         return std::ranges::none_of(parts, [&](const Rect& part) { return part.Overlaps(place); });
     };
-    // Clear of both where there is such a place, else clear of the buttons; else low, where it was.
-    for (const bool spareWords : {true, false}) {
+    // Clear of all three where there is such a place, else of the buttons and the words, else of the buttons; else low,
+    // where it was.
+    for (const int spared : {3, 2, 1}) {
         for (float rise = 0; rest.max.y + rise <= screen.max.y - kToastOverFormMargin; rise += kToastOverFormStep) {
             const Rect place{{rest.min.x, rest.min.y + rise}, {rest.max.x, rest.max.y + rise}};
-            if (clear(place, controls) && (!spareWords || clear(place, words))) {
+            if (clear(place, controls) && (spared < 2 || clear(place, words)) &&
+                (spared < 3 || clear(place, pictures))) {
                 toast.SetAnchoredPosition({0, rise});
                 return;
             }
