@@ -174,5 +174,6 @@ form UIFight_BattleSuccessForm
   Ribbon: Ribbon at=0,200 size=520,104 color=green
     ~Label name=TxtM_Title | Label text="Stage Cleared!"
   TxtM_Level at=0,110 size=600,50 | Outlined size=32 color=yellow.light text="12-Whispering Meadow"
+  # A first clear pays up to six things: their row keeps clear of the sides of the narrowest screen.
   HGridV_Reward at=0,-20 size=600,132 | RecyclingGrid horizontal rows=1 spacing=14,0 padding=6
-    GoodsItem: GoodsItem cell
+    GoodsItem: GoodsItem cell size=96

@@ -2,6 +2,7 @@
 
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/AttributeModule.h"
+#include "HotfixBusiness/Procedure/SceneProcedure.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Main/UIMainForm.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
@@ -15,12 +16,13 @@ double Attribute(cfg::EAttributeType type)
 
 // The field and the building spots ask for wood every second while the captain stands there without any. They ask it
 // of somebody looking at the village: over a page, a form or a guide's word the village is out of sight, and the word,
-// said again before it fades, would stay over their buttons for as long as the captain stands there.
+// said again before it fades, would stay over their buttons for as long as the captain stands there. Once the village
+// is left, it fades out of sight: the word would come after the player into the scene that follows.
 bool ToastNoWood()
 {
     const Ref<UIMainForm> main = UIMainForm::Find();
-    const bool villageInSight =
-        UIExtension::HasUIForm(UIFormId::UIHomeForm) && UIHelper::OnlyMainForm() && !(main && main->SubForm());
+    const bool villageInSight = UIExtension::HasUIForm(UIFormId::UIHomeForm) && UIHelper::OnlyMainForm() &&
+                                !(main && main->SubForm()) && !SceneProcedure::IsLeavingScene();
     if (villageInSight) {
         UIHelper::Toast(Localize(LanguageKey::Homework_Text_1002));
     }

@@ -493,6 +493,20 @@ const Condition kTall("tall TARGET [OP] N", "It is shown; its height, in heights
                           return Verdict::Of(OnScreen(*rect).Height() / Screen::Size().y, words);
                       }));
 
+// A row that runs to the screen's sides looks cut off by them: it leaves some room on both.
+const Condition
+    kSideRoom("side room TARGET [OP] N",
+              "It is shown; the room between it and the nearer side of the screen, in widths of the screen.",
+              OnTarget([](Node& node, Words& words) {
+                  const auto* rect = dynamic_cast<const RectNode*>(&node);
+                  if (!rect) {
+                      return Verdict{false, "no rectangle"};
+                  }
+                  const Rect place = OnScreen(*rect);
+                  const float width = Screen::Size().x;
+                  return Verdict::Of(std::min(place.min.x, width - place.max.x) / width, words);
+              }));
+
 // A list at rest shows whole rows: a row that its edge cuts reads as something hidden, and is fair only while the
 // list scrolls. A list at rest is one that no finger holds and that has settled.
 const Condition kRowsWhole("rows whole TARGET",

@@ -5,7 +5,11 @@
 #include "Engine/Render/Device.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Label.h"
 #include "Engine/UI/Layout.h"
+#include "Engine/UI/ScrollView.h"
+#include "Engine/UI/Selectable.h"
 #include "HotfixBusiness/Event/ItemEvents.h"
 #include "HotfixBusiness/Event/OverlayEvents.h"
 #include "HotfixBusiness/Event/PartnerEvents.h"
@@ -34,6 +38,14 @@ constexpr float kToastOverSceneLift = 448;
 // Over a page of the main screen the foot is the page's, with its buttons: the toast stands above the page and what
 // rides on it, the task and the buttons beside it, in the strip that shows the scene.
 constexpr float kToastOverPageMargin = 16;
+// Over a form the toast rests low, and where that lies over the form's buttons or words, it rises by these steps to
+// the first place that leaves them this much room.
+constexpr float kToastOverFormStep = 8;
+constexpr float kToastOverFormMargin = 8;
+// An image larger than this share of the screen is a panel that the others stand on, not a picture of its own.
+constexpr float kToastOverPictureShare = 1.0f / 8;
+// A scene change hurries a toast of the scene that is left through the rest of its animation, while the clouds cover.
+constexpr float kToastHurried = 8;
 // A claimed task's lines would rise there across its bar, which rides just above the gear row, and over the battle
 // across the skill row above that: they rise in the field above the skill row, below the ship.
 constexpr float kLinesOverSceneLift = 344;
@@ -126,8 +138,9 @@ void UIFlyForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
     if (m_ELoadingIcon->IsActiveInHierarchy()) {
         UpdateELoading(realElapseSeconds);
     }
-    // A toast that came as the scene changed moves to where toasts stand over the scene that has come.
-    if (m_ToastAni->IsActive() && ToastGroundNow() != m_ToastGround) {
+    // A toast that came as the scene changed moves to where toasts stand over the scene that has come; one over a form
+    // moves off another form that opens over it.
+    if (m_ToastAni->IsActive() && (ToastGroundNow() != m_ToastGround || FrontForm() != m_ToastForm)) {
         PlaceToast(ToastGroundNow());
     }
 }
@@ -187,6 +200,7 @@ void UIFlyForm::OnClickGm()
 void UIFlyForm::OnUIToastEventArgs(const UIToastEventArgs& e)
 {
     m_ToastAni->SetActive(true);
+    m_ToastAni->SetSpeed(1);
     m_TxtM_ToastContent->SetText(e.Text);
     PlaceToast(ToastGroundNow());
     m_ToastAni->Play("toast");
@@ -205,11 +219,25 @@ UIFlyForm::ToastGround UIFlyForm::ToastGroundNow() const
     return main && main->SubForm() ? ToastGround::Page : ToastGround::Scene;
 }
 
+int UIFlyForm::FrontForm() const
+{
+    for (const Ref<UIFormLogic>& form : GameEntry::UI().GetAllLoadedUIForms()) {
+        if (form.Get() != this) {
+            return form->SerialId();
+        }
+    }
+    return 0;
+}
+
 void UIFlyForm::PlaceToast(ToastGround ground)
 {
     m_ToastGround = ground;
+    m_ToastForm = FrontForm();
     RectNode& toast = *m_ToastAni->Get<RectNode>();
     toast.SetAnchoredPosition({0, ground == ToastGround::Scene ? kToastOverSceneLift : 0});
+    if (ground == ToastGround::Form) {
+        PlaceToastOverForms(toast);
+    }
     if (ground != ToastGround::Page) {
         return;
     }
@@ -228,6 +256,97 @@ void UIFlyForm::PlaceToast(ToastGround ground)
         const RectNode& box = m_Img_ToastBg->GetRect();
         const float bottom = box.RectIn(space).min.y + m_ToastY - box.AnchoredPosition().y;
         toast.SetAnchoredPosition({0, top + kToastOverPageMargin - bottom});
+    }
+}
+
+Rect UIFlyForm::ToastAtRest() const
+{
+    Layout::Flush();
+    const RectNode& box = m_Img_ToastBg->GetRect();
+    Rect place = box.RectIn(GetNode());
+    const float rise = m_ToastY - box.AnchoredPosition().y;
+    place.min.y += rise;
+    place.max.y += rise;
+    return place;
+}
+
+namespace {
+
+// The forms in front first.
+std::vector<Ref<UIFormLogic>> FrontToBack(const UIFormLogic& but)
+{
+    std::vector<Ref<UIFormLogic>> forms = GameEntry::UI().GetAllLoadedUIForms();
+    std::erase_if(forms, [&](const Ref<UIFormLogic>& form) { return form.Get() == &but; });
+    std::ranges::stable_sort(forms, std::ranges::greater{}, [](const Ref<UIFormLogic>& form) {
+        return std::pair{form->Group().Depth(), form->DepthInUIGroup()};
+    });
+    return forms;
+}
+
+} // namespace
+
+void UIFlyForm::PlaceToastOverForms(RectNode& toast)
+{
+    // The buttons, the words and the pictures that the forms show, from the form in front back to the first that
+    // covers the screen, whose backdrop takes the taps and hides or dims what lies behind it. That backdrop is no
+    // button here, and a panel that holds the rest is no picture.
+    const Node& space = GetNode();
+    const Rect screen = dynamic_cast<const RectNode&>(space).RectIn(space);
+    const float mostPicture = screen.Width() * screen.Height() * kToastOverPictureShare;
+    const auto coversScreen = [&](const Rect& place) {
+        return place.min.x <= screen.min.x + 1 && place.min.y <= screen.min.y + 1 && place.max.x >= screen.max.x - 1 &&
+               place.max.y >= screen.max.y - 1;
+    };
+    std::vector<Rect> controls;
+    std::vector<Rect> words;
+    std::vector<Rect> pictures;
+    const auto take = [&](const RectNode& rect, std::vector<Rect>& into) {
+        Rect place = rect.RectIn(space);
+        if (const Ref<ScrollView> view = ScrollView::Enclosing(rect)) {
+            const Rect port = view->Viewport().RectIn(space);
+            place = {glm::max(place.min, port.min), glm::min(place.max, port.max)};
+        }
+        if (place.Width() > 0 && place.Height() > 0 && !coversScreen(place)) {
+            into.push_back({place.min - kToastOverFormMargin, place.max + kToastOverFormMargin});
+        }
+    };
+    for (const Ref<UIFormLogic>& form : FrontToBack(*this)) {
+        for (const Ref<Selectable>& control : form->GetNode().GetAllInChildren<Selectable>()) {
+            take(control->GetRect(), controls);
+        }
+        for (const Ref<Label>& label : form->GetNode().GetAllInChildren<Label>()) {
+            if (!label->Text().empty() && label->Alpha() > 0) {
+                take(label->GetRect(), words);
+            }
+        }
+        bool isCovering = false;
+        for (const Ref<Graphic>& graphic : form->GetNode().GetAllInChildren<Graphic>()) {
+            const Rect place = graphic->GetRect().RectIn(space);
+            isCovering = isCovering || (graphic->TakesTouches() && coversScreen(place));
+            if (graphic->Alpha() > 0 && dynamic_cast<const Image*>(graphic.Get()) &&
+                place.Width() * place.Height() < mostPicture) {
+                take(graphic->GetRect(), pictures);
+            }
+        }
+        if (isCovering) {
+            break;
+        }
+    }
+    const Rect rest = ToastAtRest();
+    const auto clear = [](const Rect& place, const std::vector<Rect>& parts) {
+        return std::ranges::none_of(parts, [&](const Rect& part) { return part.Overlaps(place); });
+    };
+    // Clear of all three where there is such a place, else of the buttons and the words, else of the buttons; else low,
+    // where it was.
+    for (const int spared : {3, 2, 1}) {
+        for (float rise = 0; rest.max.y + rise <= screen.max.y - kToastOverFormMargin; rise += kToastOverFormStep) {
+            const Rect place{{rest.min.x, rest.min.y + rise}, {rest.max.x, rest.max.y + rise}};
+            if (clear(place, controls) && (spared < 2 || clear(place, words)) &&
+                (spared < 3 || clear(place, pictures))) {
+                toast.SetAnchoredPosition({0, rise});
+                return;
+            }
+        }
     }
 }
 
@@ -261,6 +380,10 @@ void UIFlyForm::UpdateELoading(float seconds)
 Task<> UIFlyForm::CloseCurtain(std::string direction)
 {
     m_Cts.Renew();
+    // What the toast says is of the scene that the clouds now cover: it ends with it, not over the scene that comes.
+    if (m_ToastAni->IsActive()) {
+        m_ToastAni->SetSpeed(kToastHurried);
+    }
     ShowCurtain(true);
     PlayCurtain(direction, 1);
     co_await DelayUnscaled(kCurtainCloses, m_Cts.Token());

@@ -55,6 +55,11 @@ private:
     enum class ToastGround : uint8_t { Form, Scene, Page };
     ToastGround ToastGroundNow() const;
     void PlaceToast(ToastGround ground);
+    void PlaceToastOverForms(RectNode& toast);
+    // Where the plate rests once it has risen in, with the root unmoved, in the form's space.
+    Rect ToastAtRest() const;
+    // The serial id of the form in front, but this one.
+    int FrontForm() const;
     void OnUIEasyLoadingChangeEventArgs(const UIEasyLoadingChangeEventArgs& e);
     void UpdateELoading(float seconds);
 
@@ -75,6 +80,7 @@ private:
 
     Ref<Animator> m_ToastAni;
     ToastGround m_ToastGround = ToastGround::Form;
+    int m_ToastForm = 0; // the form in front when the toast was placed
 
     Ref<Node> m_ELoading;
     Ref<Node> m_ELoadingIcon;
