@@ -93,6 +93,10 @@ form UIFurnaceReplaceForm
     Buttons bottom size=*,88 | HorizontalLayoutGroup spacing=40 align=Center
       Btn_Sell: Button size=300,88 color=red key=Show_Text_10009
       Btn_Equip: Button size=300,88 key=Show_Text_10010
+    # The piece waits for the player's word: a tap beside the cards puts it away, and the furnace shows it again
+    # before it forges anything more. Above the cards, clear of the lines that fly up from the furnace below.
+    Waits top at=0,52 size=520,48 | Image sprite=Common/rounded color=night/88 touch=false
+      Label fill=12,0,12,0 | Body color=cream key=Furnace_DecideFirst
 
 form UIFurnaceEquipWareForm: Popup title=Show_Text_10038 width=680 height=800 ribbon=red
   bind HGridV_EquipItemsList Btn_AllSell Btn_Close
