@@ -66,7 +66,7 @@ piece ComparePanel type=New
   Rect_Battle top at=0,-252 size=*-30,46
     Img_BattleBG fill | Image sprite=Common/bar_zl_1_up touch=false
     Power left at=10,0 size=36 | Icon sprite=Common/icon_power
-    TxtM_BattleNum fill=52,0,44,2 | Label size=26 color=white material="MainFont 14_2 (Size 22)" text=1.2K
+    TxtM_BattleNum fill=76,0,44,2 | Label size=26 color=white material="MainFont 14_2 (Size 22)" align=Left text=1.2K
     Img_Is right at=-8,0 size=30 | Icon sprite=Common/jt2
   Trans_Attribute fill=10,306,10,12
     Rect_JiChu top size=*,214
