@@ -66,7 +66,7 @@ piece ComparePanel type=New
   Rect_Battle top at=0,-252 size=*-30,46
     Img_BattleBG fill | Image sprite=Common/bar_zl_1_up touch=false
     Power left at=10,0 size=36 | Icon sprite=Common/icon_power
-    TxtM_BattleNum fill=52,0,44,2 | Label size=26 color=white material="MainFont 14_2 (Size 22)" text=1.2K
+    TxtM_BattleNum fill=76,0,44,2 | Label size=26 color=white material="MainFont 14_2 (Size 22)" align=Left text=1.2K
     Img_Is right at=-8,0 size=30 | Icon sprite=Common/jt2
   Trans_Attribute fill=10,306,10,12
     Rect_JiChu top size=*,214
@@ -93,6 +93,10 @@ form UIFurnaceReplaceForm
     Buttons bottom size=*,88 | HorizontalLayoutGroup spacing=40 align=Center
       Btn_Sell: Button size=300,88 color=red key=Show_Text_10009
       Btn_Equip: Button size=300,88 key=Show_Text_10010
+    # The piece waits for the player's word: a tap beside the cards puts it away, and the furnace shows it again
+    # before it forges anything more. Above the cards, clear of the lines that fly up from the furnace below.
+    Waits top at=0,52 size=520,48 | Image sprite=Common/rounded color=night/88 touch=false
+      Label fill=12,0,12,0 | Body color=cream key=Furnace_DecideFirst
 
 form UIFurnaceEquipWareForm: Popup title=Show_Text_10038 width=680 height=800 ribbon=red
   bind HGridV_EquipItemsList Btn_AllSell Btn_Close

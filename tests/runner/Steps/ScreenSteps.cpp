@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Render/Bitmap.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/Sprite.h"
@@ -613,6 +614,68 @@ const Condition kInFront("in front TARGET TARGET", "Both are shown, and the firs
 const Condition kFill("fill TARGET [OP] N", "Its image's fill, from 0 to 1.", OnTarget([](Node& node, Words& words) {
                           return Verdict::Of(node.Get<Image>()->FillAmount(), words);
                       }));
+
+// A number that has fallen reads with a minus before it: the label's own, or a stroke that the plate under it draws
+// where the label begins. Its glyphs are the light pixels inside the label; the stroke is a run of columns, just before
+// the first of them, light across the middle of their height and not above or below it.
+const Condition kMinusBefore(
+    "minus before TARGET",
+    "Its label reads as a loss: its text begins with a minus, or a short light stroke stands at the middle of its "
+    "glyphs' height just before the first of them.",
+    [](Run& run, Words& words) {
+        const Ref<RectNode> node = FindTarget(words.Text()).As<RectNode>();
+        const Ref<Label> label = node ? node->Get<Label>() : nullptr;
+        if (!label || !node->IsActiveInHierarchy()) {
+            return Verdict{false, "no label shown"};
+        }
+        const std::string& text = label->Text();
+        if (text.starts_with("-") || text.starts_with("\u2212")) {
+            return Verdict{true, "its text is " + text};
+        }
+        const Bitmap screen = run.Capture();
+        const float scale = screen.height / Screen::Size().y;
+        const Rect box = OnScreen(*node);
+        const int left = std::clamp(int(box.min.x * scale), 0, screen.width - 1);
+        const int right = std::clamp(int(box.max.x * scale), left + 1, screen.width);
+        const int top = std::clamp(int((Screen::Size().y - box.max.y) * scale), 0, screen.height - 1);
+        const int bottom = std::clamp(int((Screen::Size().y - box.min.y) * scale), top + 1, screen.height);
+        // White glyphs, and a stroke as light; the plates and outlines around them are darker by far.
+        const auto isLit = [&](int column, int row) {
+            const Pixel pixel = screen.At(column, row);
+            return 0.299f * pixel.r + 0.587f * pixel.g + 0.114f * pixel.b >= 200;
+        };
+        // Clear of the label's top and bottom, where a plate's rim may shine.
+        const int inset = (bottom - top) / 5;
+        int first = -1;
+        int high = bottom;
+        int low = top - 1;
+        for (int column = left; column < right; ++column) {
+            for (int row = top + inset; row < bottom - inset; ++row) {
+                if (isLit(column, row)) {
+                    first = first < 0 ? column : first;
+                    high = std::min(high, row);
+                    low = std::max(low, row);
+                }
+            }
+        }
+        if (first < 0) {
+            return Verdict{false, "no glyph is drawn"};
+        }
+        const int height = low - high + 1;
+        const int middle = (high + low) / 2;
+        const int above = std::max(middle - height * 3 / 10, 0);
+        const int below = std::min(middle + height * 3 / 10, screen.height - 1);
+        int stroke = 0;
+        int longest = 0;
+        for (int column = first - 1; column >= std::max(first - height * 6 / 5, 0); --column) {
+            const bool isStroke = (isLit(column, middle) || isLit(column, middle - 1) || isLit(column, middle + 1)) &&
+                                  !isLit(column, above) && !isLit(column, below);
+            stroke = isStroke ? stroke + 1 : 0;
+            longest = std::max(longest, stroke);
+        }
+        return Verdict{longest * 10 >= height * 3,
+                       fmt::format("a stroke of {} pixels before glyphs {} pixels high", longest, height)};
+    });
 
 // A finger touches a control at the point of its node (the pivot): inside it, or on its edge, where the hand lies
 // beside the control and leaves its label in sight. Farther out, it reads as pointing at what lies beside.

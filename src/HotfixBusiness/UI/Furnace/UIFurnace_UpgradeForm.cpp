@@ -12,6 +12,7 @@
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
 #include "HotfixBusiness/UI/Item/PropItem.h"
 #include "HotfixBusiness/UI/RedPoint/RedPointSystem.h"
+#include "HotfixBusiness/UI/Widgets/UIGray.h"
 #include "HotfixCommon/Utility/TransformExtension.h"
 #include "HotfixFramework.Runtime/Assets/AssetUtility.h"
 #include "HotfixFramework.Runtime/Awaitable/AwaitableExtensions.h"
@@ -177,9 +178,10 @@ class UIFurnace_UpgradeForm final : public UIFurnace_UpgradeFormBindings<UILocal
             m_Rect_SetUpGame->SetActive(false);
             m_Rect_Timer->SetActive(false);
             const int perDay = GameEntry::Tables().TbConst_Type().S2004;
-            m_TxtM_AdsNum->SetText(Localize(LanguageKey::Common_text24,
-                                            perDay - User().GetInfoDataNum(NumberInfoType::NIT_FurnaceAdSpeedCount),
-                                            perDay));
+            const int64_t adsLeft = perDay - User().GetInfoDataNum(NumberInfoType::NIT_FurnaceAdSpeedCount);
+            m_TxtM_AdsNum->SetText(Localize(LanguageKey::Common_text24, adsLeft, perDay));
+            // Spent for the day, the free speed-up looks it; a tap still says so.
+            UIGray::SetGray(m_Btn_Ads->Get<Image>(), adsLeft <= 0);
         } else {
             if (coins >= row->UplevExp) {
                 RedPointSystem::Instance().SetRedPointCount(RedPointConst::FurnaceUpLevel, 0);
