@@ -79,22 +79,25 @@ form UIPartner_UpStarSucceedForm: Popup title=Hero_StarRaised ribbon=yellow widt
   bind Img_Hero:RectNode VGridV_Attribute TxtM_Possess TxtM_PossessOld TxtM_PossessNew \
        PartnerUpStar_Item:UIPartner_UpStarItem Img_Skill TxtM_SkillName TxtM_SkillNext TxtM_SkillLevel Rect_StarSkill \
        HGridV_Star
-  Stage top size=*,360 | Image sprite=Common/rounded color=sky borderScale=1.2 touch=false
-    Rays: Rays at=0,0 size=460 | Rotate duration=30
-    Img_Hero at=0,-34 size=0 scale=0.85
+  # The picture, head and shoulders, fills the stage as a portrait does its frame, whose foot crops it; the rows below
+  # take the rest of the window.
+  Stage top size=*,480 | Image sprite=Common/rounded color=sky borderScale=1.2 touch=false
+    Rays: Rays at=0,0 size=560 | Rotate duration=30
+    Frame fill=6 | RectMask
+      Img_Hero at=0,-50 size=0 scale=1.12
     # Above the hero's head, clear of the face: the rows below compare the stars before and after.
     HGridV_Star: StarGrid top at=0,-10 px=44
-  PartnerUpStar_Item: UpStarItem top at=0,-372
-  Owned: Panel look=inset top at=0,-444 size=*,96
+  PartnerUpStar_Item: UpStarItem top at=0,-492
+  Owned: Panel look=inset top at=0,-564 size=*,96
     TxtM_Possess top-left at=16,-4 size=*-32,52 | Paragraph size=22 color=muted.dark \
         text="Owned bonus: Health Bonus, Attack Bonus, Defence Bonus"
     TxtM_PossessOld bottom-right at=-250,4 size=150,40 | Heading align=Right text=12.00%
     Arrow bottom-right at=-206,8 size=30 | Icon sprite=Common/icon_next
     TxtM_PossessNew bottom-right at=-16,4 size=180,40 | Heading align=Left color=good text=14.40%
-  Lines: Panel look=inset top at=0,-550 size=*,130
+  Lines: Panel look=inset top at=0,-670 size=*,130
     VGridV_Attribute fill=10,10 | RecyclingGrid columns=1 spacing=0,6
       UIPartner_AttributeItem: AttributeItem cell size=568,50
-  Rect_StarSkill: Panel look=inset top at=0,-690 size=*,124
+  Rect_StarSkill: Panel look=inset top at=0,-810 size=*,124
     Frame left at=14,0 size=96 | Image sprite=Common/round_wood touch=false
       Img_Skill fill=6 | Icon sprite=SkillIcon/skill_6005
     TxtM_SkillName top-left at=126,-14 size=400,40 | Heading align=Left text="Perfect Thrust"

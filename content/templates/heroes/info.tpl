@@ -10,8 +10,9 @@ form UIPartner_InfoForm
        VGridV_MaxAttribute TxtM_MaxPossess TxtM_MaxPossessNum Rect_Select Btn_Daily Btn_Pata Img_InfoRed:RectNode Img_InfoStarRed:RectNode \
        Btn_Back
   ModelBg: Dim tap=false shade=92
-  # As tall as its pages need, on a tall screen too.
-  Main: Window at=0,0 size=750,1292 ribbon=none close=false
+  # As tall as its pages need, on a tall screen too. Its foot comes up to the pages' and its head stays where it was:
+  # no bare band is left below the level's button, which still keeps above the toasts' band.
+  Main: Window at=0,50 size=750,1192 ribbon=none close=false
     Stage top size=*,520 | Image sprite=Common/rounded color=sky borderScale=1.2 touch=false
       Rays: Rays at=0,10 size=560 color=white/40 | Rotate duration=40
       Cloud1 bottom-left at=-20,-10 size=300,90 | Icon sprite=Common/glow color=white/80
@@ -47,7 +48,7 @@ form UIPartner_InfoForm
         Img_InfoStarRed: Badge inactive
       Rect_Select at=-155,-40 size=300,8
         Mark size=120,8 | Image sprite=Common/rounded color=yellow borderScale=0.2 touch=false
-    Pages fill=0,610,0,100
+    Pages fill=0,610,0,0
       # The skills' panel stands a little lower than the stars' page begins, for the plaque on its edge keeps clear of
       # the tabs' marker.
       Rect_UpLevel fill
@@ -79,10 +80,11 @@ form UIPartner_InfoForm
             TxtM_PossessNew top-left at=240,-66 size=200,36 | Heading align=Left color=good text=14.40%
             VGridV_PartnerAttribute fill=12,106,12,6 | RecyclingGrid columns=1 spacing=0,4 align=Top
               UIPartner_AttributeItem: AttributeItem cell size=600,44
-          Btn_HeroShardsQua bottom-left at=18,8 size=96 | Image sprite=CommonFrame/icon_pzk_std_5 | UIButtonSuper
+          # Clear of the back button on the window's corner.
+          Btn_HeroShardsQua bottom-left at=78,8 size=96 | Image sprite=CommonFrame/icon_pzk_std_5 | UIButtonSuper
             Img_HeroShards fill=8 | Icon sprite=UIGoods/item_icon_56005
-          TxtM_HeroSuiPian bottom-left at=128,58 size=240,36 | Heading align=Left color=white text="Marlow Shard"
-          ShardBar: Bar bottom-left at=128,16 size=230,32 color=purple
+          TxtM_HeroSuiPian bottom-left at=188,58 size=240,36 | Heading align=Left color=white text="Marlow Shard"
+          ShardBar: Bar bottom-left at=188,16 size=230,32 color=purple
           Btn_UpStar: Button bottom-right at=-10,8 size=230,92 color=orange key=Hero_StarUp
             Img_StarRed: Badge inactive
         Rect_Max top at=0,-130 size=*,*-130 inactive

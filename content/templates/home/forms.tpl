@@ -25,10 +25,12 @@ form UIHomeForm | Canvas
 piece WorkPlace
   self size=112 | Image sprite=Common/panel_inset | UIButtonSuper
 
-form UIHome_RecruitmentForm: Popup title=Home_Workers width=690 height=930 tap=false
+# A card has no band of its own for its output, which shows only while someone works: it stands on the line of the
+# workers' name, which every card has.
+form UIHome_RecruitmentForm: Popup title=Home_Workers width=690 height=840 tap=false
   bind VGridV_ScrollView Btn_Back=Btn_Close
   VGridV_ScrollView fill | RecyclingGrid columns=2 spacing=16 align=Center
-    UIHome_WorkTypeItemForm cell size=290,390 | UIHome_WorkTypeItemForm
+    UIHome_WorkTypeItemForm cell size=290,340 | UIHome_WorkTypeItemForm
       bind Img_Bg TxtM_WorkType TxtM_WorkDes TxtM_Num Btn_PhotoBg Img_NpcPhoto Img_Tips
       bind Btn_LockBgOne Img_lock=Btn_LockBgOne/Lock Btn_LockBgTwo Btn_LockBgThree Img_Output TxtM_OotPutNum
       Img_Bg fill | Image sprite=Home/wt_bg_1
@@ -38,9 +40,9 @@ form UIHome_RecruitmentForm: Popup title=Home_Workers width=690 height=930 tap=f
         # Inside the card's border, below the free place's mark.
         TxtM_Num bottom at=0,6 size=100,30 | Outlined size=24 text=2/3
         Img_Tips top-right at=10,10 size=32 | Icon sprite=Common/badge
-      Img_Output top at=0,-206 pivot=0.5,1 anchor=0.24,1 size=52 | Icon sprite=UIGoods/item_icon_20010
-        TxtM_OotPutNum left at=60,0 size=140,40 | Body align=Left color=good text=60/min
-      TxtM_WorkDes top at=0,-258 size=*-20,36 | Caption key=home_work_name_11
+      TxtM_WorkDes top-left at=14,-206 size=140,36 | Caption align=Left key=home_work_name_11
+      Img_Output top-left at=156,-204 size=40 | Icon sprite=UIGoods/item_icon_20010
+        TxtM_OotPutNum left at=42,0 size=80,40 | Body size=22 align=Left color=good text=60/min
       for name in One Two Three
         Btn_LockBg$name: WorkPlace bottom at=${index*86-86},18 size=76
           Lock size=33,39 | Icon sprite=Common/suo_2

@@ -6,6 +6,8 @@
 #include "HotfixBusiness/UI/Common/ModelComp.h"
 #include "Support/Trace.h"
 
+#include <algorithm>
+
 namespace Vantor {
 namespace {
 
@@ -67,14 +69,26 @@ TEST_F(DialogTest, EachWayOutOfAPromptRunsItsOwnAction)
     }
 }
 
-TEST_F(DialogTest, TheInfoPanelScrollsOnlyALongText)
+// A short text gets a window of its own height, with no bare sheet below it; a long one, after it too, the tallest
+// window, which scrolls.
+TEST_F(DialogTest, TheInfoPanelScrollsOnlyALongTextAndFitsAShortOne)
 {
-    for (const bool isLong : {true, false}) {
+    float tallest = 0;
+    for (const bool isLong : {true, false, true}) {
         const Node& form =
             Open(UIFormId::UICommon_InfoForm,
                  CommonInfoParams{isLong ? "Rules" : "", std::string(isLong ? 60 : 2, '\n') + "The end"});
-        EXPECT_EQ(Named<ScrollView>(form, "SRect_Content").Scrolls(kVertical), isLong);
+        const auto& scroll = Named<ScrollView>(form, "SRect_Content");
+        EXPECT_EQ(scroll.Scrolls(kVertical), isLong);
         EXPECT_EQ(Named(form, "Title").IsActive(), isLong);
+        const float height = Named(form, "Main").Height();
+        if (isLong) {
+            tallest = std::max(tallest, height);
+            EXPECT_EQ(height, tallest);
+        } else {
+            EXPECT_LT(height, tallest);
+            EXPECT_NEAR(scroll.Viewport().Height(), scroll.Content().Height(), 1);
+        }
         Tap(Named(form, "Btn_Close").ScreenCenter());
         EXPECT_FALSE(form.IsActive());
     }

@@ -484,6 +484,29 @@ const Condition kGap("gap TARGET TARGET [OP] N",
                          return Verdict::Of((OnScreen(b).min.x - left.max.x) / left.Width(), words);
                      }));
 
+// Screen pixels as canvas units, which are the same on every screen.
+float InCanvasUnits(float pixels)
+{
+    const Vec2 fit = Screen::Size() / Vec2(ScreenCanvas::kDesignWidth, ScreenCanvas::kDesignHeight);
+    return pixels / std::min(fit.x, fit.y);
+}
+
+// A box sized to what it holds leaves no bare band below it: room left under its last row reads as something missing.
+const Condition kRoomUnder("room under TARGET TARGET [OP] N",
+                           "Both are shown; the room from the foot of the first down to the foot of the second, which "
+                           "holds it, in units of the canvas.",
+                           OnBoth([](RectNode& a, RectNode& b, Words& words) {
+                               return Verdict::Of(InCanvasUnits(OnScreen(a).min.y - OnScreen(b).min.y), words);
+                           }));
+
+// Nor a bare band between two rows of a card, where something shows only at times.
+const Condition kRoomBetween("room between TARGET TARGET [OP] N",
+                             "Both are shown; the room from the foot of the first down to the top of the second, in "
+                             "units of the canvas.",
+                             OnBoth([](RectNode& a, RectNode& b, Words& words) {
+                                 return Verdict::Of(InCanvasUnits(OnScreen(a).min.y - OnScreen(b).max.y), words);
+                             }));
+
 // A panel that grows with a taller screen keeps its share of the screen's height; one of a fixed height shrinks in it.
 const Condition kTall("tall TARGET [OP] N", "It is shown; its height, in heights of the screen.",
                       OnTarget([](Node& node, Words& words) {

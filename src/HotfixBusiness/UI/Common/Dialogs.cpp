@@ -7,6 +7,9 @@
 #include "HotfixBusiness/UI/Base/UILocalForm.h"
 #include "HotfixBusiness/UI/Base/UISubView.h"
 #include "HotfixBusiness/UI/Common/ModelComp.h"
+#include "HotfixCommon/Utility/TransformExtension.h"
+
+#include <algorithm>
 
 // The general-purpose dialogs. Other code knows them only by their ids and their arguments.
 namespace Vantor {
@@ -61,12 +64,17 @@ private:
     PromptArgs m_Args;
 };
 
-// Shows a longer text. It takes a CommonInfoParams.
+// Shows a longer text. It takes a CommonInfoParams. A short text gets a window of its own height; a long one fills the
+// template's window and scrolls.
 class UICommon_InfoForm final : public UICommon_InfoFormBindings<UILocalForm> {
     void OnInit(const UserData& userData) override
     {
         UILocalForm::OnInit(userData);
         m_Btn_Close->onClick.Add(this, &UICommon_InfoForm::Close);
+        m_Window = TransformExtension::FindChildComponent<RectNode>(GetNode(), "Main");
+        if (m_Window) {
+            m_TallestWindow = m_Window->Height();
+        }
     }
 
     void OnOpen(const UserData& userData) override
@@ -76,9 +84,20 @@ class UICommon_InfoForm final : public UICommon_InfoFormBindings<UILocalForm> {
         m_TxtM_Title->GetNode().Parent()->SetActive(!params.Title.empty());
         m_TxtM_Title->SetText(params.Title);
         m_TxtM_Desc->SetText(params.Description);
-        m_SRect_Content->SetVertical(m_SRect_Content->Content().Height() > m_SRect_Content->Viewport().Height());
+        if (m_Window) {
+            m_Window->SetHeight(m_TallestWindow);
+            const float spare = m_SRect_Content->Viewport().Height() - m_SRect_Content->Content().Height();
+            m_Window->SetHeight(m_TallestWindow - std::clamp(spare, 0.0f, m_TallestWindow - kLowestWindow));
+        }
+        // A text that the window was fitted to does not scroll by the rounding of that fit.
+        m_SRect_Content->SetVertical(m_SRect_Content->Content().Height() > m_SRect_Content->Viewport().Height() + 1);
         m_SRect_Content->SetOffset(Vec2(0));
     }
+
+    // Room for the ribbon, the close button and one line.
+    static constexpr float kLowestWindow = 240;
+    Ref<RectNode> m_Window;
+    float m_TallestWindow = 0;
 };
 
 // Shows the picture and the texts of its template.
