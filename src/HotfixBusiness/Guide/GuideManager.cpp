@@ -197,6 +197,7 @@ void GuideManager::BeginStep()
         GuideUpgradeFurnace({IntParam(step, 0), IntParam(step, 1), IntParam(step, 2), IntParam(step, 3)});
         break;
     case StepType::GuideBreadCheck: GuideBreadCheck(IntParam(step, 0), IntParam(step, 1), IntParam(step, 2)); break;
+    case StepType::GuideBattleCheck: GuideBattleCheck(IntParam(step, 0), IntParam(step, 1)); break;
     default: break; // the guide stays at this step
     }
 }
@@ -326,6 +327,11 @@ void GuideManager::GuideBreadCheck(int toCounter, int toField, int toTrees)
     } else {
         SwitchTo(toTrees);
     }
+}
+
+void GuideManager::GuideBattleCheck(int inBattle, int elsewhere)
+{
+    SwitchTo(IsInProcedure(ProcedureEnum::ProcedureBattle) ? inBattle : elsewhere);
 }
 
 void GuideManager::GuideGuidanceBuild(int kind, int type, int guidanceType) const

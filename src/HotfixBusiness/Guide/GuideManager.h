@@ -59,6 +59,7 @@ private:
         GuideGetCannon,
         GuideUpgradeFurnace,
         GuideBreadCheck,
+        GuideBattleCheck,
     };
 
     Task<> StartGuide(CancellationToken start);
@@ -78,6 +79,9 @@ private:
     // Goes on with the first guide while the mill holds bread, with the second while the captain carries wood for a
     // loaf, and else with the third.
     void GuideBreadCheck(int toCounter, int toField, int toTrees);
+    // Goes on with the first guide while the main-line battle is shown, and else with the second: one that the village
+    // must tell can first show the way home from the battle.
+    void GuideBattleCheck(int inBattle, int elsewhere);
     // The step before the current one, when it was a walk.
     const cfg::GuideInfo* WalkBefore() const;
     void GuideUpgradeFurnace(const std::vector<int>& guides);
