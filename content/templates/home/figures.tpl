@@ -47,13 +47,14 @@ for name,sprite in WoodFly,log Bread,big_loaf WoodPlank,plank
   entity BagItem/$name | SpriteRenderer sprite=Village/$sprite sortingLayer=SceneTop
 
 # The first system's duration is the time that building takes; the others mark its end.
-piece BuildingWork y=0 width=2.4 time=1.6
-  Dust at=0,$y | ParticleSystem duration=$time rate=30 shape=Box box=$width,1.1,0 sprites=[Village/puff] life=0.5,0.8 speed=0.2,0.8 \
+piece BuildingWork y=0 width=2.4 height=1.1 rate=30 time=1.6
+  Dust at=0,$y | ParticleSystem duration=$time rate=$rate shape=Box box=$width,$height,0 sprites=[Village/puff] life=0.5,0.8 speed=0.2,0.8 \
                  size=0.7,1.2 sizes=[0.3 1 1.1 0] startColors=[white cream] sortingLayer=SceneTop
   Splinters at=0,$y | ParticleSystem duration=$time rate=7 radius=0.6 sprites=[Village/plank Village/log] life=0.7 speed=3,4.5 angle=50,130 \
                  gravity=0,-10,0 size=0.5 spin=-400,400 lifeColors=[white white white/0] sortingLayer=SceneTop order=1
   Stars at=0,${y+0.4} | ParticleSystem delay=$time duration=0.1 burst=22 radius=0.6 sprites=[Village/spark] life=0.6,1 speed=2,4.5 drag=2.5 \
                  size=0.3,0.6 sizes=[1 1 0] startColors=[yellow white] sortingLayer=SceneTop order=2
 
-entity Effect/home/Effect_repairCom: BuildingWork y=0.7
+# From the frame where the wood was paid, which lies below and beside the point of the building, up over the plot.
+entity Effect/home/Effect_repairCom: BuildingWork y=-0.2 height=2.2 rate=50
 entity Effect/home/Effect_repairFurnace: BuildingWork y=3.4 width=1.5

@@ -21,11 +21,12 @@ entity Home/Map/HomeScene
   # stands anywhere in the frame reaches, but on the side of a pine, whose zone it keeps clear of: right of the mill's.
   # Below its foot it reaches on to a captain whose feet stand half a unit lower, behind the count of the wood paid, who
   # is drawn in the frame from the belt up. The pine and the birch below the lumberyard's stand far enough down for that.
-  # The sawmill's reaches on down its way, to two units short of its middle where the task's way ends. The mill's lies on
-  # the road between the groves, so its way ends with a word, and whoever walks that road with wood pays toward the mill,
-  # and once it stands toward its next level.
+  # The sawmill's reaches on down its way, to two units short of its middle where the task's way ends, and the mill's on
+  # down toward the pines below it as far, so that a captain whom the way brings up from them stands below its foot
+  # with his figure in the frame, and pays. The mill's lies on the road between the groves, so its way from above ends
+  # with a word, and whoever walks that road with wood pays toward the mill, and once it stands toward its next level.
   LumberyardSpot tag=ArchitectureCollider at=1.55,1.65 | BoxCollider2D trigger size=3.07,2.4 offset=0,-0.175
-  MillSpot tag=MillCollider at=1.77,-5.47 | BoxCollider2D trigger size=2.2,2.5 offset=-0.1,-0.175
+  MillSpot tag=MillCollider at=1.77,-5.47 | BoxCollider2D trigger size=2.2,3.2 offset=-0.1,-0.525
   TimberMillSpot tag=TimberMillCollider at=-1.08,5.56 | BoxCollider2D trigger size=1.92,2.8 offset=0,-0.35
   Well: RoundObstacle at=-2.6,1.9 w=1.2 h=0.7 | YSortGroup | SpriteRenderer sprite=Village/well
   Campfire: RoundObstacle at=-7.2,1.1 w=1 h=0.6 | YSortGroup | SkeletonRenderer rig=Village/campfire play=idle

@@ -121,7 +121,12 @@ void CameraComponent::SetFollowHomeVirtualCamera(Ref<Node> target)
 
 void CameraComponent::MoveToTargetSmooth(Vec3 targetPosition, Action onComplete)
 {
-    LookAndReturn(targetPosition, std::move(onComplete));
+    MoveToTargetSmooth([targetPosition] { return targetPosition; }, std::move(onComplete));
+}
+
+void CameraComponent::MoveToTargetSmooth(std::function<Vec3()> targetPosition, Action onComplete)
+{
+    LookAndReturn(std::move(targetPosition), std::move(onComplete));
 }
 
 void CameraComponent::ZoomInToScene(float start, float end, float time, Action onComplete)
@@ -179,22 +184,27 @@ Tween CameraComponent::MoveFollowOffset(Vec3 to, float time)
                             Seconds(time));
 }
 
-Routine CameraComponent::LookAndReturn(Vec3 target, Action onComplete)
+Routine CameraComponent::LookAndReturn(std::function<Vec3()> target, Action onComplete)
 {
     const Ref<Node> followed = HomeVirtualCamera->Follow();
     HomeVirtualCamera->SetFollow(nullptr);
     const Vec3 origin = HomeVirtualCamera->GetNode().Position();
-    target.z = origin.z;
+    const auto look = [&target, &origin] { return Vec3(Vec2(target()), origin.z); };
     const float duration =
-        kShortestGlide + kLongGlideExtra * std::min(glm::distance(origin, target) / kLongGlideDistance, 1.0f);
+        kShortestGlide + kLongGlideExtra * std::min(glm::distance(origin, look()) / kLongGlideDistance, 1.0f);
 
-    co_await Glide(origin, [target] { return target; }, duration);
-    co_await Delay(kLinger);
+    co_await Glide(origin, look, duration);
+    for (float lingered = 0; lingered < static_cast<float>(kLinger.count());) {
+        HomeVirtualCamera->GetNode().SetPosition(look());
+        lingered += Time::Delta();
+        co_await NextFrame();
+    }
+    const Vec3 seen = HomeVirtualCamera->GetNode().Position();
     // Back to where the followed target is framed now, rather than where it was: one who walked on during the look
     // would else be lost at the edge until the camera caught up with him.
     const VirtualCamera& camera = *HomeVirtualCamera;
     co_await Glide(
-        target,
+        seen,
         [&camera, followed, origin] {
             return followed
                        ? Vec3(Vec2(followed->Position() + camera.FollowOffset() + camera.TrackedOffset()), origin.z)

@@ -55,6 +55,8 @@ public:
     void SetBoundingShape(Ref<Collider2D> collider2D) { HomeConfiner->SetBoundingShape(collider2D); }
     Vec3 GetCamFocusPos() const { return HomeCamera->GetNode().LocalPosition(); }
     void MoveToTargetSmooth(Vec3 targetPosition, Action onComplete) override;
+    // The same look at a point that is worked out again each frame, such as one that frames a walker too.
+    void MoveToTargetSmooth(std::function<Vec3()> targetPosition, Action onComplete);
     // From one depth to another, of which the lower is the farther; then the view is as before.
     void ZoomInToScene(float start, float end, float time, Action onComplete = {});
 
@@ -73,7 +75,7 @@ private:
     void OnFrame() override;
     void FitToScreen();
     Tween MoveFollowOffset(Vec3 to, float time);
-    Routine LookAndReturn(Vec3 target, Action onComplete);
+    Routine LookAndReturn(std::function<Vec3()> target, Action onComplete);
     // To a point that may move meanwhile.
     Routine Glide(Vec3 from, std::function<Vec3()> to, float duration);
 

@@ -7,6 +7,7 @@
 #include "Engine/Physics/Collider2D.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/LineRenderer.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Text/Strings.h"
@@ -539,6 +540,48 @@ const Condition kLightInSight("light NAME in sight [TARGET...]",
                                   }
                                   return JudgeLight(light, over);
                               });
+
+// Where the dust of a build's puff is born now, in the village's units: the box of its emitter.
+std::optional<Rect> PuffBirthplace()
+{
+    for (const Ref<EntityLogic>& entity : GameEntry::Entity().GetAllLoadedEntities()) {
+        if (!entity->Visible() || !Contains(entity->EntityAssetName(), "/Effect/home/")) {
+            continue;
+        }
+        const Ref<Node> dust = entity->GetNode().Find("Dust");
+        const Ref<ParticleSystem> system = dust ? dust->Get<ParticleSystem>() : nullptr;
+        if (!system || !system->IsEmitting()) {
+            continue;
+        }
+        const Mat4& toWorld = dust->LocalToWorld();
+        const Vec2 half = Vec2(system->settings.box) / 2.0f;
+        const Vec2 a(toWorld * Vec4(-half, 0, 1));
+        const Vec2 b(toWorld * Vec4(half, 0, 1));
+        return Rect{glm::min(a, b), glm::max(a, b)};
+    }
+    return std::nullopt;
+}
+
+const Condition kPuffOnLight("puff on light NAME",
+                             "A build's puff is rising, and its dust is born over the middle of the frame of that "
+                             "guide light, where the wood was paid.",
+                             [](Run&, Words& words) {
+                                 const std::string light = words.Text();
+                                 const auto& lights = HomeManager::Instance().breathingLightEntities;
+                                 const auto found = lights.find(light);
+                                 if (found == lights.end() || !found->second) {
+                                     return Verdict{false, "no frame " + light};
+                                 }
+                                 const Vec2 middle(found->second->GetNode().Position());
+                                 const std::optional<Rect> puff = PuffBirthplace();
+                                 if (!puff) {
+                                     return Verdict{false, "no puff is rising"};
+                                 }
+                                 const std::string where =
+                                     fmt::format("the dust from {} to {}, the frame's middle at {}",
+                                                 Describe(puff->min), Describe(puff->max), Describe(middle));
+                                 return Verdict{puff->Contains(middle), where};
+                             });
 
 const Condition
     kInTheOpen("character in the open",

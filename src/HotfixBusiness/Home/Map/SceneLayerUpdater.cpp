@@ -63,6 +63,8 @@ std::optional<Bounds> CaptainFigure()
 
 // The middle of the view that shows the site in the free band, and the captain there as well where both fit: the site
 // in the band's middle unless the captain would be out of it, then moved toward him as far as the site stays in it.
+// Where both do not fit, as on a narrow screen with the captain far beside the site, he is kept and the site is cut
+// until his walk toward it brings it in.
 Vec3 FramedLook(Vec3 site)
 {
     const CameraComponent& cameras = GameEntry::Camera();
@@ -82,7 +84,7 @@ Vec3 FramedLook(Vec3 site)
     if (const std::optional<Bounds> figure = CaptainFigure()) {
         const Span captainX = MiddleFor(figure->min.x, figure->max.x, across);
         const Span captainY = MiddleFor(figure->min.y, figure->max.y, upright);
-        middle = {siteX.Clamp(captainX.Clamp(middle.x)), siteY.Clamp(captainY.Clamp(middle.y))};
+        middle = {captainX.Clamp(siteX.Clamp(middle.x)), captainY.Clamp(siteY.Clamp(middle.y))};
     }
     return {middle, camera.z};
 }
@@ -228,7 +230,8 @@ void SceneLayerUpdater::Clear()
 
 void SceneLayerUpdater::MoveCameraToTarget(Vec3 target)
 {
-    GameEntry::Camera().MoveToTargetSmooth(FramedLook(target), {});
+    // Framed anew each frame, as the captain sets off toward the site during the look and may only then fit beside it.
+    GameEntry::Camera().MoveToTargetSmooth([target] { return FramedLook(target); }, {});
 }
 
 MapCell SceneLayerUpdater::FocusCell() const
