@@ -226,6 +226,19 @@ Vec2 TextBlock::EndPosition(const Rect& box) const
     return LineStart(layout, layout.lines.back(), box, style.align) + Vec2(layout.lines.back().width, middle);
 }
 
+std::vector<std::u32string> TextBlock::Lines(Vec2 boxSize) const
+{
+    const std::vector<StyledCharacter>& characters = m_Cache->Characters(*this);
+    std::vector<std::u32string> lines;
+    for (const TextLayout::Line& line : LayoutIn(boxSize).lines) {
+        std::u32string& text = lines.emplace_back();
+        for (size_t i = line.begin; i < std::min(line.end, characters.size()); ++i) {
+            text += characters[i].code;
+        }
+    }
+    return lines;
+}
+
 bool TextBlock::Overflows(Vec2 boxSize) const
 {
     return CharacterCount() > 0 && !LayoutIn(boxSize).Fits(boxSize);
