@@ -66,6 +66,8 @@ public:
     Vec2 EndPosition(const Rect& box) const;
     // The characters of each line, in a box of that size.
     std::vector<std::u32string> Lines(Vec2 boxSize) const;
+    // The rectangle in the box that its lines take, where the letters stand.
+    Rect Bounds(const Rect& box) const;
 
     // Whether the text, wrapped and shrunk as far as it may be, is still larger than the box.
     bool Overflows(Vec2 boxSize) const;

@@ -498,6 +498,31 @@ const Condition
                   return Verdict{true, "it lies over no text"};
               });
 
+// A hand that points at a control leaves its words readable: it may lie over the control's plate, beside its lines.
+const Condition kOffWords(
+    "off words TARGET TARGET",
+    "Both are shown, and the first, as it is drawn and turned, lies over none of the lines that "
+    "the labels at the second show, each where its letters stand rather than over all of its box.",
+    OnBoth([](RectNode& over, RectNode& under, Words&) {
+        // The first as it is drawn, turned, not the box around it.
+        const Rect local = over.LocalRect();
+        const std::array<Vec2, 4> drawn{over.LocalToScreen(local.min), over.LocalToScreen({local.max.x, local.min.y}),
+                                        over.LocalToScreen(local.max), over.LocalToScreen({local.min.x, local.max.y})};
+        for (const Ref<Label>& label : under.GetAllInChildren<Label>()) {
+            if (!label->IsRunning() || label->Text().empty() || IsFadedOut(*label)) {
+                continue;
+            }
+            const RectNode& rect = label->GetRect();
+            const Rect lines = label->Block().Bounds(rect.LocalRect());
+            const Vec2 a = rect.LocalToScreen(lines.min);
+            const Vec2 b = rect.LocalToScreen(lines.max);
+            if (AreaInside(drawn, {glm::min(a, b), glm::max(a, b)}) > 0) {
+                return Verdict{false, "it lies over \"" + label->Text() + "\""};
+            }
+        }
+        return Verdict{true, "it lies over none of its words"};
+    }));
+
 // A row of controls that stands close together shows no hole where one of them is hidden.
 const Condition kGap("gap TARGET TARGET [OP] N",
                      "Both are shown; the room from the right edge of the first to the left edge of the second, in "
