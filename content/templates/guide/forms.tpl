@@ -5,11 +5,13 @@ for name,rig in captain,Village/captain gale,Village/gale mayor,Village/mayor
   entity Speaker/$name size=280,380
     model at=0,-185 size=0 scale=1.25 | SkeletonGraphic rig=$rig play=idle touch=false
 
-# A finger that taps on the point of its node, in a pulsing ring.
+# A finger that taps on the point of its tip, in a pulsing ring. The tip stands on its node's point, or beside it on
+# the control that it points at, where the hand leaves the control's words in sight.
 piece TapFinger
   self size=10 | Animator clips=Finger play=tap unscaled
-  Ring size=110 | Icon sprite=Common/glow color=yellow
-  Hand size=84,104 pivot=0.33,0.94 rotate=40 | Icon sprite=UIMain/finger
+  Tip size=10
+    Ring size=96 | Icon sprite=Common/glow color=yellow
+    Hand size=70,87 pivot=0.33,0.94 rotate=40 | Icon sprite=UIMain/finger
 
 form UIRoleDialogueForm
   bind Rect_Model0 Rect_Model1 Rect_NameAnchor0 Rect_NameAnchor1 TxtM_Content Img_Next Rect_NameBg TxtM_Name Btn_Next

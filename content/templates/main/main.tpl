@@ -61,8 +61,9 @@ piece MainTaskItem
   # Its tip taps on the bar's right edge, and the hand reaches up to the right beside it, clear of the task's words and
   # count, and of the row of slots below.
   Rect_Finger right at=-16,0 size=10 scale=1,-1 inactive | Animator clips=Finger play=tap unscaled
-    Ring size=110 | Icon sprite=Common/glow color=yellow
-    Hand size=84,104 pivot=0.33,0.94 rotate=40 | Icon sprite=UIMain/finger
+    Tip size=10
+      Ring size=110 | Icon sprite=Common/glow color=yellow
+      Hand size=84,104 pivot=0.33,0.94 rotate=40 | Icon sprite=UIMain/finger
 
 form UIMainForm
   bind Btn_EmptyClose Rect_Top PlayerInfo_Item PropItem_Coin PropItem_Diamond Rect_BottonLeft Rect_Adaptive

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <map>
+#include <vector>
 
 namespace Vantor {
 namespace {
@@ -90,6 +91,39 @@ float DeltaAngle(float from, float to)
 bool Approximately(Vec3 a, Vec3 b)
 {
     return glm::length(a - b) < kEpsilon;
+}
+
+float AreaInside(std::span<const Vec2> polygon, const Rect& rect)
+{
+    // The polygon is cut by each edge of the rectangle in turn; what remains lies inside it.
+    std::vector<Vec2> kept(polygon.begin(), polygon.end());
+    const auto cut = [&kept](int axis, float edge, float side) {
+        std::vector<Vec2> inside;
+        for (size_t i = 0; i < kept.size(); ++i) {
+            const Vec2 a = kept[i];
+            const Vec2 b = kept[(i + 1) % kept.size()];
+            const float da = (a[axis] - edge) * side;
+            const float db = (b[axis] - edge) * side;
+            if (da >= 0) {
+                inside.push_back(a);
+            }
+            if ((da >= 0) != (db >= 0)) {
+                inside.push_back(a + (b - a) * (da / (da - db)));
+            }
+        }
+        kept = std::move(inside);
+    };
+    cut(0, rect.min.x, 1);
+    cut(0, rect.max.x, -1);
+    cut(1, rect.min.y, 1);
+    cut(1, rect.max.y, -1);
+    float twice = 0;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        const Vec2 a = kept[i];
+        const Vec2 b = kept[(i + 1) % kept.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
 }
 
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep)

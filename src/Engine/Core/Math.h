@@ -9,6 +9,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <span>
 #include <string_view>
 
 // Space is left-handed: +X right, +Y up, +Z forward. Angles are degrees.
@@ -150,6 +151,10 @@ inline Vec3 Normalized(Vec3 v)
 
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
+
+// How much of a convex polygon, its corners in order either way round, lies inside the rectangle: a turned box over a
+// text, where the box around the turned box would say more.
+float AreaInside(std::span<const Vec2> polygon, const Rect& rect);
 
 // The angle between two directions or rotations, from 0 to 180. The signed one is positive for a turn about `axis`.
 float Angle(Vec3 from, Vec3 to);

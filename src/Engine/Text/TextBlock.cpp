@@ -226,6 +226,32 @@ Vec2 TextBlock::EndPosition(const Rect& box) const
     return LineStart(layout, layout.lines.back(), box, style.align) + Vec2(layout.lines.back().width, middle);
 }
 
+std::vector<std::u32string> TextBlock::Lines(Vec2 boxSize) const
+{
+    const std::vector<StyledCharacter>& characters = m_Cache->Characters(*this);
+    std::vector<std::u32string> lines;
+    for (const TextLayout::Line& line : LayoutIn(boxSize).lines) {
+        std::u32string& text = lines.emplace_back();
+        for (size_t i = line.begin; i < std::min(line.end, characters.size()); ++i) {
+            text += characters[i].code;
+        }
+    }
+    return lines;
+}
+
+Rect TextBlock::Bounds(const Rect& box) const
+{
+    const TextLayout& layout = LayoutIn(box.Size());
+    Rect bounds{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const TextLayout::Line& line : layout.lines) {
+        const Vec2 start = LineStart(layout, line, box, style.align);
+        const float top = start.y + TextLayout::kAscent * layout.size;
+        const float bottom = start.y - TextLayout::kDescent * layout.size;
+        bounds = {glm::min(bounds.min, Vec2{start.x, bottom}), glm::max(bounds.max, Vec2{start.x + line.width, top})};
+    }
+    return m_Text.empty() ? Rect{box.Center(), box.Center()} : bounds;
+}
+
 bool TextBlock::Overflows(Vec2 boxSize) const
 {
     return CharacterCount() > 0 && !LayoutIn(boxSize).Fits(boxSize);

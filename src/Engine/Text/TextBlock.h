@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Vantor {
 
@@ -63,6 +64,10 @@ public:
     int CharacterCount() const;
     // Where a character added at the end would begin, on the middle of its line.
     Vec2 EndPosition(const Rect& box) const;
+    // The characters of each line, in a box of that size.
+    std::vector<std::u32string> Lines(Vec2 boxSize) const;
+    // The rectangle in the box that its lines take, where the letters stand.
+    Rect Bounds(const Rect& box) const;
 
     // Whether the text, wrapped and shrunk as far as it may be, is still larger than the box.
     bool Overflows(Vec2 boxSize) const;

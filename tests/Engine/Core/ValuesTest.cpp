@@ -97,6 +97,25 @@ TEST_F(ValuesTest, RotationsAreLeftHandedAndReadBackAsSet)
     EXPECT_NEAR(ToEuler(RotateTowards(FromEuler({0, 10, 0}), FromEuler({0, 300, 0}), 30)).y, 340, 1e-2);
 }
 
+TEST_F(ValuesTest, TheAreaOfATurnedBoxInsideARectangleIsWhatLiesInside)
+{
+    const Rect rect{{0, 0}, {4, 2}};
+    const struct {
+        std::vector<Vec2> polygon;
+        float area;
+    } cases[] = {
+        {{{1, 0.5f}, {2, 0.5f}, {2, 1.5f}, {1, 1.5f}}, 1}, // wholly inside
+        {{{3, 1}, {5, 1}, {5, 3}, {3, 3}}, 1},             // over a corner
+        {{{3, 3}, {5, 3}, {5, 1}, {3, 1}}, 1},             // the other way round
+        {{{2, -1}, {4, 1}, {2, 3}, {0, 1}}, 6},            // a diamond whose tips stick out
+        {{{5, 0}, {6, 0}, {6, 1}}, 0},                     // beside it
+        {{{-1, -1}, {5, -1}, {5, 3}, {-1, 3}}, 8},         // over all of it
+    };
+    for (const auto& [polygon, area] : cases) {
+        EXPECT_NEAR(AreaInside(polygon, rect), area, 1e-4f) << polygon.front().x << "," << polygon.front().y;
+    }
+}
+
 TEST_F(ValuesTest, NumbersFromDataCannotMisbehave)
 {
     EXPECT_EQ(ToInt(std::nan("")), 0);

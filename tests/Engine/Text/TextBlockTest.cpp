@@ -72,6 +72,7 @@ TEST_F(TextBlockTest, BreaksLinesWhereAReaderWould)
         {"天空之城，飞", "天空之城", "天空之|城，飞"},
         {"天空之（城）", "天空之城", "天空之|（城）"},
         {"获得1000金币", "获得1", "获得|1000|金币"},
+        {"clear it, step\u00a01 (0/1) now", "clear it, step", "clear it, |step\u00a01 (0/1) |now"},
         {"ab", "", "a|b"},
     };
     for (const Case& test : cases) {
@@ -102,7 +103,7 @@ TEST_F(TextBlockTest, MeasuresShrinksAndReportsWhatDoesNotFit)
     m_Block.style.size *= 2;
     EXPECT_FLOAT_EQ(m_Block.PreferredSize().x, 2 * natural.x);
 
-    m_Block.SetText("Café 飞艇 飛艇\n");
+    m_Block.SetText("Café 飞艇 飛艇\u00a0\n");
     EXPECT_FALSE(m_Block.LacksGlyphs());
     m_Block.SetText("\U0001F388");
     EXPECT_TRUE(m_Block.LacksGlyphs());

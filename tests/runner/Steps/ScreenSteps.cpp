@@ -9,6 +9,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Text/Strings.h"
+#include "Engine/Text/Utf8.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasParts.h"
 #include "Engine/UI/Image.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cwctype>
 #include <functional>
 #include <optional>
 #include <tuple>
@@ -238,6 +240,28 @@ const Condition
               const std::string text = TextOf(node);
               return Verdict{words.Take("has") ? Contains(text, words.Text()) : text == words.Text(), '"' + text + '"'};
           }));
+
+// A number read on the line after the word that it goes with, as "step / 1", reads as a number alone.
+const Condition kNumbersWithWords(
+    "numbers with words TARGET",
+    "Its label is shown, and no line of it but the first begins with a number where the line before ends in a word.",
+    OnTarget([](Node& node, Words&) {
+        const Ref<Label> label = node.GetInChildren<Label>();
+        if (!label || !label->IsRunning()) {
+            return Verdict{false, "no label is shown"};
+        }
+        const std::vector<std::u32string> lines = label->Block().Lines(label->GetRect().Size());
+        std::string shown;
+        bool isTorn = false;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const std::u32string before = i > 0 ? lines[i - 1].substr(0, lines[i - 1].find_last_not_of(U' ') + 1) : U"";
+            const bool endsInWord =
+                !before.empty() && (std::iswalpha(static_cast<wint_t>(before.back())) || before.back() >= 0x2E80);
+            isTorn |= endsInWord && !lines[i].empty() && lines[i].front() >= U'0' && lines[i].front() <= U'9';
+            shown += (i > 0 ? " | " : "") + Utf8::Encode(lines[i]);
+        }
+        return Verdict{!isTorn, '"' + shown + '"'};
+    }));
 
 // What moves to draw the eye, such as a finger that nudges when a tap beside it is swallowed, plays a state for it.
 const Condition kPlaying("playing TARGET STATE", "Its animator plays that state now.",
@@ -474,6 +498,31 @@ const Condition
                   }
                   return Verdict{true, "it lies over no text"};
               });
+
+// A hand that points at a control leaves its words readable: it may lie over the control's plate, beside its lines.
+const Condition kOffWords(
+    "off words TARGET TARGET",
+    "Both are shown, and the first, as it is drawn and turned, lies over none of the lines that "
+    "the labels at the second show, each where its letters stand rather than over all of its box.",
+    OnBoth([](RectNode& over, RectNode& under, Words&) {
+        // The first as it is drawn, turned, not the box around it.
+        const Rect local = over.LocalRect();
+        const std::array<Vec2, 4> drawn{over.LocalToScreen(local.min), over.LocalToScreen({local.max.x, local.min.y}),
+                                        over.LocalToScreen(local.max), over.LocalToScreen({local.min.x, local.max.y})};
+        for (const Ref<Label>& label : under.GetAllInChildren<Label>()) {
+            if (!label->IsRunning() || label->Text().empty() || IsFadedOut(*label)) {
+                continue;
+            }
+            const RectNode& rect = label->GetRect();
+            const Rect lines = label->Block().Bounds(rect.LocalRect());
+            const Vec2 a = rect.LocalToScreen(lines.min);
+            const Vec2 b = rect.LocalToScreen(lines.max);
+            if (AreaInside(drawn, {glm::min(a, b), glm::max(a, b)}) > 0) {
+                return Verdict{false, "it lies over \"" + label->Text() + "\""};
+            }
+        }
+        return Verdict{true, "it lies over none of its words"};
+    }));
 
 // A row of controls that stands close together shows no hole where one of them is hidden.
 const Condition kGap("gap TARGET TARGET [OP] N",

@@ -37,6 +37,15 @@ constexpr Milliseconds kFollowEvery = 100ms;
 constexpr float kWordLeftOfFinger = 50;
 constexpr float kWordMargin = 8; // between the word box and what it keeps clear of
 constexpr float kStill = 0.5f;   // a finger that has moved less has not moved
+// The hand's tip stands so far beside the words of its control, and at least so far inside the control's edge.
+constexpr std::array kTipSteps{6.0f, 14.0f, 22.0f};
+constexpr Vec2 kTipInside{4, 4};
+// What the hand lies over costs so much for each unit of it, against a unit of another control.
+constexpr float kOwnWordsCost = 4;
+constexpr float kWordsCost = 2;
+constexpr float kOffScreenCost = 4;
+// An image at least so opaque hides what lies wholly under it.
+constexpr float kPlateShowing = 0.3f;
 // A picture that the player looks at is at least so opaque and so large; what is fainter or smaller is a shadow or a
 // mark.
 constexpr float kPictureAlpha = 0.5f;
@@ -212,46 +221,165 @@ void UIGuideForm::PlaceFinger()
     m_Rect_Finger->SetAnchoredPosition(local);
 }
 
+std::optional<Rect> UIGuideForm::WordsOf(const Label& label) const
+{
+    // Where the letters stand, not the whole of the label's box, which often fills its button.
+    const RectNode& rect = label.GetRect();
+    const Rect lines = label.Block().Bounds(rect.LocalRect());
+    const Node& space = *m_Rect_Mask;
+    const auto convert = [&](float x, float y) { return Vec2(space.ToLocal(rect.ToWorld({x, y, 0}))); };
+    const Vec2 a = convert(lines.min.x, lines.min.y);
+    const Vec2 b = convert(lines.max.x, lines.max.y);
+    const Rect place{glm::min(a, b), glm::max(a, b)};
+    const std::optional<Rect> seen = SeenOf(rect);
+    if (!seen) {
+        return std::nullopt;
+    }
+    const Rect shown{glm::max(place.min, seen->min), glm::min(place.max, seen->max)};
+    return shown.Width() > 0 && shown.Height() > 0 ? std::optional(shown) : std::nullopt;
+}
+
 void UIGuideForm::TurnFinger()
 {
-    // The hand reaches down and to the right of the point that it taps. Where that lies over more of the texts of the
-    // target's form than reaching up and to the right would, such as over the name of the next cell in a row, it
-    // reaches up instead.
-    m_Rect_Finger->SetLocalScale(Vec3(1));
+    // The finger stands on the control's middle, and the hand's tip touches the control there, the hand reaching
+    // down and to the right of it. Where that lies over the control's own words, as on a button whose label fills it,
+    // or over other words or controls, the tip moves beside the words, still on the control, and the hand may reach up
+    // or to the left: it goes where it lies over the least, the control's own words counting most, then other words,
+    // then other controls, and it stays on the screen. Of places as good, the one nearest the control's middle.
     m_TurnedAt = m_Rect_Finger->AnchoredPosition();
-    const Ref<Node> hand = m_Rect_Finger->Find("Hand");
+    const Ref<RectNode> tip = m_Rect_Finger->Find("Tip").As<RectNode>();
+    const Ref<RectNode> hand = m_Rect_Finger->Find("Tip/Hand").As<RectNode>();
     Ref<Node> form;
     for (Ref<Node> node = Ref<Node>(m_Target); node; node = node->Parent()) {
         form = node->Get<UIFormLogic>() ? node : form;
     }
-    if (!hand || !form) {
+    if (!tip || !hand) {
         return;
     }
+    tip->SetLocalPosition(Vec3(0));
+    tip->SetLocalScale(Vec3(1));
+    if (!form || !m_Target) {
+        return;
+    }
+    // The words of the target, and the words and the other controls of its form and of the forms that show below it:
+    // a hand over another control reads as pointing at that one.
+    std::vector<Rect> own;
     std::vector<Rect> texts;
-    for (const Ref<Label>& label : form->GetAllInChildren<Label>()) {
-        if (label->IsRunning() && !label->Text().empty() && label->Alpha() > 0 &&
-            !label->GetNode().IsBelow(*m_Target)) {
-            if (const auto seen = SeenOf(label->GetRect())) {
-                texts.push_back(*seen);
+    std::vector<Rect> controls;
+    const Rect screen = m_Rect_Mask->LocalRect();
+    std::vector<Ref<Node>> forms{form};
+    std::ranges::copy(FormsBelow(*form), std::back_inserter(forms));
+    std::vector<Rect> plates;
+    const auto isHidden = [&plates](const Rect& place) {
+        return std::ranges::any_of(plates, [&](const Rect& plate) { return Covers(plate, place); });
+    };
+    // The cell of a list that the target lies in is pointed at with it.
+    Ref<Node> cell;
+    for (Ref<Node> node = m_Target->Parent(); node && !cell; node = node->Parent()) {
+        cell = node->Get<RecyclingCell>() ? node : nullptr;
+    }
+    const auto isOfTarget = [this, &cell](const Node& node) {
+        return &node == m_Target.Get() || node.IsBelow(*m_Target) || m_Target->IsBelow(node) ||
+               (cell && node.IsBelow(*cell));
+    };
+    for (const Ref<Node>& shown : forms) {
+        if (isHidden(screen)) {
+            break;
+        }
+        for (const Ref<Label>& label : shown->GetAllInChildren<Label>()) {
+            if (label->IsRunning() && !label->Text().empty() && label->Alpha() > 0) {
+                const std::optional<Rect> words = WordsOf(*label);
+                const bool isOwn = label->GetNode().IsBelow(*m_Target) || &label->GetNode() == m_Target.Get();
+                if (words && (isOwn || !isHidden(*words))) {
+                    (isOwn ? own : texts).push_back(*words);
+                }
+            }
+        }
+        for (const Ref<Button>& button : shown->GetAllInChildren<Button>()) {
+            const std::optional<Rect> place = button->IsRunning() ? SeenOf(button->GetRect()) : std::nullopt;
+            if (place && !isOfTarget(button->GetNode()) && !Covers(*place, screen) && !isHidden(*place)) {
+                controls.push_back(*place);
+            }
+        }
+        for (const Ref<Image>& image : shown->GetAllInChildren<Image>()) {
+            if (image->IsRunning() && image->Alpha() >= kPlateShowing) {
+                if (const auto place = SeenOf(image->GetRect())) {
+                    plates.push_back(*place);
+                }
             }
         }
     }
-    const auto textUnder = [&] {
-        const Rect place = hand.As<RectNode>()->RectIn(*m_Rect_Mask);
-        float area = 0;
-        for (const Rect& text : texts) {
-            const Vec2 size = glm::min(place.max, text.max) - glm::max(place.min, text.min);
-            area += size.x > 0 && size.y > 0 ? size.x * size.y : 0;
+    const Rect target = m_Target->RectIn(*m_Rect_Mask);
+    const Vec2 middle = target.Center();
+    // The hand is judged where it touches, as the tap brings it down onto its tip.
+    const Vec3 handAt = hand->LocalPosition();
+    const Vec3 handScale = hand->LocalScale();
+    hand->SetLocalPosition(Vec3(0));
+    hand->SetLocalScale(Vec3(1));
+    const Vec2 finger = m_Rect_Finger->AnchoredPosition();
+    const auto costAt = [&](Vec2 point, Vec2 turn) {
+        tip->SetLocalPosition(Vec3(point - finger, 0));
+        tip->SetLocalScale(Vec3(turn, 1));
+        // The hand as it is drawn, turned, not the box around it.
+        const Rect local = hand->LocalRect();
+        std::array<Vec2, 4> place;
+        for (size_t i = 0; i < place.size(); ++i) {
+            const Vec2 corner{i == 1 || i == 2 ? local.max.x : local.min.x, i >= 2 ? local.max.y : local.min.y};
+            place[i] = Vec2(m_Rect_Mask->ToLocal(hand->ToWorld(Vec3(corner, 0))));
         }
-        return area;
+        const Rect everywhere{Vec2(-INFINITY), Vec2(INFINITY)};
+        const float off = AreaInside(place, everywhere) - AreaInside(place, screen);
+        float cost = kOffScreenCost * off;
+        for (const Rect& words : own) {
+            cost += kOwnWordsCost * AreaInside(place, words);
+        }
+        for (const Rect& words : texts) {
+            cost += kWordsCost * AreaInside(place, words);
+        }
+        for (const Rect& control : controls) {
+            cost += AreaInside(place, control);
+        }
+        return cost;
     };
-    const float down = textUnder();
-    if (down > 0) {
-        m_Rect_Finger->SetLocalScale({1, -1, 1});
-        if (textUnder() >= down) {
-            m_Rect_Finger->SetLocalScale(Vec3(1));
+    Rect words{middle, middle};
+    for (const Rect& line : own) {
+        words = {glm::min(words.min, line.min), glm::max(words.max, line.max)};
+    }
+    // The tip may stand on the control's middle, or beside its words at each side and corner, at a few steps from
+    // them: the hand reaches past its tip a little, and more so as it is turned.
+    const Vec2 centre = words.Center();
+    std::vector<Vec2> points{middle};
+    for (const float step : kTipSteps) {
+        const Vec2 out = words.Size() / 2.0f + step;
+        for (const Vec2& side :
+             {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}, Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}}) {
+            points.push_back(centre + side * out);
+            if (side.y == 0) {
+                points.push_back({centre.x + side.x * out.x, middle.y});
+            }
         }
     }
+    // The tip stays on the control, a little inside its edge.
+    const Vec2 inner = glm::max(target.Size() / 2.0f - kTipInside, Vec2(0));
+    std::optional<std::tuple<float, float, int>> best;
+    Vec2 bestPoint = middle;
+    Vec2 bestTurn{1};
+    const std::array turns{Vec2{1, 1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{-1, -1}};
+    for (const Vec2& wanted : points) {
+        const Vec2 point = glm::clamp(wanted, middle - inner, middle + inner);
+        for (int i = 0; i < static_cast<int>(turns.size()); ++i) {
+            const std::tuple score{costAt(point, turns[i]), glm::distance(point, middle), i};
+            if (!best || score < *best) {
+                best = score;
+                bestPoint = point;
+                bestTurn = turns[i];
+            }
+        }
+    }
+    hand->SetLocalPosition(handAt);
+    hand->SetLocalScale(handScale);
+    tip->SetLocalPosition(Vec3(bestPoint - finger, 0));
+    tip->SetLocalScale(Vec3(bestTurn, 1));
 }
 
 void UIGuideForm::FollowTarget()

@@ -7,6 +7,7 @@
 namespace Vantor {
 
 class Button;
+class Label;
 class GuideImage;
 class PointerHandler;
 
@@ -33,6 +34,8 @@ private:
     void OnFound(Ref<Node> node);
     void PlaceFinger();
     void TurnFinger();
+    // Where a label's lines stand, in the mask's space, as far as they show.
+    std::optional<Rect> WordsOf(const Label& label) const;
     void FollowTarget();
     // Keeps a word without a target clear of what it speaks of in the village, as the view moves.
     void FollowPicture();
