@@ -60,7 +60,7 @@ piece MainTaskItem
   Btn_GM: RoundButton right at=70,0 size=64 color=purple glyph=tick inactive
   # Its tip taps on the bar's right edge, and the hand reaches up to the right beside it, clear of the task's words and
   # count, and of the row of slots below.
-  Rect_Finger right at=-16,0 size=10 scale=1,-1 inactive | Animator clips=Finger play=tap unscaled
+  Rect_Finger right at=-16,0 size=10 scale=1,-1 inactive | Animator clips=TaskFinger play=tap unscaled
     Tip size=10
       Ring size=110 | Icon sprite=Common/glow color=yellow
       Hand size=84,104 pivot=0.33,0.94 rotate=40 | Icon sprite=UIMain/finger
