@@ -6,6 +6,8 @@ piece EquipmentSlot type=1
   bind EquipmentItem: Btn_Info Btn_State Rect_Effect
   Image anchor=0.1,0.11,0.9,0.91 inactive | Icon
   LV bottom at=0,5 size=*-18,28 inactive | Number align=Left text="Lv.20"
+  # An empty slot names what it holds, under the outline of its kind.
+  Empty bottom at=0,4 size=*-8,28 inactive | Outlined size=22 key=Equip_EmptySlot
   Btn_Info: TouchArea
   Rect_Effect fill inactive | Animator clips=EquipmentSlot
     Rays: Rays size=220

@@ -19,6 +19,7 @@ void EquipmentItem::OnCreate()
     GetBindComponents(GetNode());
     icon = GetNode().Find("Image")->Get<Image>();
     lvTxt = GetNode().Find("LV")->Get<Label>();
+    emptyTxt = GetNode().Find("Empty");
     EffAnim(false);
 }
 
@@ -51,6 +52,7 @@ void EquipmentItem::Show(EquipInfoPtr info, std::string_view frame)
     state->SetNativeSize();
     icon->SetActive(equInfo != nullptr);
     lvTxt->SetActive(equInfo != nullptr);
+    emptyTxt->SetActive(equInfo == nullptr);
     EffAnim(false);
 }
 

@@ -24,6 +24,7 @@ private:
 
     Ref<Image> icon;
     Ref<Label> lvTxt;
+    Ref<Node> emptyTxt;
     int UID = 0;
     EquipInfoPtr equInfo;
 };
