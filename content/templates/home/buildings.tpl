@@ -71,8 +71,9 @@ for level in 0..1
 entity Home/build/Propeller | BoxCollider2D trigger enabled=false
   Model at=-6.3,5.9,0.914 | SkeletonRenderer rig=Village/propeller play=idle
 
-# A captain who stands anywhere on the soil reaches its zone, and hoes.
-entity Home/build/farmland tag=Farmland | BoxCollider2D trigger size=2.5,1.4
+# A captain who stands anywhere on the soil reaches its zone, and hoes; so does one on the road at its foot whose feet
+# stand up to half a unit below the soil, 1.04 below the middle, as he is drawn on it from the belt up.
+entity Home/build/farmland tag=Farmland | BoxCollider2D trigger size=2.5,1.95 offset=0,-0.275
   for n,y in 1,0.5 2,-0.16 3,-0.8
     Farmland_GrowingUp_$n at=0,$y inactive | YSortGroup | SpriteRenderer sprite=Village/wheat | Animator clips=Crop play=grow
   Soil | SpriteRenderer sprite=Village/farmland sortingLayer=SceneBottom order=-1

@@ -280,12 +280,13 @@ std::vector<Rect> TreeParts()
     return parts;
 }
 
-// What a player reads or must reach in the village: the frames of the guide lights, the counts of wood paid below
-// them and the pads of the buildings, in the village's units.
+// What a player reads or must reach in the village: the frames of the guide lights, the arrows that point at them, the
+// counts of wood paid below them and the pads of the buildings, in the village's units.
 struct Plot {
     std::string name;
     Rect world;
     bool isFrame = false;
+    bool isArrow = false;
     std::string light; // the guide light's name, which is its building's type, for a frame and its count
 };
 
@@ -300,10 +301,13 @@ std::vector<Plot> ShownPlots()
         const Node& node = entity->GetNode();
         if (Contains(asset, "Player/Frame01")) {
             if (const auto frame = DrawnSprite(node, "Frame")) {
-                plots.push_back({"the frame " + node.Name(), *frame, true, node.Name()});
+                plots.push_back({"the frame " + node.Name(), *frame, true, false, node.Name()});
+            }
+            if (const auto arrow = DrawnSprite(node, "ArrowTf/Arrow")) {
+                plots.push_back({"the arrow of the frame " + node.Name(), *arrow, false, true, node.Name()});
             }
             if (const auto count = DrawnSprite(node, "Payment/Back")) {
-                plots.push_back({"the count of the frame " + node.Name(), *count, false, node.Name()});
+                plots.push_back({"the count of the frame " + node.Name(), *count, false, false, node.Name()});
             }
         } else if (Contains(asset, "/Home/build/")) {
             if (const auto pad = DrawnSprite(node, "Pad")) {
@@ -330,7 +334,7 @@ const Condition
                         std::vector<std::string> faults;
                         for (const Plot& plot : plots) {
                             const auto overlaps = [&](const Rect& part) { return part.Overlaps(plot.world); };
-                            if (!plot.isFrame && std::ranges::any_of(trees, overlaps)) {
+                            if (!plot.isFrame && !plot.isArrow && std::ranges::any_of(trees, overlaps)) {
                                 faults.push_back(plot.name + " lies where a tree is drawn");
                             }
                         }
@@ -390,7 +394,8 @@ Verdict JudgeLight(const std::string& light, const std::vector<std::string>& ove
     std::erase_if(plots, [&light](const Plot& plot) { return plot.light != light; });
     std::vector<std::string> faults;
     for (const bool isFrame : {true, false}) {
-        if (std::ranges::none_of(plots, [isFrame](const Plot& plot) { return plot.isFrame == isFrame; })) {
+        if (std::ranges::none_of(plots,
+                                 [isFrame](const Plot& plot) { return !plot.isArrow && plot.isFrame == isFrame; })) {
             faults.push_back(fmt::format("the {} of the frame {} is not shown", isFrame ? "picture" : "count", light));
         }
     }
@@ -418,9 +423,9 @@ Verdict JudgeLight(const std::string& light, const std::vector<std::string>& ove
 }
 
 const Condition kPlotsClear("plots clear",
-                            "Each frame of a guide light, the count of wood paid below it and each pad of a building "
-                            "is drawn wholly on the screen above the panel at its foot, under no button of the main "
-                            "form and none of its bars, or wholly out of that sight.",
+                            "Each frame of a guide light, its arrow, the count of wood paid below it and each pad of a "
+                            "building is drawn wholly on the screen above the panel at its foot, under no button of "
+                            "the main form and none of its bars, or wholly out of that sight.",
                             [](Run&, Words&) { return JudgePlots(); });
 
 // The shown entity of the village whose template is named so, or so with a level after it.
@@ -526,9 +531,9 @@ const Condition kOffVillage("off village TARGET frame KIND|pad BUILDING|field|tr
 
 const Condition kLightInSight("light NAME in sight [TARGET...]",
                               "The frame of that guide light (named by its building's type, such as 11 for the "
-                              "lumberyard) and the count of wood paid below it are drawn wholly on the screen above "
-                              "the panel at its foot, under no button of the main form and none of its bars, and "
-                              "under none of the targets.",
+                              "lumberyard), its arrow and the count of wood paid below it are drawn wholly on the "
+                              "screen above the panel at its foot, under no button of the main form and none of its "
+                              "bars, and under none of the targets.",
                               [](Run&, Words& words) {
                                   const std::string light = words.Text();
                                   if (!words.Take("in sight")) {
