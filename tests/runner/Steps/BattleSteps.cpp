@@ -123,12 +123,13 @@ const Condition kState("battle state NAME", "Its state, such as NFight or DFail.
     return Verdict{words.Text() == name, name};
 });
 
-// What tells the story over the battle: its dialogue, and the card of a new hero.
-constexpr std::array<std::string_view, 2> kStoryForms = {"UIRoleDialogueForm", "UIPartner_NewTotalForm"};
+// What tells the story over the battle: its dialogue, and the cards of a new hero and of a new cannon or intensifier.
+constexpr std::array<std::string_view, 3> kStoryForms = {"UIRoleDialogueForm", "UIPartner_NewTotalForm",
+                                                         "UISideCannon_NewGetForm"};
 
 const Condition kBossUnderStory("battle boss under story",
                                 "The main line is on the screen, fighting a boss or bringing one in, while a story's "
-                                "dialogue or a new hero's card is open over it.",
+                                "dialogue or the card of a new hero, cannon or intensifier is open over it.",
                                 [](Run&, Words&) {
                                     std::string open;
                                     for (const std::string_view form : kStoryForms) {

@@ -3,12 +3,17 @@
 #include "Bindings/UICommon_PreviewRewardForm.h"
 #include "Bindings/UICommon_TipForm.h"
 #include "Engine/Core/ClassRegistry.h"
+#include "Engine/UI/Label.h"
+#include "Engine/UI/RecyclingView.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/SideCannonModule.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Common/TipForm.h"
 #include "HotfixBusiness/UI/Item/GoodsItem.h"
+
+#include <algorithm>
+#include <vector>
 
 // The small boxes that say what something is. Other code knows them only by their ids and their arguments.
 namespace Vantor {
@@ -23,8 +28,10 @@ constexpr float kEdgeMargin = 10;
 // Where along the box's edge its arrow may go without leaving the straight part.
 constexpr float kArrowInset = 40;
 
-// Below the control, and inside `main`; above the control when there is no room below. The box's pivot is at its top.
-void PlaceTip(const RectNode& control, const RectNode& main, RectNode& box, float gap, Ref<RectNode> arrow = nullptr)
+// Below the control, and inside `main`; above the control when there is no room below, or when below it would lie over
+// one of the places to keep clear (in `main`'s space) and above it over none. The box's pivot is at its top.
+void PlaceTip(const RectNode& control, const RectNode& main, RectNode& box, float gap, Ref<RectNode> arrow = nullptr,
+              const std::vector<Rect>& keepClear = {})
 {
     const Camera& camera = ScreenCanvas::UICamera();
     const Vec2 pivot = UIHelper::World2UI(camera, control.Position(), main);
@@ -35,9 +42,15 @@ void PlaceTip(const RectNode& control, const RectNode& main, RectNode& box, floa
     if (overhang > kTipEdgeTolerance) {
         place.x += (place.x > 0 ? -1 : 1) * (overhang + kEdgeMargin);
     }
-    const bool isAbove = place.y - box.Height() < main.LocalRect().min.y;
+    const float aboveTop = pivot.y + (1 - control.Pivot().y) * size.y + gap + box.Height();
+    const auto coversAny = [&](float top) {
+        const Rect area{{place.x - box.Width() / 2, top - box.Height()}, {place.x + box.Width() / 2, top}};
+        return std::ranges::any_of(keepClear, [&](const Rect& clear) { return area.Overlaps(clear); });
+    };
+    const bool isAbove = place.y - box.Height() < main.LocalRect().min.y ||
+                         (coversAny(place.y) && aboveTop <= main.LocalRect().max.y && !coversAny(aboveTop));
     if (isAbove) {
-        place.y = std::min(pivot.y + (1 - control.Pivot().y) * size.y + gap + box.Height(), main.LocalRect().max.y);
+        place.y = std::min(aboveTop, main.LocalRect().max.y);
     }
     box.SetAnchoredPosition(place);
 
@@ -50,6 +63,34 @@ void PlaceTip(const RectNode& control, const RectNode& main, RectNode& box, floa
         arrow->Find("Up")->SetActive(!isAbove);
         arrow->Find("Down")->SetActive(isAbove);
     }
+}
+
+// Where the other cells of the control's list show their counts, in `main`'s space: a tip on one cell of a list of
+// several rows keeps off the counts of the next row. A list that reveals its cells one by one may be tapped before the
+// last are revealed: their counts count too.
+std::vector<Rect> CountsBeside(const RectNode& control, const RectNode& main)
+{
+    std::vector<Rect> counts;
+    const Ref<Node> list = control.Parent();
+    if (!list) {
+        return counts;
+    }
+    for (const Ref<Node>& cell : list->Children()) {
+        const Ref<RecyclingCell> recycled = cell->Get<RecyclingCell>();
+        if (cell.Get() == &control || (recycled ? recycled->Index() < 0 : !cell->IsActive())) {
+            continue;
+        }
+        for (const Ref<Label>& label : cell->GetAllInChildren<Label>(Search::IncludeInactive)) {
+            bool isShown = !label->Text().empty();
+            for (const Node* node = &label->GetNode(); isShown && node != cell.Get(); node = node->Parent().Get()) {
+                isShown = node->IsActive();
+            }
+            if (isShown && label->GetNode().Name() == "TxtM_Count") {
+                counts.push_back(label->GetRect().RectIn(main));
+            }
+        }
+    }
+    return counts;
 }
 
 // Makes a box as high as a text in it needs.
@@ -74,7 +115,8 @@ class UICommon_GoodTipForm final : public UICommon_GoodTipFormBindings<TipForm<G
             m_TxtM_Desc->SetText(Localize(item->Desc));
             FitToText(*m_Rect_Box, *m_TxtM_Desc, kRoomAroundDescription);
         }
-        PlaceTip(*tip.ClickRect, *m_Rect_Main, *m_Rect_Box, kGapToControl, m_Rect_Arrow);
+        PlaceTip(*tip.ClickRect, *m_Rect_Main, *m_Rect_Box, kGapToControl, m_Rect_Arrow,
+                 CountsBeside(*tip.ClickRect, *m_Rect_Main));
     }
 
     static double OwnedCount(const cfg::Item& item, const GoodsData& goods)
