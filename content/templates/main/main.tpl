@@ -110,8 +110,9 @@ form UIMainForm
       DungeonLock: ButtonLock function=1005
     Btn_Select: BottomTab x=-300 plate=tab_open icon=Common/glyph_down key=UIMain_ClosePage inactive
       ~Icon size=64 at=0,14
+    # Its plate is blue, which would read as chosen or open while the battle is still locked: it greys with the icon.
     Btn_BattleHome: BottomTab x=300 plate=tab_switch icon=UIMain/icon_zyrk_05 key=UIMain_GoFight
-      Lock_Battle: ButtonLock
+      Lock_Battle: ButtonLock | CommonLock grayIcon1=@..
 
   FurnaceBox_Item: FurnaceBox bottom size=*,261
 
