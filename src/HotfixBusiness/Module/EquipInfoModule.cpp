@@ -11,6 +11,9 @@ namespace {
 
 using Attribute = cfg::EAttributeType;
 
+// Taking a value out and putting an equal one in may change a sum's last bits.
+constexpr double kRoundingError = 1e-12;
+
 const cfg::Item_Equip& RowOf(const EquipInfo& piece)
 {
     return GameEntry::Tables().TbItem_Equip().Get(piece.cfgid());
@@ -80,13 +83,20 @@ void EquipInfoModule::SortEquipList(std::vector<EquipInfoPtr>& equipInfos)
 
 bool EquipInfoModule::CompareToEquipPower(const EquipInfoPtr& equipInfo1, const EquipInfoPtr& equipInfo2)
 {
-    // Taking a value out and putting an equal one in may change a sum's last bits.
-    constexpr double kRoundingError = 1e-12;
-
     std::vector<EquipBallteInfo> values = GetModule<AttributeModule>().GetEquipBallteInfos();
     const double before = PlayerAttributes::ComputeCombat(values);
     EquipBattle(equipInfo2, equipInfo1, values);
     return PlayerAttributes::ComputeCombat(values) > before * (1 + kRoundingError);
+}
+
+PowerChange EquipInfoModule::ChangeOfPower(double before, double after)
+{
+    if (std::abs(after - before) <= std::abs(before) * kRoundingError) {
+        after = before;
+    }
+    const auto wholeBefore = static_cast<int64_t>(before);
+    const auto wholeAfter = static_cast<int64_t>(after);
+    return {.isLoss = wholeAfter < wholeBefore, .amount = std::abs(wholeAfter - wholeBefore)};
 }
 
 void EquipInfoModule::EquipBattle(const EquipInfoPtr& minusItem, const EquipInfoPtr& addItem,

@@ -15,6 +15,12 @@ struct EquipAutoInfo {
     std::vector<int> AttributeList;
 };
 
+// The change of combat power that wearing a piece brings, as the whole numbers in which the power is shown.
+struct PowerChange {
+    bool isLoss = false;
+    int64_t amount = 0;
+};
+
 // Compares and orders pieces of equipment.
 class EquipInfoModule final : public BaseModule {
 public:
@@ -33,6 +39,8 @@ public:
 
     // Whether wearing the first in place of the second, which may be null, raises the combat power.
     static bool CompareToEquipPower(const EquipInfoPtr& equipInfo1, const EquipInfoPtr& equipInfo2);
+    // From the power before a swap to the power after it. What does not change the whole number is no loss.
+    static PowerChange ChangeOfPower(double before, double after);
     // Takes the lines of one piece out of a list and puts those of another in. Either may be null.
     static void EquipBattle(const EquipInfoPtr& minusItem, const EquipInfoPtr& addItem,
                             std::vector<EquipBallteInfo>& m_equipData);

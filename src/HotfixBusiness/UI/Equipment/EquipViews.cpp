@@ -301,14 +301,13 @@ void UIEquipInfo_CompareItem::ShowPowerChange(const EquipInfoPtr& info, const Eq
     const double after = attributes.GetComputeCombatAttribute();
     EquipInfoModule::EquipBattle(info, worn, sum);
 
-    const bool isLoss = after < before;
+    const PowerChange change = EquipInfoModule::ChangeOfPower(before, after);
+    const bool isLoss = change.isLoss;
     SetSpriteByName(m_Img_BattleBG, "Common", isLoss ? "bar_zl_1_down" : "bar_zl_1_up");
     SetSpriteByName(m_Img_Is, "Common", isLoss ? "jt1" : "jt2");
     SetMaterialExtensions::SetMaterial(m_TxtM_BattleNum,
                                        isLoss ? "MainFont 14_3 (Size 22)" : "MainFont 14_2 (Size 22)");
-    const auto high = static_cast<int64_t>(std::max(before, after));
-    const auto low = static_cast<int64_t>(std::min(before, after));
-    m_TxtM_BattleNum->SetText(UIHelper::ToUnitString(high - low));
+    m_TxtM_BattleNum->SetText(UIHelper::ToUnitString(change.amount));
 }
 
 } // namespace Vantor
