@@ -83,7 +83,7 @@ piece ComparePanel type=New
           Line$i: LostLine
 
 form UIFurnaceReplaceForm
-  bind Btn_BgClose Btn_Sell Btn_Equip
+  bind Btn_BgClose Btn_Sell Btn_Equip TxtM_Waits=Waits/Label
   Btn_BgClose: Dim tap=false
   Main size=700,920
     # Without a worn piece the candidate stands alone in the middle.
@@ -94,7 +94,8 @@ form UIFurnaceReplaceForm
       Btn_Sell: Button size=300,88 color=red key=Show_Text_10009
       Btn_Equip: Button size=300,88 key=Show_Text_10010
     # The piece waits for the player's word: a tap beside the cards puts it away, and the furnace shows it again
-    # before it forges anything more. Above the cards, clear of the lines that fly up from the furnace below.
+    # before it forges anything more. Above the cards, clear of the lines that fly up from the furnace below. Its words
+    # name the buttons shown: without a worn piece there is no Sell.
     Waits top at=0,52 size=520,48 | Image sprite=Common/rounded color=night/88 touch=false
       Label fill=12,0,12,0 | Body color=cream key=Furnace_DecideFirst
 

@@ -62,7 +62,9 @@ class UIFurnaceReplaceForm final : public UIFurnaceReplaceFormBindings<UILocalFo
             panel->OnInit();
             panel->RefreshView(equipInfo);
         }
-        m_Btn_Sell->SetActive(EquipInfoModule::GetOldEquip(equipInfo) != nullptr);
+        const bool isSold = EquipInfoModule::GetOldEquip(equipInfo) != nullptr;
+        m_Btn_Sell->SetActive(isSold);
+        m_TxtM_Waits->SetText(Localize(isSold ? LanguageKey::Furnace_DecideFirst : LanguageKey::Furnace_WearFirst));
     }
 
     void Btn_EquipEvent() const
