@@ -32,6 +32,18 @@ const Step
         UIExtension::OpenUIForm(UIFormId::UICommon_RewardForm, rewards);
     });
 
+const Step kPreview(
+    "show preview TARGET COUNT", "The reward preview beside the control, with the first items of the table.",
+    [](Run&, Words& words) {
+        const Ref<RectNode> control = FindTarget(words.Text()).As<RectNode>();
+        std::vector<GoodsData> rewards;
+        for (const cfg::Item& item : GameEntry::Tables().TbItem().DataList() | std::views::take(words.Int())) {
+            rewards.push_back(GoodsData::Convert(item.Id));
+        }
+        UIExtension::OpenUIForm(UIFormId::UICommon_PreviewRewardForm,
+                                Pooled(PreviewRewardData{control, Localize("UIOffline_Text06"), std::move(rewards)}));
+    });
+
 const Step kTip("show tip TARGET KEY", "A tip beside the control.", [](Run&, Words& words) {
     const Ref<RectNode> control = FindTarget(words.Text()).As<RectNode>();
     UIExtension::OpenUIForm(UIFormId::UICommon_InfoTipForm, Pooled(InfoTipData{control, Localize(words.Text())}));

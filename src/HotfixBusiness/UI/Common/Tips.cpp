@@ -13,6 +13,7 @@
 #include "HotfixBusiness/UI/Item/GoodsItem.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 // The small boxes that say what something is. Other code knows them only by their ids and their arguments.
@@ -28,8 +29,45 @@ constexpr float kEdgeMargin = 10;
 // Where along the box's edge its arrow may go without leaving the straight part.
 constexpr float kArrowInset = 40;
 
-// Below the control, and inside `main`; above the control when there is no room below, or when below it would lie over
-// one of the places to keep clear (in `main`'s space) and above it over none. The box's pivot is at its top.
+// The room between the box's edge and what it keeps clear of, when it moves aside for that.
+constexpr float kClearance = 6;
+
+// The box's place when its pivot, at the middle of its top, stands at `at`.
+Rect BoxAt(const RectNode& box, Vec2 at)
+{
+    return {{at.x - box.Width() / 2, at.y - box.Height()}, {at.x + box.Width() / 2, at.y}};
+}
+
+bool CoversAny(const Rect& area, const std::vector<Rect>& keepClear)
+{
+    return std::ranges::any_of(keepClear, [&](const Rect& clear) { return area.Overlaps(clear); });
+}
+
+// The nearest x to `place`'s at which the box lies over none of the places to keep clear, inside `main` and near enough
+// to `pointAt` for its arrow to reach it; none when there is no such x.
+std::optional<float> AsideOf(const RectNode& main, const RectNode& box, Vec2 place, float pointAt,
+                             const std::vector<Rect>& keepClear)
+{
+    const float half = box.Width() / 2;
+    const float reach = half - kArrowInset;
+    const float low = std::max(main.LocalRect().min.x + kEdgeMargin + half, pointAt - reach);
+    const float high = std::min(main.LocalRect().max.x - kEdgeMargin - half, pointAt + reach);
+    std::optional<float> nearest;
+    for (const Rect& clear : keepClear) {
+        for (const float x : {clear.max.x + kClearance + half, clear.min.x - kClearance - half}) {
+            const bool isNearer = !nearest || std::abs(x - place.x) < std::abs(*nearest - place.x);
+            if (x >= low && x <= high && isNearer && !CoversAny(BoxAt(box, {x, place.y}), keepClear)) {
+                nearest = x;
+            }
+        }
+    }
+    return nearest;
+}
+
+// Below the control, and inside `main`. Where below it would lie over one of the places to keep clear (in `main`'s
+// space), it first moves aside as far as its arrow still points at the control; where that leaves none clear, it
+// stands above the control when there is room above and it covers none there. Above the control too when there is no
+// room below. The box's pivot is at its top.
 void PlaceTip(const RectNode& control, const RectNode& main, RectNode& box, float gap, Ref<RectNode> arrow = nullptr,
               const std::vector<Rect>& keepClear = {})
 {
@@ -37,18 +75,22 @@ void PlaceTip(const RectNode& control, const RectNode& main, RectNode& box, floa
     const Vec2 pivot = UIHelper::World2UI(camera, control.Position(), main);
     const Vec2 size = control.Size() * Vec2(control.LocalScale());
     Vec2 place = pivot - (Vec2(0.5f, 1) - control.Pivot()) * size - Vec2(0, gap);
+    const float middle = pivot.x + (0.5f - control.Pivot().x) * size.x;
 
     const float overhang = std::abs(place.x) + (box.Width() - main.Width()) / 2;
     if (overhang > kTipEdgeTolerance) {
         place.x += (place.x > 0 ? -1 : 1) * (overhang + kEdgeMargin);
     }
     const float aboveTop = pivot.y + (1 - control.Pivot().y) * size.y + gap + box.Height();
-    const auto coversAny = [&](float top) {
-        const Rect area{{place.x - box.Width() / 2, top - box.Height()}, {place.x + box.Width() / 2, top}};
-        return std::ranges::any_of(keepClear, [&](const Rect& clear) { return area.Overlaps(clear); });
-    };
-    const bool isAbove = place.y - box.Height() < main.LocalRect().min.y ||
-                         (coversAny(place.y) && aboveTop <= main.LocalRect().max.y && !coversAny(aboveTop));
+    const bool hasRoomBelow = place.y - box.Height() >= main.LocalRect().min.y;
+    bool isAbove = !hasRoomBelow;
+    if (hasRoomBelow && CoversAny(BoxAt(box, place), keepClear)) {
+        if (const std::optional<float> aside = arrow ? AsideOf(main, box, place, middle, keepClear) : std::nullopt) {
+            place.x = *aside;
+        } else {
+            isAbove = aboveTop <= main.LocalRect().max.y && !CoversAny(BoxAt(box, {place.x, aboveTop}), keepClear);
+        }
+    }
     if (isAbove) {
         place.y = std::min(aboveTop, main.LocalRect().max.y);
     }
@@ -65,32 +107,42 @@ void PlaceTip(const RectNode& control, const RectNode& main, RectNode& box, floa
     }
 }
 
-// Where the other cells of the control's list show their counts, in `main`'s space: a tip on one cell of a list of
-// several rows keeps off the counts of the next row. A list that reveals its cells one by one may be tapped before the
-// last are revealed: their counts count too.
-std::vector<Rect> CountsBeside(const RectNode& control, const RectNode& main)
+// Where the other cells of the control's list lie, with what they show, in `main`'s space: a tip on one cell of a list
+// of several rows keeps off the next row. The control is the cell, or lies in one. A list that reveals its cells one by
+// one may be tapped before the last are revealed: those count too.
+std::vector<Rect> CellsBeside(const RectNode& control, const RectNode& main)
 {
-    std::vector<Rect> counts;
-    const Ref<Node> list = control.Parent();
+    std::vector<Rect> places;
+    const Node* tapped = &control;
+    while (tapped->Parent() && !tapped->Get<RecyclingCell>()) {
+        tapped = tapped->Parent().Get();
+    }
+    if (!tapped->Get<RecyclingCell>()) {
+        tapped = &control;
+    }
+    const Ref<Node> list = tapped->Parent();
     if (!list) {
-        return counts;
+        return places;
     }
     for (const Ref<Node>& cell : list->Children()) {
         const Ref<RecyclingCell> recycled = cell->Get<RecyclingCell>();
-        if (cell.Get() == &control || (recycled ? recycled->Index() < 0 : !cell->IsActive())) {
+        if (cell.Get() == tapped || (recycled ? recycled->Index() < 0 : !cell->IsActive())) {
             continue;
+        }
+        if (const Ref<RectNode> rect = cell.As<RectNode>()) {
+            places.push_back(rect->RectIn(main));
         }
         for (const Ref<Label>& label : cell->GetAllInChildren<Label>(Search::IncludeInactive)) {
             bool isShown = !label->Text().empty();
             for (const Node* node = &label->GetNode(); isShown && node != cell.Get(); node = node->Parent().Get()) {
                 isShown = node->IsActive();
             }
-            if (isShown && label->GetNode().Name() == "TxtM_Count") {
-                counts.push_back(label->GetRect().RectIn(main));
+            if (isShown) {
+                places.push_back(label->GetRect().RectIn(main));
             }
         }
     }
-    return counts;
+    return places;
 }
 
 // Makes a box as high as a text in it needs.
@@ -116,7 +168,7 @@ class UICommon_GoodTipForm final : public UICommon_GoodTipFormBindings<TipForm<G
             FitToText(*m_Rect_Box, *m_TxtM_Desc, kRoomAroundDescription);
         }
         PlaceTip(*tip.ClickRect, *m_Rect_Main, *m_Rect_Box, kGapToControl, m_Rect_Arrow,
-                 CountsBeside(*tip.ClickRect, *m_Rect_Main));
+                 CellsBeside(*tip.ClickRect, *m_Rect_Main));
     }
 
     static double OwnedCount(const cfg::Item& item, const GoodsData& goods)
