@@ -111,6 +111,12 @@ void GuideManager::CheckStartGuide(int guideId)
 {
     const auto row = GameEntry::Tables().TbGuide_Type().GetOrDefault(guideId);
     if (m_IsGuiding) {
+        // A story that the village tells is not lost to the guide that runs: it comes after it.
+        if (row) {
+            if (const std::optional<WaitingStory> story = WaitingStoryOf(*row)) {
+                Wait(*story);
+            }
+        }
         return;
     }
     if (!row) {

@@ -111,6 +111,7 @@ void UIGuideForm::OnOpen(const UserData& userData)
     m_GuideFormData = userData.As<GuideFormData>();
     const cfg::GuideInfo& step = *m_GuideFormData->GuideStepCfg;
     m_PointerHandler->NeedPassEvent = !m_GuideFormData->GuideCfg->IsForceGuide;
+    m_PointerHandler->PassToControl = m_PointerHandler->NeedPassEvent && Holds();
     // The step's indicator covers the overlay while it loads, and no longer: the overlay may show its finger in this
     // very frame, and a tap beside it must reach the overlay, not the indicator, which would keep it from ending the
     // guide and from reaching the control beneath.
