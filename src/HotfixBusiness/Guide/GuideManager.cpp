@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Text/Format.h"
+#include "Engine/Text/Strings.h"
 #include "Framework/UI/UIEvents.h"
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/Event/Trigger/EventTriggerArgs.h"
@@ -20,9 +21,12 @@
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Dialogue/DialogueFormData.h"
 #include "HotfixBusiness/UI/Guide/GuideFormData.h"
+#include "HotfixBusiness/UI/Guide/UIGuideForm.h"
 #include "HotfixBusiness/UI/Main/UIMainForm.h"
+#include "HotfixBusiness/Utils/SettingComponentExtension.h"
 #include "HotfixFramework.Runtime/Awaitable/AwaitableExtensions.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
+#include "HotfixFramework.Runtime/GameEntry.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
 #include "Main.Runtime/Services/TraceEventMgr.h"
 
@@ -41,6 +45,9 @@ constexpr Seconds kSceneSettles = 500ms;
 constexpr Seconds kCameraRests = 500ms;
 constexpr float kCameraSlowDistance = 20; // beyond it a move takes its longest
 constexpr int kStepsPerGuide = 1000;      // the analytics item of a step is guide × 1000 + step
+// Long enough for the guide that ends to give way to one that it starts, or for the scene's own guides to start.
+constexpr Milliseconds kResumeAfter = 300ms;
+constexpr std::string_view kWaitingAtHome = "GuideWaitingAtHome";
 
 int IntParam(const cfg::GuideInfo& step, size_t index)
 {
@@ -88,24 +95,36 @@ void GuideManager::OnCloseUIFormComplete(const CloseUIFormCompleteEventArgs& e)
 
 void GuideManager::OnOpenUIFormSuccess(const OpenUIFormSuccessEventArgs& e)
 {
-    if (m_WatchMainFormOpen && e.UIForm.As<UIMainForm>()) {
+    if (!e.UIForm.As<UIMainForm>()) {
+        return;
+    }
+    if (m_WatchMainFormOpen) {
         m_MainFormOpened = true;
     }
+    // A scene is there, after the login or a trip: what waits at home goes on.
+    ResumeWaitingSoon();
 }
 
 // ---- Starting
 
 void GuideManager::CheckStartGuide(int guideId)
 {
+    const auto row = GameEntry::Tables().TbGuide_Type().GetOrDefault(guideId);
     if (m_IsGuiding) {
+        // A story that the village tells is not lost to the guide that runs: it comes after it.
+        if (row) {
+            if (const std::optional<WaitingStory> story = WaitingStoryOf(*row)) {
+                Wait(*story);
+            }
+        }
         return;
     }
-    const auto row = GameEntry::Tables().TbGuide_Type().GetOrDefault(guideId);
     if (!row) {
         return;
     }
     m_GuideCfg = row;
     m_Starting.Renew();
+    m_IsStarting = true;
     StartGuide(m_Starting.Token());
 }
 
@@ -125,12 +144,17 @@ Task<> GuideManager::StartGuide(CancellationToken start)
         co_await WaitUntil([this] { return m_MainFormOpened; }, start);
         co_await DelayUnscaled(kSceneSettles, start);
     }
+    m_IsStarting = false;
     if (m_GuideCfg->GuideList.empty()) {
         EndGuide();
         co_return;
     }
     m_IsGuiding = true;
     m_GuideId = m_GuideCfg->ID;
+    // A story that waited is told now.
+    if (std::erase_if(WaitingAtHome(), [this](const WaitingStory& story) { return story.story == m_GuideId; }) > 0) {
+        SaveWaiting();
+    }
     m_Step = 0;
     m_GuideStepCfg = &m_GuideCfg->GuideList.front();
     m_MaxStep = static_cast<int>(m_GuideCfg->GuideList.size()) - 1;
@@ -139,12 +163,119 @@ Task<> GuideManager::StartGuide(CancellationToken start)
 
 void GuideManager::EndGuide()
 {
+    const bool wasGuiding = m_IsGuiding;
     m_IsGuiding = false;
     m_GuideId = 0;
     m_GuideCfg = nullptr;
     m_GuideStepCfg = nullptr;
     m_Step = 0;
     m_MaxStep = 0;
+    if (wasGuiding) {
+        ResumeWaitingSoon();
+    }
+}
+
+// ---- Stories that wait at home
+
+std::optional<GuideManager::WaitingStory> GuideManager::WaitingStoryOf(const cfg::Guide_Type& guide)
+{
+    // It begins by going on with one guide over the battle and with another elsewhere: the way home, and the story.
+    if (guide.GuideList.empty()) {
+        return std::nullopt;
+    }
+    const cfg::GuideInfo& first = guide.GuideList.front();
+    if (first.GuideType != static_cast<int>(StepType::GuideBattleCheck) || first.GuideTypeParam.size() < 2) {
+        return std::nullopt;
+    }
+    const WaitingStory story{.story = IntParam(first, 1), .wayHome = IntParam(first, 0)};
+    if (story.story == story.wayHome) {
+        return std::nullopt;
+    }
+    return story;
+}
+
+std::vector<GuideManager::WaitingStory>& GuideManager::WaitingAtHome()
+{
+    // They are the device's, for each player: read again for another one.
+    const int64_t player = PlayerId();
+    if (player != m_WaitingOf) {
+        m_WaitingOf = player;
+        m_WaitingAtHome.clear();
+        for (const std::string& pair :
+             Split(SettingComponentExtension::GetStringWithPlayerId(kWaitingAtHome, ""), ',')) {
+            const std::vector<std::string> ids = Split(pair, ':');
+            const std::optional<int> story = ids.size() == 2 ? TryParse<int>(ids[0]) : std::nullopt;
+            const std::optional<int> way = ids.size() == 2 ? TryParse<int>(ids[1]) : std::nullopt;
+            if (story && way) {
+                m_WaitingAtHome.push_back({*story, *way});
+            }
+        }
+    }
+    return m_WaitingAtHome;
+}
+
+void GuideManager::Wait(WaitingStory story)
+{
+    std::vector<WaitingStory>& waiting = WaitingAtHome();
+    if (std::ranges::none_of(waiting, [&](const WaitingStory& other) { return other.story == story.story; })) {
+        waiting.push_back(story);
+        SaveWaiting();
+    }
+}
+
+void GuideManager::SaveWaiting()
+{
+    std::string text;
+    for (const WaitingStory& story : WaitingAtHome()) {
+        text += Format("{0}{1}:{2}", text.empty() ? "" : ",", story.story, story.wayHome);
+    }
+    SettingComponentExtension::SetStringWithPlayerId(kWaitingAtHome, text);
+    GameEntry::Setting().Save();
+}
+
+void GuideManager::ResumeWaitingSoon()
+{
+    GameEntry::Timer().CancelTimer(m_ResumeTimer);
+    m_ResumeTimer = GameEntry::Timer().AddOnceTimer(this, kResumeAfter, [this] {
+        m_ResumeTimer = -1;
+        ResumeWaiting();
+    });
+}
+
+void GuideManager::ResumeWaiting()
+{
+    if (m_IsGuiding || m_IsStarting || PlayerId() == 0) {
+        return;
+    }
+    std::vector<WaitingStory>& waiting = WaitingAtHome();
+    // A story told meanwhile, before a new start of the client, does not come again.
+    const GuideModule& guides = GetModule<GuideModule>();
+    if (std::erase_if(waiting, [&](const WaitingStory& story) { return guides.GetGuideIsComplete(story.story); }) > 0) {
+        SaveWaiting();
+    }
+    if (waiting.empty()) {
+        return;
+    }
+    if (IsInProcedure(ProcedureEnum::ProcedureHome)) {
+        CheckStartGuide(waiting.front().story);
+    } else if (IsInProcedure(ProcedureEnum::ProcedureBattle)) {
+        CheckStartGuide(waiting.front().wayHome);
+    }
+}
+
+void GuideManager::OnBattleLeft()
+{
+    if (!m_IsGuiding || std::ranges::none_of(WaitingAtHome(), [this](const WaitingStory& story) {
+            return story.wayHome == m_GuideId;
+        })) {
+        return;
+    }
+    // Its finger would stay on the control of a screen that has gone, or on what stands there in the village.
+    if (const Ref<UIGuideForm> overlay = UIExtension::GetUIForm<UIGuideForm>(UIFormId::UIGuideForm)) {
+        overlay->Drop();
+    } else {
+        EndStep(true);
+    }
 }
 
 void GuideManager::SwitchTo(int guideId)
@@ -331,7 +462,14 @@ void GuideManager::GuideBreadCheck(int toCounter, int toField, int toTrees)
 
 void GuideManager::GuideBattleCheck(int inBattle, int elsewhere)
 {
-    SwitchTo(IsInProcedure(ProcedureEnum::ProcedureBattle) ? inBattle : elsewhere);
+    if (!IsInProcedure(ProcedureEnum::ProcedureBattle)) {
+        SwitchTo(elsewhere);
+        return;
+    }
+    if (inBattle != elsewhere) {
+        Wait({.story = elsewhere, .wayHome = inBattle});
+    }
+    SwitchTo(inBattle);
 }
 
 void GuideManager::GuideGuidanceBuild(int kind, int type, int guidanceType) const

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Vantor {
 
@@ -32,6 +33,9 @@ public:
     void CheckStartGuide(int guideId);
     // A forced end drops the guide: it is neither reported as finished nor ends with its triggers.
     void EndStep(bool isForceEnd);
+    // The main-line battle is left: a way home that shows from it is put away, and its story waits on, for the village
+    // or for the battle's return.
+    void OnBattleLeft();
     // Where what the walk of the step before the current one leads to is drawn, part by part, in the village's units:
     // a word that follows a walk speaks of it. Nothing when that step was no walk.
     std::vector<Rect> WalkedToPicture() const;
@@ -86,6 +90,23 @@ private:
     const cfg::GuideInfo* WalkBefore() const;
     void GuideUpgradeFurnace(const std::vector<int>& guides);
 
+    // A story that the village tells, and the guide that shows the way home to it from the battle. It waits from the
+    // moment it is due until it begins, through a trip elsewhere and a new start of the client, and while another guide
+    // runs: the stories that wait begin one after the other, in the order in which they came.
+    struct WaitingStory {
+        int story;
+        int wayHome;
+    };
+    // The story of a guide that begins by showing the way home from the battle, when it is one.
+    static std::optional<WaitingStory> WaitingStoryOf(const cfg::Guide_Type& guide);
+    std::vector<WaitingStory>& WaitingAtHome();
+    void Wait(WaitingStory story);
+    void SaveWaiting();
+    // Once no guide runs, soon: in the village the first story that waits begins, and over the main-line battle its
+    // way home shows.
+    void ResumeWaitingSoon();
+    void ResumeWaiting();
+
     // An opening that the step waits for and that failed: the guide cannot go on, and must not block the others.
     void GiveUp(std::string_view formName);
 
@@ -105,6 +126,10 @@ private:
     bool m_MainFormOpened = false;
     // Renewed by every start, so that one still waiting for its scene gives way.
     CancellationSource m_Starting;
+    bool m_IsStarting = false;
+    std::vector<WaitingStory> m_WaitingAtHome;
+    int64_t m_WaitingOf = 0; // the player whose stories they are
+    int m_ResumeTimer = -1;
 };
 
 } // namespace Vantor

@@ -3,6 +3,7 @@
 #include "HotfixBusiness/Battle/BattleComponent2.h"
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Guide/GuideManager.h"
 #include "HotfixBusiness/Module/MainModule.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
@@ -38,6 +39,9 @@ void ProcedureBattle::OnEnter(ProcedureFsm& fsm)
 void ProcedureBattle::OnLeave(ProcedureFsm& fsm, bool isShutdown)
 {
     SceneProcedure::OnLeave(fsm, isShutdown);
+    if (!isShutdown) {
+        GuideManager::Instance().OnBattleLeft();
+    }
     UIExtension::CloseUIForm(UIFormId::UIFightForm);
     UIExtension::CloseUIForm(UIFormId::UIMainForm);
     GameEntryBusiness::Battle2().LeaveBattle(EBattleMode::Normal);

@@ -39,4 +39,14 @@ void SetIntWithPlayerId(std::string_view settingName, int value)
     GameEntry::Setting().SetInt(KeyOf(settingName), value);
 }
 
+std::string GetStringWithPlayerId(std::string_view settingName, std::string_view defaultValue)
+{
+    return GameEntry::Setting().GetString(KeyOf(settingName), defaultValue);
+}
+
+void SetStringWithPlayerId(std::string_view settingName, std::string value)
+{
+    GameEntry::Setting().SetString(KeyOf(settingName), std::move(value));
+}
+
 } // namespace Vantor::SettingComponentExtension

@@ -37,7 +37,7 @@ void PointerHandler::PassEvent(const PointerEvent& event, void (Handler::*handle
     for (const Ref<Node>& hit : RayCastUI(event.position)) {
         // Not the mask, and not a text over a control, which would swallow the touch.
         if (hit.Get() != &GetNode() && !hit->Get<Label>()) {
-            SendUIEvent(hit, handle, event);
+            SendUIEvent(PassToControl ? FindHandler<Handler>(hit) : hit, handle, event);
             break;
         }
     }

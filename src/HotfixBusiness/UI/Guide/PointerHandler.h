@@ -15,6 +15,9 @@ public:
     void HandlePointerClick(const PointerEvent& event) override;
 
     bool NeedPassEvent = false;
+    // For a step that holds while the player goes on with other things: a touch goes to the control that the picture
+    // beneath it is part of, as it would without the mask, so that a tap on a card's picture or glow reaches the card.
+    bool PassToControl = false;
     // A click on the mask itself, beside the hole, while it passes events: it is called before the click is passed.
     Signal<> onClickBeside;
     // A click on the mask itself while it holds the screen: the tap reaches nothing.

@@ -34,6 +34,8 @@ enum DisplayMode { kNothing = 0, kFinger = 1, kWord = 2, kFingerAndWord = 3 };
 
 constexpr Milliseconds kFollowAfter = 400ms;
 constexpr Milliseconds kFollowEvery = 100ms;
+// The parameter of a pointer's step that is "1" when the step holds: a tap beside it does not end it.
+constexpr size_t kHoldsParam = 2;
 constexpr float kWordLeftOfFinger = 50;
 constexpr float kWordMargin = 8; // between the word box and what it keeps clear of
 constexpr float kStill = 0.5f;   // a finger that has moved less has not moved
@@ -109,6 +111,7 @@ void UIGuideForm::OnOpen(const UserData& userData)
     m_GuideFormData = userData.As<GuideFormData>();
     const cfg::GuideInfo& step = *m_GuideFormData->GuideStepCfg;
     m_PointerHandler->NeedPassEvent = !m_GuideFormData->GuideCfg->IsForceGuide;
+    m_PointerHandler->PassToControl = m_PointerHandler->NeedPassEvent && Holds();
     // The step's indicator covers the overlay while it loads, and no longer: the overlay may show its finger in this
     // very frame, and a tap beside it must reach the overlay, not the indicator, which would keep it from ending the
     // guide and from reaching the control beneath.
@@ -913,9 +916,22 @@ void UIGuideForm::OnContinueByModel()
     OnNextGuide(false);
 }
 
+bool UIGuideForm::Holds() const
+{
+    const std::vector<std::string>& params = m_GuideFormData->GuideStepCfg->GuideTypeParam;
+    return params.size() > kHoldsParam && params[kHoldsParam] == "1";
+}
+
 void UIGuideForm::OnClickAny()
 {
-    if (m_GuideFormData && !m_GuideFormData->GuideCfg->IsForceGuide) {
+    if (m_GuideFormData && !m_GuideFormData->GuideCfg->IsForceGuide && !Holds()) {
+        OnNextGuide(true);
+    }
+}
+
+void UIGuideForm::Drop()
+{
+    if (m_GuideFormData) {
         OnNextGuide(true);
     }
 }

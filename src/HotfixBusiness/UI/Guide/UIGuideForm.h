@@ -18,8 +18,11 @@ public:
     // A forced guide does not wait for ever for a control that never comes.
     static constexpr float kForcedTimeOut = 10;
 
-    // For a guide that is not forced: ends it. A tap on the mask beside the hole calls it.
+    // For a guide that is not forced: ends it. A tap on the mask beside the hole calls it, but for a step that holds:
+    // that tap only reaches what lies beneath, and the finger stays until its own control is tapped.
     void OnClickAny();
+    // Ends the guide at once, as a step whose control has gone.
+    void Drop();
     // For a guide that holds the screen: a tap beside its control went nowhere, and the finger and its word nudge.
     void Nudge();
 
@@ -66,6 +69,7 @@ private:
     std::optional<Rect> SeenOf(const RectNode& rect) const;
     // The other open forms drawn below it, from the nearest down.
     static std::vector<Ref<Node>> FormsBelow(const Node& form);
+    bool Holds() const;
     void OnContinueByTarget();
     void OnContinueByModel();
     void OnNextGuide(bool isEnd);
