@@ -49,9 +49,10 @@ form UIDungeon_DailySubView
         Img_Lock bottom-right at=-16,26 size=200,112 inactive | Image sprite=Common/panel_dark touch=false
           Padlock left at=8,0 size=38,44 | Icon sprite=Common/suo_2
           TxtM_Lock fill=48,4,6,4 | Outlined size=20 minSize=14 wrap text="Unlocks at level 20"
-        # A slim strip at the row's top, which leaves the dungeons that can be entered the most of the list.
-        Img_Wait top size=640,96 inactive | Image sprite=UIDungeon/card_soon touch=false
-          Words fill=110,0,20,4 | Outlined size=28 key=UIDungeon_More
+        # A card as high as those of the dungeons above it: the padlock in the clouds, with its words on a plate below.
+        Img_Wait top size=640,200 inactive | Image sprite=UIDungeon/card_wait touch=false
+          Plate bottom at=0,12 size=540,50 | Image sprite=Common/panel_dark touch=false
+            Words fill=14,0 | Outlined size=28 minSize=20 key=UIDungeon_More
 
 form UIDungeon_SelectForm: Popup title=UIDungeon_Text01 ribbon=purple width=620 height=620
   bind Btn_Right Btn_Left Btn_OneKey TxtM_OneKey=Btn_OneKey/Label Btn_Battle TxtM_Battle=Btn_Battle/Label

@@ -74,18 +74,20 @@ form UIFightForm | Canvas
     Rect_SkillHero bottom size=*,0 at=0,298
       Rect_SkillHeroPos0 left size=0
       Rect_SkillHeroPos1 right size=0
-    SkillBox_Item bottom pivot=0.5,0 at=-16,417 size=620,112 | SkillBox
-      bind Btn_Auto TxtM_Auto=Btn_Auto/Label Rect_AutoEff SkillBtn_01 SkillBtn_02 SkillBtn_03 SkillBtn_04 SkillBtn_05
+    SkillBox_Item bottom pivot=0.5,0 at=-32,417 size=588,112 | SkillBox
+      bind Btn_Auto TxtM_Auto=Row/Btn_Auto/Label Rect_AutoEff SkillBtn_01 SkillBtn_02 SkillBtn_03 SkillBtn_04 SkillBtn_05
       bind SkillBtn_06
-      Btn_Auto left at=0,0 size=84 | Image sprite=Common/round_blue | UIButtonSuper
-        Rect_AutoEff fill=-12 inactive | Animator clips=AutoSpin play=spin
-          Glow fill | Icon sprite=Common/glow color=yellow/80
-        Icon at=0,6 size=54 | Icon sprite=UIFight/auto
-        Label bottom at=0,-22 size=*+90,30 | Number size=22 text="Auto Skills: Off"
-      # In a row that closes up, since a dungeon hides the places that hold no hero.
-      Slots left at=100,6 size=488,78 | HorizontalLayoutGroup spacing=4 align=Left
-        for i in 1..6
-          SkillBtn_0$i: SkillButton size=78 main=${'true' if i == 1 else 'false'} slot=${i-1}
+      # The switch and the places stand together about the middle: a dungeon hides the places that hold no hero, and
+      # the row closes up about the middle rather than toward the left.
+      Row fill | HorizontalLayoutGroup spacing=16 align=Center
+        Btn_Auto size=84 | Image sprite=Common/round_blue | UIButtonSuper
+          Rect_AutoEff fill=-12 inactive | Animator clips=AutoSpin play=spin
+            Glow fill | Icon sprite=Common/glow color=yellow/80
+          Icon at=0,6 size=54 | Icon sprite=UIFight/auto
+          Label bottom at=0,-22 size=*+90,30 | Number size=22 text="Auto Skills: Off"
+        Slots size=488,78 | HorizontalLayoutGroup spacing=4 align=Left | SizeFitter width
+          for i in 1..6
+            SkillBtn_0$i: SkillButton size=78 main=${'true' if i == 1 else 'false'} slot=${i-1}
     Rect_GM right at=-8,120 size=80,170 inactive
       Btn_PlayerDead: RoundButton top color=red glyph=close
       Btn_AddProgress: RoundButton bottom color=green glyph=plus

@@ -55,7 +55,7 @@ piece LostLine
 
 # One side of the replace form: `type` is Old (the worn piece) or New (the candidate).
 piece ComparePanel type=New
-  self size=330,780 | Image sprite=Common/panel_card | UIEquipInfo_CompareItem itemType=$type
+  self size=330,740 | Image sprite=Common/panel_card | UIEquipInfo_CompareItem itemType=$type
   bind UIEquipInfo_CompareItem: TxtM_Name TxtM_Quality Trans_Attribute Rect_JiChu VGridV_FoundationsList Rect_GaoJi \
        VGridV_GaoJisList Img_TitleBg TxtM_Title Rect_Battle Img_Is Img_BattleBG TxtM_BattleNum
   Img_TitleBg top-left at=-8,14 size=150,50 | Image sprite=Common/jb_1 touch=false
@@ -69,11 +69,12 @@ piece ComparePanel type=New
     TxtM_BattleNum fill=76,0,44,2 | Label size=26 color=white material="MainFont 14_2 (Size 22)" align=Left text=1.2K
     Img_Is right at=-8,0 size=30 | Icon sprite=Common/jt2
   Trans_Attribute fill=10,306,10,12
-    Rect_JiChu top size=*,214
+    # A piece has three basic lines: the advanced ones follow them closely.
+    Rect_JiChu top size=*,174
       Title: Plaque top size=230,40 key=Show_Text_10018
       VGridV_FoundationsList fill=0,44,0,0 | RecyclingGrid columns=1 spacing=0,2 align=Top
         UIEquipInfo_Attributes: CompareLine cell
-    Rect_GaoJi fill=0,220,0,0
+    Rect_GaoJi fill=0,180,0,0
       Title: Plaque top size=230,40 key=Show_Text_10017
       VGridV_GaoJisList fill=0,44,0,0 | RecyclingGrid columns=1 spacing=0,2 align=Top
         UIEquipInfo_Attributes: CompareLine cell desc=true
@@ -85,9 +86,10 @@ piece ComparePanel type=New
 form UIFurnaceReplaceForm
   bind Btn_BgClose Btn_Sell Btn_Equip TxtM_Waits=Waits/Label
   Btn_BgClose: Dim tap=false
-  Main size=700,920
+  # As high above the foot of the screen on every screen, over the battle's controls.
+  Main bottom at=0,208 size=700,880
     # Without a worn piece the candidate stands alone in the middle.
-    Panels at=0,50 size=*,780 | HorizontalLayoutGroup spacing=20 align=Center
+    Panels at=0,50 size=*,740 | HorizontalLayoutGroup spacing=20 align=Center
       Old: ComparePanel type=Old
       New: ComparePanel type=New
     Buttons bottom size=*,88 | HorizontalLayoutGroup spacing=40 align=Center

@@ -39,5 +39,6 @@ template UI/UIForms/UIFurnace/FurnaceAnieff size=0 | FurnaceAnieff | Animator cl
       Icon left size=44 | Icon sprite=${'UIGoods/item_icon_10002' if i <= 6 else 'UIGoods/item_icon_10003'}
       TxtM_Count fill=44,0,0,0 | Outlined size=26 color=${'yellow' if i <= 6 else 'sky.light'} align=Left text=+100
 
-# One step of the furnace's upgrade bar.
+# One step of the furnace's upgrade bar, marked with the coins that pay for it.
 template UI/UIForms/UIFurnace/Img_Slider1 size=60,52 | Image sprite=Furnace/progress_2 touch=false
+  Coin size=38 | Icon sprite=Common/icon_coin color=white/60 touch=false

@@ -54,12 +54,15 @@ form UIFurnace_UpgradeForm: Popup title=Show_Text_10129 width=680 height=1160 ri
       Img_buyIcon left at=24,4 size=52 | Icon sprite=Common/glyph_up
       TxtM_SetUp fill=80,8,20,18 | Action text="Start Upgrade"
       Img_RedBuy top-right at=8,8 size=32 | Image sprite=Common/badge touch=false
-  # The timed upgrade runs.
-  Rect_OngoingGame bottom size=*,300 inactive
-    Rect_Effect2 top at=0,-40 size=400,120 | Icon sprite=Common/glow color=orange.light/70
-    Working top at=-30,-14 size=300,44 | Heading align=Right key=Furnace_Upgrading
+  # The timed upgrade runs, from just below the odds: the bar of steps stands full, every one of them paid, above the
+  # time left.
+  Rect_OngoingGame bottom size=*,414 inactive
+    Paid top at=0,-48 size=*-40,60 | Image sprite=Common/bar_track touch=false
+      Fill fill=6 | Image sprite=Furnace/progress_1 touch=false
+    Rect_Effect2 top at=0,-144 size=400,120 | Icon sprite=Common/glow color=orange.light/70
+    Working top at=-30,-118 size=300,44 | Heading align=Right key=Furnace_Upgrading
       TxtM_UpShengJi right at=52,0 size=50,44 | Heading align=Left text=...
-    TxtM_TimerTip2 top at=0,-64 size=300,60 | Display size=48 text=12:34
+    TxtM_TimerTip2 top at=0,-168 size=300,60 | Display size=48 text=12:34
     Btn_Speed: Button bottom-left at=24,20 size=260,96 color=yellow key=Show_Text_10028 icon=UIGoods/item_icon_60001
     Btn_Ads: Button bottom-right at=-24,20 size=260,96 color=blue key=Furnace_Advert icon=Common/icon_advert
       ~Label fill=66,26,14,16 | Label size=22

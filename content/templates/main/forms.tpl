@@ -86,7 +86,8 @@ form UIMain_MoreForm
   bind Rect_MoreBg TxtM_PlayName VGridV_MoreFuncs
   ModelBg: Dim
     ~Hint inactive
-  Rect_MoreBg: Window top-right at=-12,-96 size=520,470 ribbon=none close=false
+  # Titled on a ribbon of its own, below the bar of the captain's power that the ribbon would otherwise cover.
+  Rect_MoreBg: Window top-right at=-12,-156 size=520,510 title=UIMain_More close=false
     Account top size=*,48
       Name left at=8,0 size=170,40 | Body color=muted.dark align=Left key=UIMain_Account
       TxtM_PlayName right at=-8,0 size=260,40 | Heading size=28 align=Right text=10001

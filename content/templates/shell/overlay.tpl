@@ -50,6 +50,7 @@ form UIFlyForm
     Img_ToastBg bottom at=0,112 size=640,72 | Image sprite=Common/panel_toast touch=false | CanvasGroup
       | VerticalLayoutGroup padding=28,18 expandWidth fitHeight | SizeFitter height
       TxtM_ToastContent size=584,36 | Label size=28 color=cream wrap text="Not enough diamonds"
+  # A little below the middle of the right edge, where no centred window has its close button.
   GM fill inactive
-    Btn_GM right at=0,120 size=72 | Image sprite=Common/round_purple | UIButtonSuper | DraggableButton
+    Btn_GM right at=0,-40 size=72 | Image sprite=Common/round_purple | UIButtonSuper | DraggableButton
       Label fill=0,0,0,6 | Outlined text=GM

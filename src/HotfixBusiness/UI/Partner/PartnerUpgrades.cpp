@@ -142,7 +142,8 @@ class UIPartner_UpStarSucceedForm final : public UIPartner_UpStarSucceedFormBind
                                                                        index);
             return cell;
         });
-        FillStarGrid(*m_HGridV_Star, [this] { return info_star; }, false);
+        // Over the picture the hero wears the star that it has just risen to; the rows below show the step.
+        FillStarGrid(*m_HGridV_Star, [this] { return info_star + 1; }, false);
     }
 
     void OnOpen(const UserData& userData) override
