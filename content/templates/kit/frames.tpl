@@ -5,8 +5,10 @@
 # with shade=92, so that no cut words of the page below show there.
 piece Dim tap=true shade=72
   self fill | Image color=night/$shade | UIButtonSuper scaleAction=false pressedColor=white | ModelComp modelClose=$tap
-  # On a band of its own, since it lies over the dimmed tabs at the bottom.
-  Hint bottom at=0,32 size=360,48 inactive=${tap != 'true'} | Image sprite=Common/rounded color=night/88 touch=false
+  # On a band of its own, since it lies over the dimmed page below. At the top, under the bars of the main screen and
+  # over none of its buttons: a player taps the words, and as pop-ups close one after another, he may tap them once
+  # more after the last; at the foot they lay over the furnace, and that tap forged.
+  Hint top at=0,-110 size=360,48 inactive=${tap != 'true'} | Image sprite=Common/rounded color=night/88 touch=false
     Label fill=12,0,12,0 | Body color=cream key=Common_TapToClose
 
 # A whole form: ModelBg, and in the middle the Window "Main".
