@@ -61,7 +61,7 @@ piece BoxYield x=0 name=Current color=text
   Img_$name left size=52 | Icon sprite=Common/icon_coin
   TxtM_$name fill=58,0,0,0 | Body align=Left color=$color text=1500
 
-form UISuppliesBox_SetUpLevel: Popup ribbon=yellow height=1040
+form UISuppliesBox_SetUpLevel: Popup ribbon=yellow height=1040 hint=bottom
   bind TxtM_Title Rect_Odds VGridV_Odds Rect_Yield VGridV_Yield TxtM_Current TxtM_Next TxtM_Max TxtM_Missing Img_Exp=Bar/Fill \
        TxtM_Exp=Bar/Label Rect_Select Btn_Odds Img_Red Btn_Yield Btn_Close
   Bar: Bar top at=0,-6 size=*-20,32 color=blue
@@ -116,9 +116,9 @@ form UISuppliesBox_LuckyForm | UISuppliesBox_LuckyForm openPlayTime=120
         Cell: ItemCell top icon=Common/icon_coin count=1200
           TxtM_Dec bottom at=0,7 size=*,28 inactive | Number
         Name bottom size=116,30 | Outlined size=22 minSize=14 text=Coins
-    # As the dimmed forms have it, on a band of its own at the foot, clear of the page's tabs. The band and the words
-    # that show lie within the bound label, so that they hide with it while the box opens.
-    TxtM_Hint bottom at=0,32 size=360,48 | Body color=white/0 key=Common_TapToClose
-      Band fill | Image sprite=Common/rounded color=night/88 touch=false
-        Label fill=12,0,12,0 | Body color=cream key=Common_TapToClose
   Skel_Box at=0,-110 size=0 scale=1.3 | SkeletonGraphic rig=SuppliesBox/chest loop=false unscaled touch=false
+  # As the dimmed forms have it, on a band of its own at the top of the screen, over none of the main screen's buttons.
+  # The band and the words that show lie within the bound label, so that they hide with it while the box opens.
+  TxtM_Hint top at=0,-110 size=360,48 | Body color=white/0 key=Common_TapToClose
+    Band fill | Image sprite=Common/rounded color=night/88 touch=false
+      Label fill=12,0,12,0 | Body color=cream key=Common_TapToClose

@@ -97,8 +97,8 @@ form UIFurnaceReplaceForm
       Btn_Equip: Button size=300,88 key=Show_Text_10010
     # The piece waits for the player's word: a tap beside the cards puts it away, and the furnace shows it again
     # before it forges anything more. Above the cards, clear of the lines that fly up from the furnace below. Its words
-    # name the buttons shown: without a worn piece there is no Sell.
-    Waits top at=0,52 size=520,48 | Image sprite=Common/rounded color=night/88 touch=false
+    # name the buttons shown: without a worn piece there is no Sell; and for the piece just taken off they say so.
+    Waits top at=0,52 size=680,48 | Image sprite=Common/rounded color=night/88 touch=false
       Label fill=12,0,12,0 | Body color=cream key=Furnace_DecideFirst
 
 form UIFurnaceEquipWareForm: Popup title=Show_Text_10038 width=680 height=800 ribbon=red

@@ -2,17 +2,20 @@
 
 # Dims the scene and blocks its touches. With `tap`, a touch closes the form, but not one that began as it opened.
 # Name the node ModelBg. A form as wide as the canvas, which leaves only strips of a wider screen beside it, hides them
-# with shade=92, so that no cut words of the page below show there.
-piece Dim tap=true shade=72
+# with shade=92, so that no cut words of the page below show there. A form whose content reaches up to the bars of the
+# main screen takes hint=bottom, so that its words stay in sight.
+piece Dim tap=true shade=72 hint=top
   self fill | Image color=night/$shade | UIButtonSuper scaleAction=false pressedColor=white | ModelComp modelClose=$tap
-  # On a band of its own, since it lies over the dimmed tabs at the bottom.
-  Hint bottom at=0,32 size=360,48 inactive=${tap != 'true'} | Image sprite=Common/rounded color=night/88 touch=false
+  # On a band of its own, since it lies over the dimmed page below. At the top, under the bars of the main screen and
+  # over none of its buttons: a player taps the words, and as pop-ups close one after another, he may tap them once
+  # more after the last; at the foot they lay over the furnace, and that tap forged.
+  Hint $hint at=0,${-110 if hint == 'top' else 32} size=360,48 inactive=${tap != 'true'} | Image sprite=Common/rounded color=night/88 touch=false
     Label fill=12,0,12,0 | Body color=cream key=Common_TapToClose
 
 # A whole form: ModelBg, and in the middle the Window "Main".
-piece Popup title= width=660 height=760 ribbon=blue close=true tap=true
+piece Popup title= width=660 height=760 ribbon=blue close=true tap=true hint=top
   self fill
-  ModelBg: Dim tap=$tap
+  ModelBg: Dim tap=$tap hint=$hint
   Main: Window size=$width,$height title=$title ribbon=$ribbon close=$close
     slot
 

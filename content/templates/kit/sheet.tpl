@@ -1,5 +1,5 @@
 # Every shared piece on one screen, for whoever changes them: vantor-preview KitSheet
-template UI/KitSheet: Popup width=720 height=1170
+template UI/KitSheet: Popup width=720 height=1170 hint=bottom
   ~TxtM_Title | Label text="Sky Harbour"
   ~Main at=0,8
 

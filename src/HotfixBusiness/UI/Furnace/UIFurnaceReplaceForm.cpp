@@ -64,7 +64,17 @@ class UIFurnaceReplaceForm final : public UIFurnaceReplaceFormBindings<UILocalFo
         }
         const bool isSold = EquipInfoModule::GetOldEquip(equipInfo) != nullptr;
         m_Btn_Sell->SetActive(isSold);
-        m_TxtM_Waits->SetText(Localize(isSold ? LanguageKey::Furnace_DecideFirst : LanguageKey::Furnace_WearFirst));
+        m_TxtM_Waits->SetText(Localize(IsTakenOff() ? LanguageKey::Furnace_TakenOff
+                                       : isSold     ? LanguageKey::Furnace_DecideFirst
+                                                    : LanguageKey::Furnace_WearFirst));
+    }
+
+    // The piece that the last wear replaced: it looks like any other unworn piece, and the player is told that it is
+    // his own, back from the slot, and not a new find. So it is also when the furnace shows it again later.
+    bool IsTakenOff() const
+    {
+        const EquipInfoPtr& old = GetModule<FurnaceModule>().Old;
+        return old && equipInfo && old->uid() == equipInfo->uid();
     }
 
     void Btn_EquipEvent() const
