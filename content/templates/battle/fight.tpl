@@ -160,11 +160,13 @@ form UIFight_BattleFailForm: Popup title=Show_Text_10072 ribbon=red width=640 he
   # As tall as four whole tips at rest: the others come in as it scrolls, never cut by its foot before.
   List: Panel look=inset fill=0,84,0,120
     VGridV_Access fill=0,6 | RecyclingGrid columns=1 spacing=0,8 padding=8 align=Top
-      AccessItem: Panel cell size=532,104 | AccessItem
+      # A tip tells, it does not lead: its picture and words lie on the list's ground, with no plate to press, and a
+      # rule sets it off from the next.
+      AccessItem cell size=532,104 | AccessItem
         bind AccessItem: Img_Icon TxtM_Info Btn_Go
-        Plate left at=12,0 size=80 | Image sprite=Common/panel_inset touch=false
-          Img_Icon fill=6 | Icon sprite=UIMain/tab_ship
-        TxtM_Info fill=106,10,20,10 | Body align=Left wrap size=24 key=UIFight_AccessTip
+        Img_Icon left at=16,4 size=68 | Icon sprite=UIMain/tab_ship
+        TxtM_Info fill=100,10,16,14 | Body align=Left wrap size=24 key=UIFight_AccessTip
+        Rule: Divider bottom at=0,-4
         Btn_Go: SmallButton right at=-12,0 size=130,64 color=green key=UIFight_Go inactive
   Btn_Retry: Button bottom at=0,8 size=300,92 color=orange key=UIFight_Retry
 

@@ -350,6 +350,30 @@ const Condition kGreyed("greyed TARGET", "Its image is drawn grey, as what canno
                             return Verdict{isGrey, isGrey ? "grey" : "in colour"};
                         }));
 
+// A plate that stands out of the page, a card's or a button's, promises that a tap on it does something: what only
+// tells the player something must not wear one.
+const Condition kRaised("raised TARGET",
+                        "It, or a picture shown in it, wears a raised plate: a card, a button or a round button.",
+                        OnTarget([](Node& node, Words&) {
+                            constexpr std::string_view kRaisedPlates[] = {"panel_card", "btn_", "round_"};
+                            std::vector<Ref<Image>> images = node.GetAllInChildren<Image>();
+                            if (const Ref<Image> own = node.Get<Image>()) {
+                                images.push_back(own);
+                            }
+                            for (const Ref<Image>& image : images) {
+                                const SpritePtr& sprite = image->GetSprite();
+                                if (!image->IsRunning() || image->Alpha() <= 0 || !sprite) {
+                                    continue;
+                                }
+                                for (const std::string_view plate : kRaisedPlates) {
+                                    if (sprite->name.starts_with(plate)) {
+                                        return Verdict{true, image->GetNode().Path() + " wears " + sprite->name};
+                                    }
+                                }
+                            }
+                            return Verdict{false, "no raised plate"};
+                        }));
+
 // A plate that lies over the world must hide it: what shows through a clear one reads as drawn over the control.
 const Condition
     kSolid("solid TARGET",
