@@ -1,12 +1,17 @@
 // The main screen, and the requests for another scene that come from other places than its switch.
 
+#include "Engine/Text/Strings.h"
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/InputModule.h"
+#include "HotfixBusiness/Module/PartnerModule.h"
+#include "HotfixBusiness/Utils/Localize.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
 #include "HotfixFramework.Runtime/UI/UIExtension.h"
 #include "runner/Targets.h"
 #include "runner/Vocabulary.h"
+
+#include <fmt/ranges.h>
 
 namespace Vantor::Scenario {
 namespace {
@@ -89,6 +94,30 @@ const Step kPlayOnAndTap(
             }
         }
     });
+
+// A task that names a hero is met by that hero: whom its words name stands in the line-up.
+const Condition kTaskHeroes("task heroes in the line-up",
+                            "Every hero whom the task bar's words name stands in the line-up.", [](Run&, Words&) {
+                                const Ref<Node> desc = FindTarget("MainTaskItem#TxtM_Desc");
+                                if (!desc) {
+                                    return Verdict{false, "no task is shown"};
+                                }
+                                const std::string text = TextOf(*desc);
+                                const auto& places = GetModule<PartnerModule>().dic_HeroInfo;
+                                std::vector<std::string> outside;
+                                for (const cfg::Hero& hero : GameEntry::Tables().TbHero().DataList()) {
+                                    const std::string name = Localize(hero.Name);
+                                    const bool isFielded = std::ranges::any_of(
+                                        places, [&](const auto& place) { return place.second == hero.ID; });
+                                    if (!name.empty() && Contains(text, name) && !isFielded) {
+                                        outside.push_back(name);
+                                    }
+                                }
+                                return Verdict{outside.empty(), outside.empty()
+                                                                    ? '"' + text + '"'
+                                                                    : fmt::format("\"{}\" names {}, out of the line-up",
+                                                                                  text, fmt::join(outside, ", "))};
+                            });
 
 } // namespace
 } // namespace Vantor::Scenario
