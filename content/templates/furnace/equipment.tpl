@@ -86,10 +86,11 @@ piece ComparePanel type=New
 form UIFurnaceReplaceForm
   bind Btn_BgClose Btn_Sell Btn_Equip TxtM_Waits=Waits/Label
   Btn_BgClose: Dim tap=false
-  # As high above the foot of the screen on every screen, over the battle's controls.
-  Main bottom at=0,208 size=700,880
+  # As high above the foot of the screen on every screen, over the battle's controls. The code gives the cards the
+  # height of what they show, and the group theirs and its margins: the battle goes on above them.
+  Main bottom at=0,208 size=700,864
     # Without a worn piece the candidate stands alone in the middle.
-    Panels at=0,50 size=*,740 | HorizontalLayoutGroup spacing=20 align=Center
+    Panels bottom at=0,112 size=*,740 | HorizontalLayoutGroup spacing=20 align=Center
       Old: ComparePanel type=Old
       New: ComparePanel type=New
     Buttons bottom size=*,88 | HorizontalLayoutGroup spacing=40 align=Center
@@ -98,7 +99,7 @@ form UIFurnaceReplaceForm
     # The piece waits for the player's word: a tap beside the cards puts it away, and the furnace shows it again
     # before it forges anything more. Above the cards, clear of the lines that fly up from the furnace below. Its words
     # name the buttons shown: without a worn piece there is no Sell; and for the piece just taken off they say so.
-    Waits top at=0,52 size=680,48 | Image sprite=Common/rounded color=night/88 touch=false
+    Waits top at=0,54 size=680,48 | Image sprite=Common/rounded color=night/88 touch=false
       Label fill=12,0,12,0 | Body color=cream key=Furnace_DecideFirst
 
 form UIFurnaceEquipWareForm: Popup title=Show_Text_10038 width=680 height=800 ribbon=red

@@ -291,6 +291,33 @@ void UIEquipInfo_CompareItem::ShowLost(const EquipInfoPtr& info, const EquipInfo
     m_Lost->SetAnchoredPosition({m_Lost->AnchoredPosition().x, m_LostTop - below});
 }
 
+float UIEquipInfo_CompareItem::FittingHeight() const
+{
+    // The head above the lines and the margin below them are what the panel holds besides its lines.
+    const auto& panel = dynamic_cast<const RectNode&>(GetNode());
+    const auto& lines = dynamic_cast<const RectNode&>(*m_Trans_Attribute);
+    const float rest = panel.Height() - lines.Height();
+    if (!m_Rect_GaoJi->IsActive()) {
+        return rest + m_Rect_JiChu->Height();
+    }
+    // The advanced group lies below the basic one and reaches down to the foot of the lines.
+    const float advancedTop = lines.Height() - m_Rect_GaoJi->Height();
+    const RecyclingGrid& grid = *m_VGridV_GaoJisList;
+    const float gridTop = m_Rect_GaoJi->Height() - grid.GetRect().Height();
+    const float step = grid.CellSize().y + grid.Spacing().y;
+    float bottom = gridTop + static_cast<float>(gaoJiAttrs.size()) * step - grid.Spacing().y;
+    if (m_Lost && m_Lost->IsActive()) {
+        float lost = 0;
+        for (const Ref<Node>& line : m_Lost->Children()) {
+            if (line->IsActive()) {
+                lost += dynamic_cast<const RectNode&>(*line).Height() + grid.Spacing().y;
+            }
+        }
+        bottom = std::max(bottom, -m_Lost->AnchoredPosition().y + lost - grid.Spacing().y);
+    }
+    return rest + advancedTop + bottom;
+}
+
 void UIEquipInfo_CompareItem::ShowPowerChange(const EquipInfoPtr& info, const EquipInfoPtr& worn)
 {
     // The module's own sum is changed for the reckoning and put back at once.

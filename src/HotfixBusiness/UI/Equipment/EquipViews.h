@@ -69,6 +69,9 @@ public:
     void OnInit();
     void RefreshView(const EquipInfoPtr& info);
     void OnClose() {}
+    // The height that holds what the panel shows after RefreshView: its head, its basic lines and, when it has them,
+    // its advanced lines with those lost below them.
+    float FittingHeight() const;
 
     ECompareItemType ItemType = ECompareItemType::New;
 

@@ -34,6 +34,9 @@ class UIFurnaceReplaceForm final : public UIFurnaceReplaceFormBindings<UILocalFo
         m_Btn_BgClose->onClick.Add(this, &UIFurnaceReplaceForm::Close);
         m_Btn_Sell->onClick.Add(this, &UIFurnaceReplaceForm::Btn_SellEvent);
         m_Btn_Equip->onClick.Add(this, &UIFurnaceReplaceForm::Btn_EquipEvent);
+        m_Main = GetNode().Find("Main").As<RectNode>();
+        m_Panels = m_Main->Find("Panels").As<RectNode>();
+        m_Room = m_Main->SizeDelta().y - m_Panels->SizeDelta().y;
     }
 
     void OnOpen(const UserData& userData) override
@@ -67,6 +70,7 @@ class UIFurnaceReplaceForm final : public UIFurnaceReplaceFormBindings<UILocalFo
         m_TxtM_Waits->SetText(Localize(IsTakenOff() ? LanguageKey::Furnace_TakenOff
                                        : isSold     ? LanguageKey::Furnace_DecideFirst
                                                     : LanguageKey::Furnace_WearFirst));
+        FitCards();
     }
 
     // The piece that the last wear replaced: it looks like any other unworn piece, and the player is told that it is
@@ -75,6 +79,26 @@ class UIFurnaceReplaceForm final : public UIFurnaceReplaceFormBindings<UILocalFo
     {
         const EquipInfoPtr& old = GetModule<FurnaceModule>().Old;
         return old && equipInfo && old->uid() == equipInfo->uid();
+    }
+
+    // The cards are as high as the taller of them needs and stand on the buttons, with the word above them: the
+    // battle goes on above, and its boss and ship stay in sight. A piece of many lines may take the screen's height.
+    void FitCards()
+    {
+        float height = 0;
+        for (const Ref<UIEquipInfo_CompareItem>& panel : m_CompareItems) {
+            if (panel->GetNode().IsActive()) {
+                height = std::max(height, panel->FittingHeight());
+            }
+        }
+        const auto& screen = dynamic_cast<const RectNode&>(GetNode());
+        const float highest = screen.Height() - m_Main->AnchoredPosition().y - kAboveMain - m_Room;
+        height = std::min(height, highest);
+        for (const Ref<UIEquipInfo_CompareItem>& panel : m_CompareItems) {
+            dynamic_cast<RectNode&>(panel->GetNode()).SetHeight(height);
+        }
+        m_Panels->SetHeight(height);
+        m_Main->SetHeight(height + m_Room);
     }
 
     void Btn_EquipEvent() const
@@ -119,8 +143,14 @@ class UIFurnaceReplaceForm final : public UIFurnaceReplaceFormBindings<UILocalFo
         Close();
     }
 
+    // The word over the cards and the bars at the top of the screen, which the cards stay below.
+    static constexpr float kAboveMain = 200;
+
     std::vector<Ref<UIEquipInfo_CompareItem>> m_CompareItems;
     EquipInfoPtr equipInfo;
+    Ref<RectNode> m_Main;   // the cards and the buttons below them
+    Ref<RectNode> m_Panels; // the cards side by side
+    float m_Room = 0;       // what the cards' group leaves of its own height to the buttons and the titles
 };
 
 VANTOR_CLASS(UIFurnaceReplaceForm);
