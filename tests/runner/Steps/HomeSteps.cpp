@@ -10,6 +10,7 @@
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/YSortGroup.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Selectable.h"
 #include "Framework/Entity/EntityComponent.h"
@@ -658,8 +659,8 @@ float CoveredShare(const Rect& box, const std::vector<Rect>& parts)
 
 const Condition kCaptainUnhidden(
     "captain unhidden",
-    "No standing tree drawn in front of the captain covers a third of his figure, unless it is drawn faded enough to "
-    "see him through it.",
+    "No standing tree and no upright piece of scenery drawn in front of the captain covers a third of his figure, "
+    "unless it is drawn faded enough to see him through it.",
     [](Run&, Words&) {
         constexpr float kHides = 1.0f / 3;
         constexpr float kSeeThrough = 0.7f;
@@ -686,9 +687,30 @@ const Condition kCaptainUnhidden(
                                              tree->GetNode().Name(), share * 100, alpha));
             }
         }
-        return faults.empty()
-                   ? Verdict{true, fmt::format("at {}, {} trees before him judged", Describe(Here()), judged)}
-                   : Verdict{false, fmt::format("at {}: {}", Describe(Here()), fmt::join(faults, "; "))};
+        // The scenery that stands upright, as the lamp posts and the blossom trees do, is drawn by the same rule.
+        for (const Ref<EntityLogic>& entity : GameEntry::Entity().GetAllLoadedEntities()) {
+            const Ref<SpriteRenderer> sprite = entity->Visible() && Contains(entity->EntityAssetName(), "/Home/Map/") &&
+                                                       entity->GetNode().Get<YSortGroup>()
+                                                   ? entity->GetNode().Get<SpriteRenderer>()
+                                                   : nullptr;
+            if (!sprite || !sprite->IsRunning() || !sprite->GetSprite() || entity->GetNode().Position().y >= Here().y) {
+                continue;
+            }
+            const Bounds bounds = sprite->WorldBounds();
+            const float share = CoveredShare(*figure, {Rect{Vec2(bounds.min), Vec2(bounds.max)}});
+            if (share == 0) {
+                continue;
+            }
+            ++judged;
+            if (const float alpha = sprite->GetColor().a; share >= kHides && alpha > kSeeThrough) {
+                faults.push_back(fmt::format("the {} at {} covers {:.0f}% of him, drawn at {:.2f}",
+                                             std::filesystem::path(entity->EntityAssetName()).stem().string(),
+                                             Describe(Vec2(entity->GetNode().Position())), share * 100, alpha));
+            }
+        }
+        return faults.empty() ? Verdict{true, fmt::format("at {}, {} trees and pieces of scenery before him judged",
+                                                          Describe(Here()), judged)}
+                              : Verdict{false, fmt::format("at {}: {}", Describe(Here()), fmt::join(faults, "; "))};
     });
 
 const Condition kWayToTree("way to a tree",
