@@ -443,10 +443,12 @@ Ref<EntityLogic> ShownEntity(std::string_view folder, std::string_view name)
     return nullptr;
 }
 
+std::optional<Rect> CaptainFigure();
+
 // What a guide in the village speaks of, as it is drawn, part by part, in the village's units: "frame KIND", the frame
-// of the spot of that kind of building with the count of wood paid below it; "pad BUILDING"; "field"; or "tree X Y",
-// the standing tree nearest that point. Nothing when it is not shown; a light whose frame has folded to its arrow shows
-// no part.
+// of the spot of that kind of building with its arrow and the count of wood paid below it; "pad BUILDING"; "field";
+// "tree X Y", the standing tree nearest that point; or "captain", whom it sends there. Nothing when it is not shown; a
+// light whose frame has folded to its arrow shows no part.
 std::optional<std::vector<Rect>> PictureOf(Words& words, std::string& name)
 {
     const std::string what = words.Text();
@@ -464,6 +466,9 @@ std::optional<std::vector<Rect>> PictureOf(Words& words, std::string& name)
             parts.emplace();
             add(light->second->GetNode(), "Frame");
             add(light->second->GetNode(), "Payment/Back");
+            if (!parts->empty()) {
+                add(light->second->GetNode(), "ArrowTf/Arrow");
+            }
         }
     } else if (what == "pad") {
         const std::string building = words.Text();
@@ -497,16 +502,21 @@ std::optional<std::vector<Rect>> PictureOf(Words& words, std::string& name)
             }
         }
         parts = nearest;
+    } else if (what == "captain") {
+        name = "the captain";
+        if (const std::optional<Rect> figure = CaptainFigure()) {
+            parts = std::vector<Rect>{*figure};
+        }
     } else {
-        throw FormatError("frame KIND, pad BUILDING, field or tree X Y is missing");
+        throw FormatError("frame KIND, pad BUILDING, field, tree X Y or captain is missing");
     }
     return parts;
 }
 
-const Condition kOffVillage("off village TARGET frame KIND|pad BUILDING|field|tree X Y",
+const Condition kOffVillage("off village TARGET frame KIND|pad BUILDING|field|tree X Y|captain",
                             "Both are shown, and the node lies over no part of that picture of the village: the frame "
-                            "of the spot of that kind of building and the count below it, the pad of that building, "
-                            "the field, or the standing tree nearest the point.",
+                            "of the spot of that kind of building with its arrow and the count below it, the pad of "
+                            "that building, the field, the standing tree nearest the point, or the captain's figure.",
                             [](Run&, Words& words) {
                                 const std::string target = words.Text();
                                 std::string name;
