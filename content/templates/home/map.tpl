@@ -55,8 +55,9 @@ entity Home/Map/ship | SkeletonRenderer rig=Village/ship play=idle sortingLayer=
 entity Home/Map/waterfall | ParticleSystem loop prewarm rate=7 shape=Box box=0.7,0.1,0 sprites=[Village/puff] life=1.4,1.8 speed=0.6,1 angle=270 \
   gravity=0,-1.6,0 size=0.1,0.2 sizes=[0.8 1 2.4] lifeColors=[white/90 white/70 white/0] sortingLayer=Ground order=1
 
+# Upright scenery in front of the captain is drawn faded while it covers him.
 for name in bush berry_bush blossom rock fence lantern signpost cargo haystack mushrooms telescope
-  entity Home/Map/$name | YSortGroup | SpriteRenderer sprite=Village/$name
+  entity Home/Map/$name | YSortGroup | SpriteRenderer sprite=Village/$name | SeeThrough
 
 for name in flag laundry sheep
   entity Home/Map/$name | YSortGroup | SkeletonRenderer rig=Village/$name play=idle

@@ -1,5 +1,6 @@
 #include "HotfixBusiness/Guide/GuideManager.h"
 
+#include "Engine/Animation/Skeleton.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"
@@ -510,11 +511,19 @@ std::vector<Rect> GuideManager::WalkedToPicture() const
     }
     const cfg::GuideInfo& walk = *found;
     const HomeModule& home = GetModule<HomeModule>();
+    std::vector<Rect> parts;
     switch (IntParam(walk, 0)) {
-    case kToSpot: return home.GuidedShapePicture(IntParam(walk, 1));
-    case kToBuilding: return home.GuidedBuildPicture(IntParam(walk, 1), IntParam(walk, 2));
+    case kToSpot: parts = home.GuidedShapePicture(IntParam(walk, 1)); break;
+    case kToBuilding: parts = home.GuidedBuildPicture(IntParam(walk, 1), IntParam(walk, 2)); break;
     default: return {};
     }
+    // And the captain, whom the word sends there: the player looks for him beside it.
+    const Ref<PlayerEntity> captain = PlayerEntityManager::Instance().GetPlayerEntity();
+    const Ref<SkeletonRenderer> figure = captain ? captain->GetNode().GetInChildren<SkeletonRenderer>() : nullptr;
+    if (const std::optional<Bounds> posed = figure && figure->IsRunning() ? figure->PosedBounds() : std::nullopt) {
+        parts.push_back({Vec2(posed->min), Vec2(posed->max)});
+    }
+    return parts;
 }
 
 void GuideManager::GuideUpgradeFurnace(const std::vector<int>& guides)

@@ -18,13 +18,13 @@ double Attribute(cfg::EAttributeType type)
 // of somebody looking at the village: over a page, a form or a guide's word the village is out of sight, and the word,
 // said again before it fades, would stay over their buttons for as long as the captain stands there. Once the village
 // is left, it fades out of sight: the word would come after the player into the scene that follows.
-bool ToastNoWood()
+bool ToastNoWood(bool storeSpent)
 {
     const Ref<UIMainForm> main = UIMainForm::Find();
     const bool villageInSight = UIExtension::HasUIForm(UIFormId::UIHomeForm) && UIHelper::OnlyMainForm() &&
                                 !(main && main->SubForm()) && !SceneProcedure::IsLeavingScene();
     if (villageInSight) {
-        UIHelper::Toast(Localize(LanguageKey::Homework_Text_1002));
+        UIHelper::Toast(Localize(storeSpent ? LanguageKey::Home_NoWoodStored : LanguageKey::Homework_Text_1002));
     }
     return villageInSight;
 }

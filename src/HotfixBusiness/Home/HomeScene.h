@@ -19,8 +19,9 @@ inline constexpr char kMapGroup[] = "HomeMap_Ground";
 // The player's total.
 double Attribute(cfg::EAttributeType type);
 
-// Tells that no wood is carried, where the village is in sight; says whether it was told.
-bool ToastNoWood();
+// Tells that no wood is carried, and with `storeSpent` that the log box holds none either, where the village is in
+// sight; says whether it was told.
+bool ToastNoWood(bool storeSpent = false);
 
 // Shows an entity of the home's group under a new id.
 template <std::derived_from<EntityLogic> Logic>

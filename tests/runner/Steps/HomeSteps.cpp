@@ -10,6 +10,7 @@
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/Screen.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/YSortGroup.h"
 #include "Engine/Text/Strings.h"
 #include "Engine/UI/Selectable.h"
 #include "Framework/Entity/EntityComponent.h"
@@ -442,10 +443,12 @@ Ref<EntityLogic> ShownEntity(std::string_view folder, std::string_view name)
     return nullptr;
 }
 
+std::optional<Rect> CaptainFigure();
+
 // What a guide in the village speaks of, as it is drawn, part by part, in the village's units: "frame KIND", the frame
-// of the spot of that kind of building with the count of wood paid below it; "pad BUILDING"; "field"; or "tree X Y",
-// the standing tree nearest that point. Nothing when it is not shown; a light whose frame has folded to its arrow shows
-// no part.
+// of the spot of that kind of building with its arrow and the count of wood paid below it; "pad BUILDING"; "field";
+// "tree X Y", the standing tree nearest that point; or "captain", whom it sends there. Nothing when it is not shown; a
+// light whose frame has folded to its arrow shows no part.
 std::optional<std::vector<Rect>> PictureOf(Words& words, std::string& name)
 {
     const std::string what = words.Text();
@@ -463,6 +466,9 @@ std::optional<std::vector<Rect>> PictureOf(Words& words, std::string& name)
             parts.emplace();
             add(light->second->GetNode(), "Frame");
             add(light->second->GetNode(), "Payment/Back");
+            if (!parts->empty()) {
+                add(light->second->GetNode(), "ArrowTf/Arrow");
+            }
         }
     } else if (what == "pad") {
         const std::string building = words.Text();
@@ -496,16 +502,21 @@ std::optional<std::vector<Rect>> PictureOf(Words& words, std::string& name)
             }
         }
         parts = nearest;
+    } else if (what == "captain") {
+        name = "the captain";
+        if (const std::optional<Rect> figure = CaptainFigure()) {
+            parts = std::vector<Rect>{*figure};
+        }
     } else {
-        throw FormatError("frame KIND, pad BUILDING, field or tree X Y is missing");
+        throw FormatError("frame KIND, pad BUILDING, field, tree X Y or captain is missing");
     }
     return parts;
 }
 
-const Condition kOffVillage("off village TARGET frame KIND|pad BUILDING|field|tree X Y",
+const Condition kOffVillage("off village TARGET frame KIND|pad BUILDING|field|tree X Y|captain",
                             "Both are shown, and the node lies over no part of that picture of the village: the frame "
-                            "of the spot of that kind of building and the count below it, the pad of that building, "
-                            "the field, or the standing tree nearest the point.",
+                            "of the spot of that kind of building with its arrow and the count below it, the pad of "
+                            "that building, the field, the standing tree nearest the point, or the captain's figure.",
                             [](Run&, Words& words) {
                                 const std::string target = words.Text();
                                 std::string name;
@@ -658,8 +669,8 @@ float CoveredShare(const Rect& box, const std::vector<Rect>& parts)
 
 const Condition kCaptainUnhidden(
     "captain unhidden",
-    "No standing tree drawn in front of the captain covers a third of his figure, unless it is drawn faded enough to "
-    "see him through it.",
+    "No standing tree and no upright piece of scenery drawn in front of the captain covers a third of his figure, "
+    "unless it is drawn faded enough to see him through it.",
     [](Run&, Words&) {
         constexpr float kHides = 1.0f / 3;
         constexpr float kSeeThrough = 0.7f;
@@ -686,9 +697,30 @@ const Condition kCaptainUnhidden(
                                              tree->GetNode().Name(), share * 100, alpha));
             }
         }
-        return faults.empty()
-                   ? Verdict{true, fmt::format("at {}, {} trees before him judged", Describe(Here()), judged)}
-                   : Verdict{false, fmt::format("at {}: {}", Describe(Here()), fmt::join(faults, "; "))};
+        // The scenery that stands upright, as the lamp posts and the blossom trees do, is drawn by the same rule.
+        for (const Ref<EntityLogic>& entity : GameEntry::Entity().GetAllLoadedEntities()) {
+            const Ref<SpriteRenderer> sprite = entity->Visible() && Contains(entity->EntityAssetName(), "/Home/Map/") &&
+                                                       entity->GetNode().Get<YSortGroup>()
+                                                   ? entity->GetNode().Get<SpriteRenderer>()
+                                                   : nullptr;
+            if (!sprite || !sprite->IsRunning() || !sprite->GetSprite() || entity->GetNode().Position().y >= Here().y) {
+                continue;
+            }
+            const Bounds bounds = sprite->WorldBounds();
+            const float share = CoveredShare(*figure, {Rect{Vec2(bounds.min), Vec2(bounds.max)}});
+            if (share == 0) {
+                continue;
+            }
+            ++judged;
+            if (const float alpha = sprite->GetColor().a; share >= kHides && alpha > kSeeThrough) {
+                faults.push_back(fmt::format("the {} at {} covers {:.0f}% of him, drawn at {:.2f}",
+                                             std::filesystem::path(entity->EntityAssetName()).stem().string(),
+                                             Describe(Vec2(entity->GetNode().Position())), share * 100, alpha));
+            }
+        }
+        return faults.empty() ? Verdict{true, fmt::format("at {}, {} trees and pieces of scenery before him judged",
+                                                          Describe(Here()), judged)}
+                              : Verdict{false, fmt::format("at {}: {}", Describe(Here()), fmt::join(faults, "; "))};
     });
 
 const Condition kWayToTree("way to a tree",

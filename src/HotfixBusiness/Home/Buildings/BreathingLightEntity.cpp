@@ -139,6 +139,13 @@ std::vector<Rect> BreathingLightEntity::Picture() const
         const Bounds drawn = m_Frame->WorldBounds();
         parts.push_back({Vec2(drawn.min), Vec2(drawn.max)});
     }
+    // The arrow that bobs over it points at it, and a word over the arrow hides where it points.
+    for (const Ref<SpriteRenderer>& sprite : m_Arrow->GetAllInChildren<SpriteRenderer>()) {
+        if (sprite->IsRunning() && sprite->GetSprite()) {
+            const Bounds bounds = sprite->WorldBounds();
+            parts.push_back({Vec2(bounds.min), Vec2(bounds.max)});
+        }
+    }
     if (m_Payment && m_Payment->IsActiveInHierarchy()) {
         for (const Ref<SpriteRenderer>& sprite : m_Payment->GetAllInChildren<SpriteRenderer>()) {
             if (sprite->IsRunning() && sprite->GetSprite()) {

@@ -133,10 +133,11 @@ Routine PlayerEntity::StayThowItemCoroutine(Vec3 targetPos)
     if (!isPaid()) {
         if (hasThrown) {
             module.HomeBuildUpLevelNum(buildId, kWood);
-        } else if (m_NoWoodToldZone != m_ThrowZone && HomeScene::ToastNoWood()) {
+        } else if (m_NoWoodToldZone != m_ThrowZone && HomeScene::ToastNoWood(true)) {
             // Said once for each stay in the zone: the routine starts again every second while it is stood in. What
             // a form over the village kept unsaid is said once it has gone. The word sends him to the trees, and the
-            // line shows him the way to the nearest.
+            // line shows him the way to the nearest. It names the log box, which pays here once the bag is empty: its
+            // pad shows logs whatever it holds.
             m_NoWoodToldZone = m_ThrowZone;
             ShowWayToTrees();
         }

@@ -2,10 +2,13 @@
 
 #include "Engine/Animation/Skeleton.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Canvas.h"
 #include "Framework/Pool/ReferencePool.h"
+#include "HotfixBusiness/Home/Buildings/BreathingLightEntity.h"
 #include "HotfixBusiness/Home/Character/PlayerEntity.h"
 #include "HotfixBusiness/Home/Character/PlayerEntityManager.h"
+#include "HotfixBusiness/Home/HomeManager.h"
 #include "HotfixBusiness/Home/HomeScene.h"
 #include "HotfixBusiness/Home/Map/MapObjEntity.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
@@ -61,10 +64,36 @@ std::optional<Bounds> CaptainFigure()
     return skeleton && skeleton->IsRunning() ? skeleton->PosedBounds() : std::nullopt;
 }
 
+// How far the site's frame and the count below it reach across, where a lit frame stands on that point: frames differ
+// in width, and a wide reach kept for all would cut a captain who could stand beside a narrow one.
+Span SiteAcross(Vec3 site)
+{
+    constexpr float kOnSite = 0.1f;
+    Span reach{site.x - kSiteAcross, site.x + kSiteAcross};
+    for (const auto& [kind, light] : HomeManager::Instance().breathingLightEntities) {
+        if (!light || !light->Visible() || glm::distance(Vec2(light->GetNode().Position()), Vec2(site)) > kOnSite) {
+            continue;
+        }
+        bool drawn = false;
+        for (const char* part : {"Frame", "Payment/Back"}) {
+            const Ref<Node> node = light->GetNode().Find(part);
+            const Ref<SpriteRenderer> sprite = node && node->IsActive() ? node->Get<SpriteRenderer>() : nullptr;
+            if (sprite && sprite->GetSprite()) {
+                const Bounds bounds = sprite->WorldBounds();
+                reach = drawn ? Span{std::min(reach.low, bounds.min.x), std::max(reach.high, bounds.max.x)}
+                              : Span{bounds.min.x, bounds.max.x};
+                drawn = true;
+            }
+        }
+        break;
+    }
+    return reach;
+}
+
 // The middle of the view that shows the site in the free band, and the captain there as well where both fit: the site
 // in the band's middle unless the captain would be out of it, then moved toward him as far as the site stays in it.
-// Where both do not fit, as on a narrow screen with the captain far beside the site, he is kept and the site is cut
-// until his walk toward it brings it in.
+// Where both do not fit, as on a narrow screen with the captain far beside the site, the site is kept whole, with its
+// frame and count, which the look is for, and the captain is cut until his walk toward it brings him in.
 Vec3 FramedLook(Vec3 site)
 {
     const CameraComponent& cameras = GameEntry::Camera();
@@ -78,13 +107,14 @@ Vec3 FramedLook(Vec3 site)
     const Span across{-halfWidth + kSideMargin, halfWidth - kSideMargin};
     const Span upright{-halfHeight + kControlsAtFoot * perCanvasUnit, halfHeight - kBarsAtTop * perCanvasUnit};
 
-    const Span siteX = MiddleFor(site.x - kSiteAcross, site.x + kSiteAcross, across);
+    const Span siteAcross = SiteAcross(site);
+    const Span siteX = MiddleFor(siteAcross.low, siteAcross.high, across);
     const Span siteY = MiddleFor(site.y - kSiteBelow, site.y + kSiteAbove, upright);
     Vec2 middle{siteX.Clamp(site.x), siteY.Clamp(site.y - (upright.low + upright.high) / 2)};
     if (const std::optional<Bounds> figure = CaptainFigure()) {
         const Span captainX = MiddleFor(figure->min.x, figure->max.x, across);
         const Span captainY = MiddleFor(figure->min.y, figure->max.y, upright);
-        middle = {captainX.Clamp(siteX.Clamp(middle.x)), captainY.Clamp(siteY.Clamp(middle.y))};
+        middle = {siteX.Clamp(captainX.Clamp(middle.x)), siteY.Clamp(captainY.Clamp(middle.y))};
     }
     return {middle, camera.z};
 }
