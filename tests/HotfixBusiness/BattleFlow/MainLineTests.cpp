@@ -73,6 +73,31 @@ TEST_F(MainLineTest, ABossCalledWhileTheShipGoesDownIsFoughtWithANewOne)
     EXPECT_EQ(CountShown("/Ship/"), 1);
 }
 
+// The boss's kill has reached the server when the ship's last hit point goes in the same frame, on the same map or
+// on the way to another: the fight is won, and the next level is sailed by a whole ship that no sinking follows.
+class SunkAsTheBossFallsTest : public MainLineTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SunkAsTheBossFallsTest, WinsTheFightAndSailsOnWithANewShip)
+{
+    const int level = GetParam();
+    const auto& failures = Collect<BattleMainFailEventArgs>();
+    StartMainLine(level);
+    CallBoss();
+    ASSERT_TRUE(Reaches(EBattleState::BossFight));
+    Slay(Ship());
+    SetPassedLevel(level);
+    ASSERT_TRUE(FightsLevel(level + 1));
+    EXPECT_TRUE(Ctrl<RoleCtrl>().HasLivingShip());
+    Advance(4s);
+    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_EQ(m_Battle->BattleMainCfg->Id, level + 1);
+    EXPECT_EQ(m_Battle->BattleState, EBattleState::Fight);
+    EXPECT_TRUE(Ctrl<RoleCtrl>().HasLivingShip());
+    EXPECT_EQ(CountShown("/Ship/"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SunkAsTheBossFallsTest, testing::Values(2, kLastMeadowLevel));
+
 TEST_F(MainLineTest, TheBossClockRunsOnlyInTheFightAndRunsOutOnce)
 {
     const auto& failures = Collect<BattleMainFailEventArgs>();

@@ -226,16 +226,26 @@ void NPassLevel::ChangeLevel()
 {
     const int changeType = GetChangeType();
     if (changeType == kSameMap) {
-        Battle().SetBattleCfgData();
-        Ctrl<SpawnCtrl>().SetMapMonsterList();
-        RefreshFightForm();
-        ChangeState<NFight>();
+        StayOnTheMap();
     } else if (changeType != kNoShow && IsWatched()) {
         GetFsm().SetData(BattleData::ChangeType, changeType);
         ChangeState<NLevelTransition>();
     } else {
         SetBackgroundTransition(Battle().IsEnter);
     }
+}
+
+Task<> NPassLevel::StayOnTheMap()
+{
+    Battle().SetBattleCfgData();
+    Ctrl<SpawnCtrl>().SetMapMonsterList();
+    RefreshFightForm();
+    // The fight was won with the boss's kill, also by a ship that went down with it: that one is not carried into
+    // the next level to be lost there, but a whole one sets out from the map's start, as on a change of map.
+    if (!Ctrl<RoleCtrl>().HasLivingShip()) {
+        co_await PlaceShipAtBornPoint(false);
+    }
+    ChangeState<NFight>();
 }
 
 int NPassLevel::GetChangeType() const

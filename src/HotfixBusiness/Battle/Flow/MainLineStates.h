@@ -92,6 +92,7 @@ private:
 
     void Begin() override;
     void ChangeLevel();
+    Task<> StayOnTheMap();
     // One of the two above, or the kind of show.
     int GetChangeType() const;
 };
