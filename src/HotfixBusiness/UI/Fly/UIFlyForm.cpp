@@ -42,8 +42,11 @@ constexpr float kToastOverPageMargin = 16;
 // the first place that leaves them this much room.
 constexpr float kToastOverFormStep = 8;
 constexpr float kToastOverFormMargin = 8;
-// An image larger than this share of the screen is a panel that the others stand on, not a picture of its own.
+// An image larger than this share of the screen is a panel that the others stand on, not a picture of its own; one up
+// to the larger share is still a card or a board that the eye rests on, which the toast leaves whole where there is
+// room, and what is larger still is a window around the rest, or a glow behind it.
 constexpr float kToastOverPictureShare = 1.0f / 8;
+constexpr float kToastOverPanelShare = 2.0f / 5;
 // A scene change hurries a toast of the scene that is left through the rest of its animation, while the clouds cover.
 constexpr float kToastHurried = 8;
 // A claimed task's lines would rise there across its bar, which rides just above the gear row, and over the battle
@@ -287,12 +290,14 @@ std::vector<Ref<UIFormLogic>> FrontToBack(const UIFormLogic& but)
 
 void UIFlyForm::PlaceToastOverForms(RectNode& toast)
 {
-    // The buttons, the words and the pictures that the forms show, from the form in front back to the first that
-    // covers the screen, whose backdrop takes the taps and hides or dims what lies behind it. That backdrop is no
-    // button here, and a panel that holds the rest is no picture.
+    // The buttons, the words, the pictures and the panels that the forms show, from the form in front back to the
+    // first that covers the screen, whose backdrop takes the taps and hides or dims what lies behind it. A backdrop
+    // that takes the taps but shows nothing, as the guide's, leaves what lies behind in plain sight. That backdrop is
+    // no button here, and a panel that holds the rest is no picture.
     const Node& space = GetNode();
     const Rect screen = dynamic_cast<const RectNode&>(space).RectIn(space);
     const float mostPicture = screen.Width() * screen.Height() * kToastOverPictureShare;
+    const float mostPanel = screen.Width() * screen.Height() * kToastOverPanelShare;
     const auto coversScreen = [&](const Rect& place) {
         return place.min.x <= screen.min.x + 1 && place.min.y <= screen.min.y + 1 && place.max.x >= screen.max.x - 1 &&
                place.max.y >= screen.max.y - 1;
@@ -300,6 +305,7 @@ void UIFlyForm::PlaceToastOverForms(RectNode& toast)
     std::vector<Rect> controls;
     std::vector<Rect> words;
     std::vector<Rect> pictures;
+    std::vector<Rect> panels;
     const auto take = [&](const RectNode& rect, std::vector<Rect>& into) {
         Rect place = rect.RectIn(space);
         if (const Ref<ScrollView> view = ScrollView::Enclosing(rect)) {
@@ -319,16 +325,20 @@ void UIFlyForm::PlaceToastOverForms(RectNode& toast)
                 take(label->GetRect(), words);
             }
         }
-        bool isCovering = false;
+        bool takesTaps = false;
+        bool isDrawn = false;
         for (const Ref<Graphic>& graphic : form->GetNode().GetAllInChildren<Graphic>()) {
             const Rect place = graphic->GetRect().RectIn(space);
-            isCovering = isCovering || (graphic->TakesTouches() && coversScreen(place));
-            if (graphic->Alpha() > 0 && dynamic_cast<const Image*>(graphic.Get()) &&
-                place.Width() * place.Height() < mostPicture) {
-                take(graphic->GetRect(), pictures);
+            if (coversScreen(place)) {
+                takesTaps = takesTaps || graphic->TakesTouches();
+                isDrawn = isDrawn || graphic->Alpha() > 0;
+            }
+            if (const float area = place.Width() * place.Height();
+                graphic->Alpha() > 0 && dynamic_cast<const Image*>(graphic.Get()) && area < mostPanel) {
+                take(graphic->GetRect(), area < mostPicture ? pictures : panels);
             }
         }
-        if (isCovering) {
+        if (takesTaps && isDrawn) {
             break;
         }
     }
@@ -336,13 +346,13 @@ void UIFlyForm::PlaceToastOverForms(RectNode& toast)
     const auto clear = [](const Rect& place, const std::vector<Rect>& parts) {
         return std::ranges::none_of(parts, [&](const Rect& part) { return part.Overlaps(place); });
     };
-    // Clear of all three where there is such a place, else of the buttons and the words, else of the buttons; else low,
-    // where it was.
-    for (const int spared : {3, 2, 1}) {
+    // Clear of all four where there is such a place, else of all but the panels, else of the buttons and the words,
+    // else of the buttons; else low, where it was.
+    for (const int spared : {4, 3, 2, 1}) {
         for (float rise = 0; rest.max.y + rise <= screen.max.y - kToastOverFormMargin; rise += kToastOverFormStep) {
             const Rect place{{rest.min.x, rest.min.y + rise}, {rest.max.x, rest.max.y + rise}};
             if (clear(place, controls) && (spared < 2 || clear(place, words)) &&
-                (spared < 3 || clear(place, pictures))) {
+                (spared < 3 || clear(place, pictures)) && (spared < 4 || clear(place, panels))) {
                 toast.SetAnchoredPosition({0, rise});
                 return;
             }
