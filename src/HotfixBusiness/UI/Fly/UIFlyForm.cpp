@@ -93,7 +93,7 @@ void UIFlyForm::OnCreate()
     m_AnimatorLoadingScene = Child<Animator>("LoadingScene");
     m_CombatPower = Child("CombatPower");
     m_MainTaskFinish = Child("MainTaskFinish");
-    m_RewardGoodsY = Child<RectNode>("RewardGoods")->AnchoredPosition().y;
+    m_RewardLines = Child<ItemLines>("RewardGoods");
 }
 
 void UIFlyForm::OnInit(const UserData& userData)
@@ -141,6 +141,9 @@ void UIFlyForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
     if (m_ELoadingIcon->IsActiveInHierarchy()) {
         UpdateELoading(realElapseSeconds);
     }
+    if (!m_RewardLines->IsIdle()) {
+        LiftRewardLines();
+    }
     // A toast that came as the scene changed moves to where toasts stand over the scene that has come; one over a form
     // moves off another form that opens over it.
     if (m_ToastAni->IsActive() && (ToastGroundNow() != m_ToastGround || FrontForm() != m_ToastForm)) {
@@ -165,19 +168,19 @@ void UIFlyForm::OnRegisterEvent()
 
 void UIFlyForm::OnItemFlyRewardListEventArgs(const ItemFlyRewardListEventArgs& e)
 {
+    LiftRewardLines();
+    m_RewardLines->Show(e.GoodsDataList);
+}
+
+void UIFlyForm::LiftRewardLines()
+{
     // Over the scene with the main screen alone, or with the card of what a claim has just unlocked, the lines rise
     // in the open field. The battle's result has its own card, above the lines at the foot. Lines that are rising
-    // keep their place, and those that follow them.
-    const Ref<ItemLines> lines = Child<ItemLines>("RewardGoods");
-    if (lines->IsIdle()) {
-        const Ref<UIMainForm> main = UIMainForm::Find();
-        const bool overScene = main && !main->SubForm() &&
-                               !UIExtension::HasUIForm(UIFormId::UIFight_BattleSuccessForm) &&
-                               (UIHelper::OnlyMainForm() || UIExtension::HasUIForm(UIFormId::UnlockFunctionForm));
-        Child<RectNode>("RewardGoods")
-            ->SetAnchoredPosition({0, m_RewardGoodsY + (overScene ? kLinesOverSceneLift : 0)});
-    }
-    lines->Show(e.GoodsDataList);
+    // keep their place; those that follow the card's close rise in the field, off the task and the gear row.
+    const Ref<UIMainForm> main = UIMainForm::Find();
+    const bool overScene = main && !main->SubForm() && !UIExtension::HasUIForm(UIFormId::UIFight_BattleSuccessForm) &&
+                           (UIHelper::OnlyMainForm() || UIExtension::HasUIForm(UIFormId::UnlockFunctionForm));
+    m_RewardLines->SetLift(overScene ? kLinesOverSceneLift : 0);
 }
 
 void UIFlyForm::OnFlyItem(const EventData& eventData)
