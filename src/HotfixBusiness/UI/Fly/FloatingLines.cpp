@@ -74,7 +74,10 @@ void FloatingLines::StartNext()
 
 Routine FloatingLines::PlayEffect(Ref<RectNode> line)
 {
-    const Course course = m_Course;
+    Course course = m_Course;
+    for (Vec2* point : {&course.start, &course.middle, &course.end}) {
+        point->y += m_Lift;
+    }
     line->SetAnchoredPosition(course.start);
     line->SetActive(true);
     co_await Tweens::AnchorMove(line, course.middle, course.firstStep).SetEase(Ease::Linear).Unscaled();

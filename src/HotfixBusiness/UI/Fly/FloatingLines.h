@@ -12,6 +12,8 @@ class FloatingLines : public UIBehaviour {
 public:
     // No line is rising, and none waits.
     bool IsIdle() const { return m_Pending.empty() && m_Free.size() == GetNode().Children().size(); }
+    // How far above their course the lines that start from now on rise; those rising keep their own.
+    void SetLift(float lift) { m_Lift = lift; }
 
 protected:
     using Filler = std::function<void(const Node& line)>;
@@ -35,6 +37,7 @@ private:
     std::deque<Ref<RectNode>> m_Free;
     std::deque<Filler> m_Pending;
     bool m_CanFly = true;
+    float m_Lift = 0;
 };
 
 // Items that were received. A line has the children ImgIcon and txt.

@@ -42,8 +42,11 @@ constexpr float kToastOverPageMargin = 16;
 // the first place that leaves them this much room.
 constexpr float kToastOverFormStep = 8;
 constexpr float kToastOverFormMargin = 8;
-// An image larger than this share of the screen is a panel that the others stand on, not a picture of its own.
+// An image larger than this share of the screen is a panel that the others stand on, not a picture of its own; one up
+// to the larger share is still a card or a board that the eye rests on, which the toast leaves whole where there is
+// room, and what is larger still is a window around the rest, or a glow behind it.
 constexpr float kToastOverPictureShare = 1.0f / 8;
+constexpr float kToastOverPanelShare = 2.0f / 5;
 // A scene change hurries a toast of the scene that is left through the rest of its animation, while the clouds cover.
 constexpr float kToastHurried = 8;
 // A claimed task's lines would rise there across its bar, which rides just above the gear row, and over the battle
@@ -90,7 +93,7 @@ void UIFlyForm::OnCreate()
     m_AnimatorLoadingScene = Child<Animator>("LoadingScene");
     m_CombatPower = Child("CombatPower");
     m_MainTaskFinish = Child("MainTaskFinish");
-    m_RewardGoodsY = Child<RectNode>("RewardGoods")->AnchoredPosition().y;
+    m_RewardLines = Child<ItemLines>("RewardGoods");
 }
 
 void UIFlyForm::OnInit(const UserData& userData)
@@ -138,6 +141,9 @@ void UIFlyForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
     if (m_ELoadingIcon->IsActiveInHierarchy()) {
         UpdateELoading(realElapseSeconds);
     }
+    if (!m_RewardLines->IsIdle()) {
+        LiftRewardLines();
+    }
     // A toast that came as the scene changed moves to where toasts stand over the scene that has come; one over a form
     // moves off another form that opens over it.
     if (m_ToastAni->IsActive() && (ToastGroundNow() != m_ToastGround || FrontForm() != m_ToastForm)) {
@@ -162,19 +168,19 @@ void UIFlyForm::OnRegisterEvent()
 
 void UIFlyForm::OnItemFlyRewardListEventArgs(const ItemFlyRewardListEventArgs& e)
 {
+    LiftRewardLines();
+    m_RewardLines->Show(e.GoodsDataList);
+}
+
+void UIFlyForm::LiftRewardLines()
+{
     // Over the scene with the main screen alone, or with the card of what a claim has just unlocked, the lines rise
     // in the open field. The battle's result has its own card, above the lines at the foot. Lines that are rising
-    // keep their place, and those that follow them.
-    const Ref<ItemLines> lines = Child<ItemLines>("RewardGoods");
-    if (lines->IsIdle()) {
-        const Ref<UIMainForm> main = UIMainForm::Find();
-        const bool overScene = main && !main->SubForm() &&
-                               !UIExtension::HasUIForm(UIFormId::UIFight_BattleSuccessForm) &&
-                               (UIHelper::OnlyMainForm() || UIExtension::HasUIForm(UIFormId::UnlockFunctionForm));
-        Child<RectNode>("RewardGoods")
-            ->SetAnchoredPosition({0, m_RewardGoodsY + (overScene ? kLinesOverSceneLift : 0)});
-    }
-    lines->Show(e.GoodsDataList);
+    // keep their place; those that follow the card's close rise in the field, off the task and the gear row.
+    const Ref<UIMainForm> main = UIMainForm::Find();
+    const bool overScene = main && !main->SubForm() && !UIExtension::HasUIForm(UIFormId::UIFight_BattleSuccessForm) &&
+                           (UIHelper::OnlyMainForm() || UIExtension::HasUIForm(UIFormId::UnlockFunctionForm));
+    m_RewardLines->SetLift(overScene ? kLinesOverSceneLift : 0);
 }
 
 void UIFlyForm::OnFlyItem(const EventData& eventData)
@@ -287,12 +293,14 @@ std::vector<Ref<UIFormLogic>> FrontToBack(const UIFormLogic& but)
 
 void UIFlyForm::PlaceToastOverForms(RectNode& toast)
 {
-    // The buttons, the words and the pictures that the forms show, from the form in front back to the first that
-    // covers the screen, whose backdrop takes the taps and hides or dims what lies behind it. That backdrop is no
-    // button here, and a panel that holds the rest is no picture.
+    // The buttons, the words, the pictures and the panels that the forms show, from the form in front back to the
+    // first that covers the screen, whose backdrop takes the taps and hides or dims what lies behind it. A backdrop
+    // that takes the taps but shows nothing, as the guide's, leaves what lies behind in plain sight. That backdrop is
+    // no button here, and a panel that holds the rest is no picture.
     const Node& space = GetNode();
     const Rect screen = dynamic_cast<const RectNode&>(space).RectIn(space);
     const float mostPicture = screen.Width() * screen.Height() * kToastOverPictureShare;
+    const float mostPanel = screen.Width() * screen.Height() * kToastOverPanelShare;
     const auto coversScreen = [&](const Rect& place) {
         return place.min.x <= screen.min.x + 1 && place.min.y <= screen.min.y + 1 && place.max.x >= screen.max.x - 1 &&
                place.max.y >= screen.max.y - 1;
@@ -300,6 +308,7 @@ void UIFlyForm::PlaceToastOverForms(RectNode& toast)
     std::vector<Rect> controls;
     std::vector<Rect> words;
     std::vector<Rect> pictures;
+    std::vector<Rect> panels;
     const auto take = [&](const RectNode& rect, std::vector<Rect>& into) {
         Rect place = rect.RectIn(space);
         if (const Ref<ScrollView> view = ScrollView::Enclosing(rect)) {
@@ -319,16 +328,20 @@ void UIFlyForm::PlaceToastOverForms(RectNode& toast)
                 take(label->GetRect(), words);
             }
         }
-        bool isCovering = false;
+        bool takesTaps = false;
+        bool isDrawn = false;
         for (const Ref<Graphic>& graphic : form->GetNode().GetAllInChildren<Graphic>()) {
             const Rect place = graphic->GetRect().RectIn(space);
-            isCovering = isCovering || (graphic->TakesTouches() && coversScreen(place));
-            if (graphic->Alpha() > 0 && dynamic_cast<const Image*>(graphic.Get()) &&
-                place.Width() * place.Height() < mostPicture) {
-                take(graphic->GetRect(), pictures);
+            if (coversScreen(place)) {
+                takesTaps = takesTaps || graphic->TakesTouches();
+                isDrawn = isDrawn || graphic->Alpha() > 0;
+            }
+            if (const float area = place.Width() * place.Height();
+                graphic->Alpha() > 0 && dynamic_cast<const Image*>(graphic.Get()) && area < mostPanel) {
+                take(graphic->GetRect(), area < mostPicture ? pictures : panels);
             }
         }
-        if (isCovering) {
+        if (takesTaps && isDrawn) {
             break;
         }
     }
@@ -336,13 +349,13 @@ void UIFlyForm::PlaceToastOverForms(RectNode& toast)
     const auto clear = [](const Rect& place, const std::vector<Rect>& parts) {
         return std::ranges::none_of(parts, [&](const Rect& part) { return part.Overlaps(place); });
     };
-    // Clear of all three where there is such a place, else of the buttons and the words, else of the buttons; else low,
-    // where it was.
-    for (const int spared : {3, 2, 1}) {
+    // Clear of all four where there is such a place, else of all but the panels, else of the buttons and the words,
+    // else of the buttons; else low, where it was.
+    for (const int spared : {4, 3, 2, 1}) {
         for (float rise = 0; rest.max.y + rise <= screen.max.y - kToastOverFormMargin; rise += kToastOverFormStep) {
             const Rect place{{rest.min.x, rest.min.y + rise}, {rest.max.x, rest.max.y + rise}};
             if (clear(place, controls) && (spared < 2 || clear(place, words)) &&
-                (spared < 3 || clear(place, pictures))) {
+                (spared < 3 || clear(place, pictures)) && (spared < 4 || clear(place, panels))) {
                 toast.SetAnchoredPosition({0, rise});
                 return;
             }

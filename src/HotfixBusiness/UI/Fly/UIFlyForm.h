@@ -7,6 +7,7 @@
 namespace Vantor {
 
 class Animator;
+class ItemLines;
 struct EventData;
 struct ItemFlyRewardListEventArgs;
 struct MainTaskFinishEventArgs;
@@ -50,6 +51,8 @@ private:
     }
 
     void OnItemFlyRewardListEventArgs(const ItemFlyRewardListEventArgs& e);
+    // Where the lines of rewards that start from now on rise, by what the screen shows now.
+    void LiftRewardLines();
     void OnUIToastEventArgs(const UIToastEventArgs& e);
     // What the toast stands over: a form or tip that speaks of it, the scene alone, or a page of the main screen.
     enum class ToastGround : uint8_t { Form, Scene, Page };
@@ -75,8 +78,8 @@ private:
     void SetMainTaskUI(int mainTaskId);
     Routine PlayMainTaskEffect();
 
-    float m_RewardGoodsY = 0; // where the granted items' lines rise from, low on the screen
-    float m_ToastY = 0;       // where the toast rests once it has risen in
+    Ref<ItemLines> m_RewardLines; // the granted items' lines
+    float m_ToastY = 0;           // where the toast rests once it has risen in
 
     Ref<Animator> m_ToastAni;
     ToastGround m_ToastGround = ToastGround::Form;
