@@ -101,12 +101,14 @@ piece HpBar type=1 width=96 height=14
   Rect_HPTxt top at=0,24 size=200,26 inactive
     Label fill | Number size=22 text="1.2K / 2K"
 
-# The ship's bar is a round gauge at its stern, which turns with it: round, it keeps its outline at every turn, and the
-# gap where health was lost keeps its place on the ship.
+# The ship's bar is a round gauge on the ship, which turns with it: round, it keeps its outline at every turn, and the
+# gap where health was lost keeps its place on the ship. The heart in its middle says at a glance that it is the
+# ship's health, and it is large enough to be seen for a gauge beside a boss.
 piece ShipHpBar
-  self size=56 | Image sprite=UIFight/ship_ring kind=Simple touch=false | UIHPBar type=2
+  self size=76 | Image sprite=UIFight/ship_ring kind=Simple touch=false | UIHPBar type=2
   bind UIHPBar: Rect_Box=. Img_Hp=Fill Rect_HPTxt TxtM_Hp=Rect_HPTxt/Label
   Fill fill | Image sprite=UIFight/zxgk_Bloodbar_fc_1 kind=Filled fillMethod=Radial touch=false
+  Heart size=38 | Icon sprite=Common/icon_health
   Rect_HPTxt bottom at=0,-30 size=200,26 inactive
     Label fill | Number size=22 text="1.2K / 2K"
 

@@ -1433,6 +1433,66 @@ const Condition kShipBarSteady(
                               Corners(unturned))};
     }));
 
+// In a boss fight the ship's gauge must read as its health at a glance, or a ship sunk with time on the clock seems
+// lost for nothing: large enough to be seen for what it is, with the heart in its middle, inside the screen, under none
+// of the controls about the battle, and off the boss, whose figure would hide it. The gauge turns with the ship, so it
+// is judged as drawn, by its four corners.
+constexpr float kShipBarAcross = 48;
+const Condition kShipBarInSight(
+    "battle ship bar in sight",
+    "The ship's health bar is shown, at least 48 pixels across, with its heart, inside the screen, under none of the "
+    "controls about the battle, and at most a small share of it lies over the boss as drawn.",
+    OnShipInView([] {
+        Ref<UIHPBar> shipBar;
+        for (const Ref<UIHPBar>& bar : App().GetScene().FindAll<UIHPBar>()) {
+            if (bar->IsRunning() && bar->BindTarget.Get() == &Ship()) {
+                shipBar = bar;
+            }
+        }
+        if (!shipBar) {
+            return Verdict{false, "the ship has no bar"};
+        }
+        const RectNode& rect = shipBar->GetRect();
+        const Rect local = rect.LocalRect();
+        const Picture drawn{rect.LocalToScreen(local.min), rect.LocalToScreen({local.max.x, local.min.y}),
+                            rect.LocalToScreen(local.max), rect.LocalToScreen({local.min.x, local.max.y})};
+        const Area area = Around(std::array<Picture, 1>{drawn});
+        const float across = glm::distance(drawn[0], drawn[1]);
+        const std::string where = Format("the ship's bar from {0}", Corners(area));
+        if (across < kShipBarAcross) {
+            return Verdict{false, Format("{0} is {1} pixels across", where, RoundToInt(across))};
+        }
+        const Ref<Node> heart = rect.Find("Heart");
+        const Ref<Graphic> heartPicture = heart ? heart->Get<Graphic>() : nullptr;
+        if (!heartPicture || !heartPicture->IsRunning() || heartPicture->Alpha() < 0.5f) {
+            return Verdict{false, where + " shows no heart"};
+        }
+        const Vec2 screen = Screen::Size();
+        if (area.x.bottom < 0 || area.y.bottom < 0 || area.x.top > screen.x || area.y.top > screen.y) {
+            return Verdict{false, where + " leaves the screen"};
+        }
+        for (const char* target : kStripControls) {
+            if (const Area control = ControlArea(target); !control.IsEmpty() && control.Overlaps(area)) {
+                return Verdict{false, Format("{0} under {1} from {2}", where, target, Corners(control))};
+            }
+        }
+        for (const char* target : kFootControls) {
+            if (const Area control = ControlArea(target); !control.IsEmpty() && control.Overlaps(area)) {
+                return Verdict{false, Format("{0} under {1} from {2}", where, target, Corners(control))};
+            }
+        }
+        const Ref<IBattleMgr> battle = FindBattle();
+        const auto& monsters = Ctrl<RoleCtrl>().EnemyEntityDict();
+        if (!monsters.contains(battle->BossEntityId) || monsters.at(battle->BossEntityId)->IsDead()) {
+            return Verdict{true, where + ", no boss"};
+        }
+        const std::vector<Picture> boss = DrawnPictures(monsters.at(battle->BossEntityId)->GetNode());
+        const float share = CoveredShare(std::array<Picture, 1>{drawn}, boss);
+        return Verdict{share <= kSmallShare,
+                       Format("{0}% over the boss from {1}, {2}, {3} pixels across", RoundToInt(100 * share),
+                              Corners(Around(boss)), where, RoundToInt(across))};
+    }));
+
 const Condition kMeasures[] = {
     Measure("battle level", "The main line's level in play.",
             [] { return GameEntryBusiness::Battle2().NormalBattle()->BattleMainCfg->Id; }),
