@@ -1373,6 +1373,18 @@ const Condition kTextsOffBars(
         return Verdict{seen.empty(), seen.empty() ? "every text off the bars" : seen};
     });
 
+// The health bar shown over the ship, if any.
+Ref<UIHPBar> ShipBar()
+{
+    Ref<UIHPBar> shipBar;
+    for (const Ref<UIHPBar>& bar : App().GetScene().FindAll<UIHPBar>()) {
+        if (bar->IsRunning() && bar->BindTarget.Get() == &Ship()) {
+            shipBar = bar;
+        }
+    }
+    return shipBar;
+}
+
 // The ship's bar turns with the ship. A long bar that turns reads as a stick through the ship, slanted a little more
 // at every turn; a bar that keeps its outline as it turns reads as the ship's own. Its outline is the box around its
 // pictures, the bar's own and those of its fill and track, each of them the oval inside its rectangle, for the bars'
@@ -1382,12 +1394,7 @@ const Condition kShipBarSteady(
     "The ship's health bar, as drawn while it turns with the ship, covers the same box on the screen, within a small "
     "share across and up, as it would unturned.",
     OnShipInView([] {
-        Ref<UIHPBar> shipBar;
-        for (const Ref<UIHPBar>& bar : App().GetScene().FindAll<UIHPBar>()) {
-            if (bar->IsRunning() && bar->BindTarget.Get() == &Ship()) {
-                shipBar = bar;
-            }
-        }
+        const Ref<UIHPBar> shipBar = ShipBar();
         if (!shipBar) {
             return Verdict{true, "the ship has no bar"};
         }
@@ -1443,12 +1450,7 @@ const Condition kShipBarInSight(
     "The ship's health bar is shown, at least 48 pixels across, with its heart, inside the screen, under none of the "
     "controls about the battle, and at most a small share of it lies over the boss as drawn.",
     OnShipInView([] {
-        Ref<UIHPBar> shipBar;
-        for (const Ref<UIHPBar>& bar : App().GetScene().FindAll<UIHPBar>()) {
-            if (bar->IsRunning() && bar->BindTarget.Get() == &Ship()) {
-                shipBar = bar;
-            }
-        }
+        const Ref<UIHPBar> shipBar = ShipBar();
         if (!shipBar) {
             return Verdict{false, "the ship has no bar"};
         }
