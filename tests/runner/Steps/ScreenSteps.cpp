@@ -174,21 +174,30 @@ const Step kHold("hold TARGET TIME [CONDITION]",
                      }
                  });
 
+// Pulls from `start` by the words' offset, and holds there for the rest of their time.
+void DragFrom(Run& run, Vec2 start, Words& words)
+{
+    constexpr int kStrokeFrames = 5;
+    const Vec2 end = start + TakeOffset(words);
+    GetInput().PointerDown(0, start);
+    for (int frame = 1; frame <= kStrokeFrames; ++frame) {
+        GetInput().PointerMove(0, Lerp(start, end, static_cast<float>(frame) / kStrokeFrames));
+        run.Frame();
+    }
+    run.Advance(words.Duration() - kStrokeFrames * run.frameTime);
+    GetInput().PointerUp(0, end);
+    run.Frame();
+}
+
 const Step kDrag("drag TARGET DX DY TIME",
                  "Pulls it by canvas units, Y up, and holds it there for the rest of the time.",
-                 [](Run& run, Words& words) {
-                     constexpr int kStrokeFrames = 5;
-                     const Vec2 start = AwaitTouchable(run, words.Text());
-                     const Vec2 end = start + TakeOffset(words);
-                     GetInput().PointerDown(0, start);
-                     for (int frame = 1; frame <= kStrokeFrames; ++frame) {
-                         GetInput().PointerMove(0, Lerp(start, end, static_cast<float>(frame) / kStrokeFrames));
-                         run.Frame();
-                     }
-                     run.Advance(words.Duration() - kStrokeFrames * run.frameTime);
-                     GetInput().PointerUp(0, end);
-                     run.Frame();
-                 });
+                 [](Run& run, Words& words) { DragFrom(run, AwaitTouchable(run, words.Text()), words); });
+
+const Step kDragOver("drag over TARGET DX DY TIME", "Pulls it as drag does, from where it is now, whatever covers it.",
+                     [](Run& run, Words& words) {
+                         run.StartClient();
+                         DragFrom(run, FindTarget(words.Text()).As<RectNode>()->ScreenCenter(), words);
+                     });
 
 const Step kType("type TARGET TEXT", "Replaces what an input field holds.", [](Run& run, Words& words) {
     constexpr int kLongestText = 64;

@@ -3,9 +3,26 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Label.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace Vantor {
 
 VANTOR_CLASS(PointerHandler);
+
+namespace {
+
+// The nearest node from `node` up that takes drags, as the event system finds it.
+Ref<Node> DragTargetFrom(Ref<Node> node)
+{
+    const auto wants = [](Behaviour* behaviour) { return dynamic_cast<IDragHandler*>(behaviour)->WantsDrags(); };
+    while (node && std::ranges::none_of(HandlersOn<IDragHandler>(*node), wants)) {
+        node = node->Parent();
+    }
+    return node;
+}
+
+} // namespace
 
 void PointerHandler::HandlePointerDown(const PointerEvent& event)
 {
@@ -25,6 +42,47 @@ void PointerHandler::HandlePointerClick(const PointerEvent& event)
         onBlocked();
     }
     PassEvent(event, &IClickHandler::HandlePointerClick);
+}
+
+void PointerHandler::HandlePressWithin(const PointerEvent& event)
+{
+    m_DragTarget = nullptr;
+    for (const Ref<Node>& hit : RayCastUI(event.position)) {
+        if (hit.Get() != &GetNode()) {
+            m_DragTarget = DragTargetFrom(hit);
+            break;
+        }
+    }
+    for (Ref<Node> node = m_DragTarget; node; node = node->Parent()) {
+        SendUIEvent(node, &IDragHandler::HandlePressWithin, event);
+    }
+}
+
+bool PointerHandler::UsesDragThreshold() const
+{
+    if (!m_DragTarget) {
+        return true;
+    }
+    return std::ranges::any_of(HandlersOn<IDragHandler>(*m_DragTarget), [](Behaviour* behaviour) {
+        return dynamic_cast<IDragHandler*>(behaviour)->UsesDragThreshold();
+    });
+}
+
+void PointerHandler::HandleBeginDrag(const PointerEvent& event)
+{
+    SendUIEvent(m_DragTarget, &IDragHandler::HandleBeginDrag, event);
+}
+
+void PointerHandler::HandleDrag(const PointerEvent& event)
+{
+    // A list may recycle the cell by which it is being dragged; the rest of the drag is the list's.
+    m_DragTarget = DragTargetFrom(m_DragTarget);
+    SendUIEvent(m_DragTarget, &IDragHandler::HandleDrag, event);
+}
+
+void PointerHandler::HandleEndDrag(const PointerEvent& event)
+{
+    SendUIEvent(std::exchange(m_DragTarget, nullptr), &IDragHandler::HandleEndDrag, event);
 }
 
 template <typename Handler>

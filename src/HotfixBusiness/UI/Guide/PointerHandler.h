@@ -7,12 +7,20 @@
 namespace Vantor {
 
 // Hands the presses and clicks of the guide's mask on to the control beneath it, for a guide that lets the player do
-// other things meanwhile.
-class PointerHandler final : public UIBehaviour, public IPressHandler, public IClickHandler {
+// other things meanwhile; and its drags as well, for one that holds while he does, so that lists scroll and the
+// battle's stick steers under it.
+class PointerHandler final : public UIBehaviour, public IPressHandler, public IClickHandler, public IDragHandler {
 public:
     void HandlePointerDown(const PointerEvent& event) override;
     void HandlePointerUp(const PointerEvent& event) override;
     void HandlePointerClick(const PointerEvent& event) override;
+
+    void HandlePressWithin(const PointerEvent& event) override;
+    void HandleBeginDrag(const PointerEvent& event) override;
+    void HandleDrag(const PointerEvent& event) override;
+    void HandleEndDrag(const PointerEvent& event) override;
+    bool WantsDrags() const override { return NeedPassEvent && PassToControl; }
+    bool UsesDragThreshold() const override;
 
     bool NeedPassEvent = false;
     // For a step that holds while the player goes on with other things: a touch goes to the control that the picture
@@ -28,6 +36,8 @@ private:
     void PassEvent(const PointerEvent& event, void (Handler::*handle)(const PointerEvent&));
 
     bool hasPassedEvent = false;
+    // What the drag that began with the last press beneath the mask goes to.
+    Ref<Node> m_DragTarget;
 };
 
 } // namespace Vantor
