@@ -23,21 +23,6 @@ Ref<Canvas> CanvasOf(const Ref<Node>& node)
     return node ? node->GetInParents<Canvas>(Search::IncludeInactive) : nullptr;
 }
 
-bool AnyDragHandler(const Node& node, bool (IDragHandler::*test)() const)
-{
-    return std::ranges::any_of(HandlersOn<IDragHandler>(node), [test](Behaviour* behaviour) {
-        return (dynamic_cast<IDragHandler*>(behaviour)->*test)();
-    });
-}
-
-Ref<Node> FindDragTarget(Ref<Node> node)
-{
-    while (node && !AnyDragHandler(*node, &IDragHandler::WantsDrags)) {
-        node = node->Parent();
-    }
-    return node;
-}
-
 bool IsFarEnoughToDrag(const Ref<Node>& target, const PointerEvent& event)
 {
     const Ref<Canvas> canvas = CanvasOf(target);
@@ -57,6 +42,21 @@ PointerButton ButtonOf(int pointerId)
 }
 
 } // namespace
+
+bool AnyDragHandler(const Node& node, bool (IDragHandler::*test)() const)
+{
+    return std::ranges::any_of(HandlersOn<IDragHandler>(node), [test](Behaviour* behaviour) {
+        return (dynamic_cast<IDragHandler*>(behaviour)->*test)();
+    });
+}
+
+Ref<Node> FindDragTarget(Ref<Node> node)
+{
+    while (node && !AnyDragHandler(*node, &IDragHandler::WantsDrags)) {
+        node = node->Parent();
+    }
+    return node;
+}
 
 EventSystem& GetEventSystem()
 {

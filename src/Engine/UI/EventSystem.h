@@ -45,4 +45,9 @@ EventSystem& GetEventSystem();
 // Every node that takes a touch at a screen point, front first.
 std::vector<Ref<Node>> RayCastUI(Vec2 screenPoint);
 
+// Whether a drag handler on the node answers the question yes.
+bool AnyDragHandler(const Node& node, bool (IDragHandler::*test)() const);
+// The nearest node from `node` up that takes drags, or none.
+Ref<Node> FindDragTarget(Ref<Node> node);
+
 } // namespace Vantor

@@ -3,26 +3,11 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Label.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace Vantor {
 
 VANTOR_CLASS(PointerHandler);
-
-namespace {
-
-// The nearest node from `node` up that takes drags, as the event system finds it.
-Ref<Node> DragTargetFrom(Ref<Node> node)
-{
-    const auto wants = [](Behaviour* behaviour) { return dynamic_cast<IDragHandler*>(behaviour)->WantsDrags(); };
-    while (node && std::ranges::none_of(HandlersOn<IDragHandler>(*node), wants)) {
-        node = node->Parent();
-    }
-    return node;
-}
-
-} // namespace
 
 void PointerHandler::HandlePointerDown(const PointerEvent& event)
 {
@@ -49,7 +34,7 @@ void PointerHandler::HandlePressWithin(const PointerEvent& event)
     m_DragTarget = nullptr;
     for (const Ref<Node>& hit : RayCastUI(event.position)) {
         if (hit.Get() != &GetNode()) {
-            m_DragTarget = DragTargetFrom(hit);
+            m_DragTarget = FindDragTarget(hit);
             break;
         }
     }
@@ -60,12 +45,7 @@ void PointerHandler::HandlePressWithin(const PointerEvent& event)
 
 bool PointerHandler::UsesDragThreshold() const
 {
-    if (!m_DragTarget) {
-        return true;
-    }
-    return std::ranges::any_of(HandlersOn<IDragHandler>(*m_DragTarget), [](Behaviour* behaviour) {
-        return dynamic_cast<IDragHandler*>(behaviour)->UsesDragThreshold();
-    });
+    return !m_DragTarget || AnyDragHandler(*m_DragTarget, &IDragHandler::UsesDragThreshold);
 }
 
 void PointerHandler::HandleBeginDrag(const PointerEvent& event)
@@ -76,7 +56,7 @@ void PointerHandler::HandleBeginDrag(const PointerEvent& event)
 void PointerHandler::HandleDrag(const PointerEvent& event)
 {
     // A list may recycle the cell by which it is being dragged; the rest of the drag is the list's.
-    m_DragTarget = DragTargetFrom(m_DragTarget);
+    m_DragTarget = FindDragTarget(m_DragTarget);
     SendUIEvent(m_DragTarget, &IDragHandler::HandleDrag, event);
 }
 
