@@ -24,6 +24,8 @@ public:
 
     // Also while a guide is held at a step that nothing begins.
     bool IsGuiding() const { return m_IsGuiding; }
+    // A guide runs that takes every tap beside its own finger.
+    bool HoldsScreen() const { return m_IsGuiding && m_GuideCfg && m_GuideCfg->IsForceGuide; }
     int GuideId() const { return m_GuideId; }
     // The current step, from 0.
     int Step() const { return m_Step; }
