@@ -66,6 +66,7 @@ private:
         GuideUpgradeFurnace,
         GuideBreadCheck,
         GuideBattleCheck,
+        GuideBossCheck,
     };
 
     Task<> StartGuide(CancellationToken start);
@@ -88,6 +89,9 @@ private:
     // Goes on with the first guide while the main-line battle is shown, and else with the second: one that the village
     // must tell can first show the way home from the battle.
     void GuideBattleCheck(int inBattle, int elsewhere);
+    // Goes on with the first guide while the main-line battle fights its boss, and else with the second: the boss's
+    // plate then stands where the stage's bar was.
+    void GuideBossCheck(int atBoss, int elsewhere);
     // The step before the current one, when it was a walk.
     const cfg::GuideInfo* WalkBefore() const;
     void GuideUpgradeFurnace(const std::vector<int>& guides);
