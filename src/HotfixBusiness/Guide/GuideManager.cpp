@@ -5,8 +5,10 @@
 #include "Engine/Text/Format.h"
 #include "Engine/Text/Strings.h"
 #include "Framework/UI/UIEvents.h"
+#include "HotfixBusiness/Battle/BattleComponent2.h"
 #include "HotfixBusiness/Event/BattleEvents.h"
 #include "HotfixBusiness/Event/Trigger/EventTriggerArgs.h"
+#include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Guide/GuideModule.h"
 #include "HotfixBusiness/Home/Buildings/MillEntity.h"
 #include "HotfixBusiness/Home/Character/PlayerEntity.h"
@@ -330,6 +332,7 @@ void GuideManager::BeginStep()
         break;
     case StepType::GuideBreadCheck: GuideBreadCheck(IntParam(step, 0), IntParam(step, 1), IntParam(step, 2)); break;
     case StepType::GuideBattleCheck: GuideBattleCheck(IntParam(step, 0), IntParam(step, 1)); break;
+    case StepType::GuideBossCheck: GuideBossCheck(IntParam(step, 0), IntParam(step, 1)); break;
     default: break; // the guide stays at this step
     }
 }
@@ -471,6 +474,12 @@ void GuideManager::GuideBattleCheck(int inBattle, int elsewhere)
         Wait({.story = elsewhere, .wayHome = inBattle});
     }
     SwitchTo(inBattle);
+}
+
+void GuideManager::GuideBossCheck(int atBoss, int elsewhere)
+{
+    const Ref<IBattleMgr> battle = GameEntryBusiness::Battle2().NormalBattle();
+    SwitchTo(battle && battle->IsFightBoss() ? atBoss : elsewhere);
 }
 
 void GuideManager::GuideGuidanceBuild(int kind, int type, int guidanceType) const

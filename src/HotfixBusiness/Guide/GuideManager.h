@@ -24,6 +24,8 @@ public:
 
     // Also while a guide is held at a step that nothing begins.
     bool IsGuiding() const { return m_IsGuiding; }
+    // A guide runs that takes every tap beside its own finger.
+    bool HoldsScreen() const { return m_IsGuiding && m_GuideCfg && m_GuideCfg->IsForceGuide; }
     int GuideId() const { return m_GuideId; }
     // The current step, from 0.
     int Step() const { return m_Step; }
@@ -64,6 +66,7 @@ private:
         GuideUpgradeFurnace,
         GuideBreadCheck,
         GuideBattleCheck,
+        GuideBossCheck,
     };
 
     Task<> StartGuide(CancellationToken start);
@@ -86,6 +89,9 @@ private:
     // Goes on with the first guide while the main-line battle is shown, and else with the second: one that the village
     // must tell can first show the way home from the battle.
     void GuideBattleCheck(int inBattle, int elsewhere);
+    // Goes on with the first guide while the main-line battle fights its boss, and else with the second: the boss's
+    // plate then stands where the stage's bar was.
+    void GuideBossCheck(int atBoss, int elsewhere);
     // The step before the current one, when it was a walk.
     const cfg::GuideInfo* WalkBefore() const;
     void GuideUpgradeFurnace(const std::vector<int>& guides);

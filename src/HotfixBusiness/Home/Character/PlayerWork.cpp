@@ -133,11 +133,12 @@ Routine PlayerEntity::StayThowItemCoroutine(Vec3 targetPos)
     if (!isPaid()) {
         if (hasThrown) {
             module.HomeBuildUpLevelNum(buildId, kWood);
-        } else if (m_NoWoodToldZone != m_ThrowZone && HomeScene::ToastNoWood(true)) {
+        } else if (m_NoWoodToldZone != m_ThrowZone &&
+                   HomeScene::ToastNoWood(static_cast<bool>(HomeManager::Instance().LumberlardEntity))) {
             // Said once for each stay in the zone: the routine starts again every second while it is stood in. What
             // a form over the village kept unsaid is said once it has gone. The word sends him to the trees, and the
-            // line shows him the way to the nearest. It names the log box, which pays here once the bag is empty: its
-            // pad shows logs whatever it holds.
+            // line shows him the way to the nearest. Once the lumberyard stands it names the log box, which pays here
+            // once the bag is empty: its pad shows logs whatever it holds. Before, there is no box to speak of.
             m_NoWoodToldZone = m_ThrowZone;
             ShowWayToTrees();
         }

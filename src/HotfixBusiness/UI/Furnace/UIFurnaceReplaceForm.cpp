@@ -67,9 +67,13 @@ class UIFurnaceReplaceForm final : public UIFurnaceReplaceFormBindings<UILocalFo
         }
         const bool isSold = EquipInfoModule::GetOldEquip(equipInfo) != nullptr;
         m_Btn_Sell->SetActive(isSold);
-        m_TxtM_Waits->SetText(Localize(IsTakenOff() ? LanguageKey::Furnace_TakenOff
-                                       : isSold     ? LanguageKey::Furnace_DecideFirst
-                                                    : LanguageKey::Furnace_WearFirst));
+        // The word names only the buttons that show: a piece taken off in one gear set may come back while another,
+        // with nothing of its kind worn, is the current one.
+        const bool isTakenOff = IsTakenOff();
+        m_TxtM_Waits->SetText(Localize(isTakenOff && isSold ? LanguageKey::Furnace_TakenOff
+                                       : isTakenOff         ? LanguageKey::Furnace_TakenOffWear
+                                       : isSold             ? LanguageKey::Furnace_DecideFirst
+                                                            : LanguageKey::Furnace_WearFirst));
         FitCards();
     }
 

@@ -21,6 +21,7 @@
 #include "HotfixBusiness/UI/Fight/UIFight_HUDUIForm.h"
 #include "HotfixBusiness/UI/Guide/GuideImage.h"
 #include "HotfixBusiness/UI/Guide/PointerHandler.h"
+#include "HotfixBusiness/UI/Main/UIMainForm.h"
 #include "HotfixBusiness/Utils/Localize.h"
 #include "HotfixFramework.Runtime/Camera/CameraComponent.h"
 #include "HotfixFramework.Runtime/GameEntry.h"
@@ -628,6 +629,14 @@ std::vector<Rect> UIGuideForm::KeptClear(Keep keep) const
         }
         if (!form) {
             return kept;
+        }
+        // The main screen stands over the battle's form and the village's: its bars and buttons are read and used
+        // while the word is up over a target beneath them, and its panels hide what lies under them.
+        if (const Ref<UIMainForm> main = UIMainForm::Find(); main && main->Visible()) {
+            const std::vector<Ref<Node>> underMain = FormsBelow(main->GetNode());
+            if (std::ranges::any_of(underMain, [&form](const Ref<Node>& under) { return under.Get() == form.Get(); })) {
+                forms.emplace_back(&main->GetNode());
+            }
         }
         forms.push_back(form);
         std::ranges::copy(FormsBelow(*form), std::back_inserter(forms));

@@ -3,6 +3,7 @@
 #include "HotfixBusiness/Event/ProgressEvents.h"
 #include "HotfixBusiness/Event/Trigger/EventTriggerArgs.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
+#include "HotfixBusiness/Guide/GuideManager.h"
 #include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/MainTaskModule.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr int kClaimedSound = 5101;
 constexpr Milliseconds kReceiveEffectLasts = 250ms;
 constexpr Milliseconds kTapLock = 250ms;
+constexpr Milliseconds kGuideLooked = 200ms; // how often the claim finger looks for a guide that holds the screen
 
 cfg::RowPtr<cfg::Main_Task> FirstTask()
 {
@@ -95,10 +97,20 @@ void MainTaskItem::RefreshProgress()
     const bool wantsFinger = progress.Finish && m_CurMainTask->CompleteFinger == 1;
     const Milliseconds delay(m_CurMainTask->FingerDelayTime);
     const bool keepsIdleFinger = !progress.Finish && m_IsIdleFinger && GetModule<MainTaskModule>().IsShowClickTip();
-    SetFinger((wantsFinger && delay <= 0ms) || keepsIdleFinger);
-    if (wantsFinger && delay > 0ms) {
-        m_FingerTimer = GameEntry::Timer().AddOnceTimer(this, delay, [this] { SetFinger(true); });
+    SetFinger(keepsIdleFinger);
+    if (wantsFinger && delay <= 0ms) {
+        ShowClaimFinger();
+    } else if (wantsFinger) {
+        m_FingerTimer = GameEntry::Timer().AddOnceTimer(this, delay, [this] { ShowClaimFinger(); });
     }
+}
+
+// The bar stays in sight under a guide that holds the screen, but its finger is put away until the guide ends: the
+// guide takes the tap that it would ask for, and one hand is shown at a time. It looks again until the task changes.
+void MainTaskItem::ShowClaimFinger()
+{
+    SetFinger(!GuideManager::Instance().HoldsScreen());
+    m_FingerTimer = GameEntry::Timer().AddOnceTimer(this, kGuideLooked, [this] { ShowClaimFinger(); });
 }
 
 void MainTaskItem::OnMainTaskRefreshEventArgs(const MainTaskRefreshEventArgs& e)

@@ -25,6 +25,7 @@ private:
     void RefreshProgress();
     void OnMainTaskRefreshEventArgs(const MainTaskRefreshEventArgs& e);
     void OnShowMainTaskFormFingerEventArgs(const ShowMainTaskFormFingerEventArgs& e);
+    void ShowClaimFinger();
     Task<> PlayReceiveEffect();
 
     void OnClickTask();
