@@ -127,6 +127,18 @@ const Step kTapTwice("tap twice TARGET OTHER TIME",
                          TapAt(run, FindTarget(other).As<RectNode>()->ScreenCenter());
                      });
 
+// A player who closes a form by a tap on its words may tap them once more after it has gone, not knowing that it has.
+const Step kTapOverTwice("tap over twice TARGET TIME",
+                         "Taps where it is now, whatever covers it, and as long after that press on the same point.",
+                         [](Run& run, Words& words) {
+                             run.StartClient();
+                             const Vec2 point = FindTarget(words.Text()).As<RectNode>()->ScreenCenter();
+                             const Seconds apart = words.Duration();
+                             TapAt(run, point);
+                             run.Advance(apart - 3 * run.frameTime);
+                             TapAt(run, point);
+                         });
+
 const Step kTapAt("tap at X Y", "Taps a point given in fractions of the screen, Y up.", [](Run& run, Words& words) {
     run.StartClient();
     TapAt(run, Vec2{words.Number(), words.Number()} * Screen::Size());
