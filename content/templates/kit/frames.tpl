@@ -5,16 +5,17 @@
 # with shade=92, so that no cut words of the page below show there.
 # The words that say a tap outside closes the form lie where a player taps them, and as pop-ups close one after
 # another, he may tap them once more after the last: so they lie over none of the main screen's buttons. At the top
-# (hint=top), under its bars; a window that reaches up to there has them just above its ribbon (hint=above, with the
-# height from the middle of the screen to their middle in `rise`), or, where even that room is not left, over the
-# captain's power, between his portrait and the coins (hint=bar). At the foot they lay over the furnace, and that tap
-# forged: only a sheet that no player sees takes hint=bottom.
-piece Dim tap=true shade=72 hint=top rise=0
+# (hint=top), under its bars and above the battle's boss button; a window that reaches up to there has them higher,
+# just above its ribbon on the usual screen (hint=above, `drop` below the screen's top), or, where even that room is
+# not left, over the captain's power, between his portrait and the coins (hint=bar). They keep their height from the
+# top on a taller screen, where the window stands lower. At the foot they lay over the furnace, and that tap forged:
+# only a sheet that no player sees takes hint=bottom.
+piece Dim tap=true shade=72 hint=top drop=110
   self fill | Image color=night/$shade | UIButtonSuper scaleAction=false pressedColor=white | ModelComp modelClose=$tap
   if hint == 'top'
     Hint: CloseWords top at=0,-110 inactive=${tap != 'true'}
   if hint == 'above'
-    Hint: CloseWords at=0,$rise size=360,44 inactive=${tap != 'true'}
+    Hint: CloseWords top at=0,-$drop size=360,44 inactive=${tap != 'true'}
   if hint == 'bar'
     Hint: CloseWords top-left at=124,-12 size=250,42 inactive=${tap != 'true'}
   if hint == 'bottom'
@@ -29,7 +30,7 @@ piece CloseWords
 # closes it would lie behind its ribbon takes hint=above, or hint=bar where it leaves no room above it (see Dim).
 piece Popup title= width=660 height=760 ribbon=blue close=true tap=true hint=top
   self fill
-  ModelBg: Dim tap=$tap hint=$hint rise=${height / 2 + 50 if hint == 'above' else 0}
+  ModelBg: Dim tap=$tap hint=$hint drop=${min(110, 667 - 72 - height // 2) if hint == 'above' else 110}
   Main: Window size=$width,$height title=$title ribbon=$ribbon close=$close
     slot
 
