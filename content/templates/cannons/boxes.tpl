@@ -61,7 +61,7 @@ piece BoxYield x=0 name=Current color=text
   Img_$name left size=52 | Icon sprite=Common/icon_coin
   TxtM_$name fill=58,0,0,0 | Body align=Left color=$color text=1500
 
-form UISuppliesBox_SetUpLevel: Popup ribbon=yellow height=1040 hint=bottom
+form UISuppliesBox_SetUpLevel: Popup ribbon=yellow height=1040 hint=above
   bind TxtM_Title Rect_Odds VGridV_Odds Rect_Yield VGridV_Yield TxtM_Current TxtM_Next TxtM_Max TxtM_Missing Img_Exp=Bar/Fill \
        TxtM_Exp=Bar/Label Rect_Select Btn_Odds Img_Red Btn_Yield Btn_Close
   Bar: Bar top at=0,-6 size=*-20,32 color=blue

@@ -127,7 +127,7 @@ form UISideCannon_InfoForm: Popup title=Cannon_Details ribbon=red height=800
     Padlock top size=52,58 | Icon sprite=Common/suo_2
     Hint bottom size=*,50 | Body key=Cannon_NotOwned
 
-form UISideCannon_SynthesizedForm: Popup title=Cannon_Merge ribbon=red height=960 hint=bottom
+form UISideCannon_SynthesizedForm: Popup title=Cannon_Merge ribbon=red height=960 hint=above
   bind TxtM_Name TxtM_AttributeZong VGridV_SideCannonItems TxtM_ItemNum Img_ItemQuatity Img_ItemIcon Rect_Game Btn_Synthesi \
        Btn_Add Btn_AddMax Btn_Cut Btn_CutMin Btn_InputF TxtM_CountNum Rect_GameText Btn_Close
   View: CannonView top-left at=12,-8

@@ -31,7 +31,7 @@ piece AttriGroup grid= key= width=282 height=48
 # The panel keeps as far from the screen's top and foot as on the usual screen, and grows on a taller one. Its advanced
 # lines stand 55.5 apart, so that the list at rest ends halfway through a line, which shows that more lines scroll in,
 # both on the usual screen and on one a quarter taller, which has 333 units more (six lines).
-form UICommon_AttriForm: Popup title=Attributes_Title height=*-223 hint=bottom
+form UICommon_AttriForm: Popup title=Attributes_Title height=*-223 hint=bar
   bind HGridV_Base HGridV_Advanced HGridV_Final Btn_Close
   Final: AttriGroup top at=0,-24 size=*,146 grid=HGridV_Final key=Attributes_Final
   Base: AttriGroup top at=0,-200 size=*,146 grid=HGridV_Base key=Attributes_Base
@@ -55,7 +55,7 @@ piece SchemeDropDown
       Img_Lock right at=-18,2 size=32,38 inactive | Icon sprite=Common/suo_2
       Btn_Select: TouchArea
 
-form UIEquipSchemeForm: Popup title=Scheme_Title height=1170 ribbon=purple hint=bottom
+form UIEquipSchemeForm: Popup title=Scheme_Title height=1170 ribbon=purple hint=bar
   bind Btn_Default Img_Default Btn_Adventure Img_Adventure TxtM_Title1 TxtM_Title2 Btn_Yes Rect_Adventure \
        VGridV_SchemeTotalItems Btn_Enamed Btn_Suit Img_Arrow TxtM_ConName Btn_BgClose0 VListV_Condition Rect_Preset \
        Btn_Apply Btn_CloseBg

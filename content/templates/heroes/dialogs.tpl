@@ -75,7 +75,7 @@ form UIPartner_UpStageSucceedForm: Popup title=Hero_StageUp ribbon=yellow width=
     VGridV_Attribute fill=10,10 | RecyclingGrid columns=1 spacing=0,8
       UIPartner_AttributeItem: AttributeItem cell size=548,52
 
-form UIPartner_UpStarSucceedForm: Popup title=Hero_StarRaised ribbon=yellow width=660 height=1060 close=false hint=bottom
+form UIPartner_UpStarSucceedForm: Popup title=Hero_StarRaised ribbon=yellow width=660 height=1060 close=false hint=above
   bind Img_Hero:RectNode VGridV_Attribute TxtM_Possess TxtM_PossessOld TxtM_PossessNew \
        PartnerUpStar_Item:UIPartner_UpStarItem Img_Skill TxtM_SkillName TxtM_SkillNext TxtM_SkillLevel Rect_StarSkill \
        HGridV_Star
@@ -105,7 +105,7 @@ form UIPartner_UpStarSucceedForm: Popup title=Hero_StarRaised ribbon=yellow widt
     Arrow bottom-left at=270,18 size=30 | Icon sprite=Common/icon_next
     TxtM_SkillNext bottom-left at=312,14 size=140,40 | Body align=Left color=good text="Lv.2"
 
-form UIPartner_RecruitForm: Popup title=Hero_Recruit ribbon=purple width=700 height=1000 hint=bottom
+form UIPartner_RecruitForm: Popup title=Hero_Recruit ribbon=purple width=700 height=1000 hint=above
   bind VGridV_Items Btn_Multi Btn_Single Btn_Close
   Banner: Panel look=inset top size=*,280
     Rays: Rays at=0,0 size=420 color=purple.light | Rotate duration=30

@@ -2,20 +2,35 @@
 
 # Dims the scene and blocks its touches. With `tap`, a touch closes the form, but not one that began as it opened.
 # Name the node ModelBg. A form as wide as the canvas, which leaves only strips of a wider screen beside it, hides them
-# with shade=92, so that no cut words of the page below show there. A form whose content reaches up to the bars of the
-# main screen takes hint=bottom, so that its words stay in sight.
-piece Dim tap=true shade=72 hint=top
+# with shade=92, so that no cut words of the page below show there.
+# The words that say a tap outside closes the form lie where a player taps them, and as pop-ups close one after
+# another, he may tap them once more after the last: so they lie over none of the main screen's buttons. At the top
+# (hint=top), under its bars and above the battle's boss button; a window that reaches up to there has them higher,
+# just above its ribbon on the usual screen (hint=above, `drop` below the screen's top), or, where even that room is
+# not left, over the captain's power, between his portrait and the coins (hint=bar). They keep their height from the
+# top on a taller screen, where the window stands lower. At the foot they lay over the furnace, and that tap forged:
+# only a sheet that no player sees takes hint=bottom.
+piece Dim tap=true shade=72 hint=top drop=110
   self fill | Image color=night/$shade | UIButtonSuper scaleAction=false pressedColor=white | ModelComp modelClose=$tap
-  # On a band of its own, since it lies over the dimmed page below. At the top, under the bars of the main screen and
-  # over none of its buttons: a player taps the words, and as pop-ups close one after another, he may tap them once
-  # more after the last; at the foot they lay over the furnace, and that tap forged.
-  Hint $hint at=0,${-110 if hint == 'top' else 32} size=360,48 inactive=${tap != 'true'} | Image sprite=Common/rounded color=night/88 touch=false
-    Label fill=12,0,12,0 | Body color=cream key=Common_TapToClose
+  if hint == 'top'
+    Hint: CloseWords top at=0,-110 inactive=${tap != 'true'}
+  if hint == 'above'
+    Hint: CloseWords top at=0,-$drop size=360,44 inactive=${tap != 'true'}
+  if hint == 'bar'
+    Hint: CloseWords top-left at=124,-12 size=250,42 inactive=${tap != 'true'}
+  if hint == 'bottom'
+    Hint: CloseWords bottom at=0,32 inactive=${tap != 'true'}
 
-# A whole form: ModelBg, and in the middle the Window "Main".
+# On a band of its own, since it lies over the dimmed page below.
+piece CloseWords
+  self size=360,48 | Image sprite=Common/rounded color=night/88 touch=false
+  Label fill=12,0,12,0 | Body color=cream key=Common_TapToClose
+
+# A whole form: ModelBg, and in the middle the Window "Main". A window so tall that the words that say a tap outside
+# closes it would lie behind its ribbon takes hint=above, or hint=bar where it leaves no room above it (see Dim).
 piece Popup title= width=660 height=760 ribbon=blue close=true tap=true hint=top
   self fill
-  ModelBg: Dim tap=$tap hint=$hint
+  ModelBg: Dim tap=$tap hint=$hint drop=${min(110, 667 - 72 - height // 2) if hint == 'above' else 110}
   Main: Window size=$width,$height title=$title ribbon=$ribbon close=$close
     slot
 

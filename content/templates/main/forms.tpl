@@ -70,9 +70,8 @@ piece UISevenDays_InfoCell look=day
     Img_UnGet at=0,20 size=96 | Icon sprite=Common/icon_tick
   Img_Red top-right at=8,8 size=36 inactive | Image sprite=Common/badge touch=false
 
-form UIActivity_SevenDaysForm: Popup width=700 title=seven_day_text_001 height=1020 ribbon=red hint=bottom
+form UIActivity_SevenDaysForm: Popup width=700 title=seven_day_text_001 height=1020 ribbon=red hint=above
   bind Rect_HeroPic TxtM_Label=Main/Title/TxtM_Title TxtM_Tips Rect_SignContents Btn_Close
-  ~ModelBg/Hint inactive
   Banner top size=628,250 | Icon sprite=Activity/banner
     Stage fill=4,-40,4,4 | RectMask
       Rect_HeroPic at=160,-20 size=0

@@ -19,6 +19,7 @@
 #include "Engine/UI/Selectable.h"
 #include "HotfixBusiness/UI/Base/UIEntities.h"
 #include "HotfixBusiness/UI/Fight/SkillBar.h"
+#include "Main.Runtime/GameEntryMain.h"
 #include "runner/Targets.h"
 #include "runner/Vocabulary.h"
 
@@ -126,6 +127,18 @@ const Step kTapTwice("tap twice TARGET OTHER TIME",
                          run.Advance(apart - 2 * run.frameTime);
                          TapAt(run, FindTarget(other).As<RectNode>()->ScreenCenter());
                      });
+
+// A player who closes a form by a tap on its words may tap them once more after it has gone, not knowing that it has.
+const Step kTapOverTwice("tap over twice TARGET TIME",
+                         "Taps where it is now, whatever covers it, and as long after that press on the same point.",
+                         [](Run& run, Words& words) {
+                             run.StartClient();
+                             const Vec2 point = FindTarget(words.Text()).As<RectNode>()->ScreenCenter();
+                             const Seconds apart = words.Duration();
+                             TapAt(run, point);
+                             run.Advance(apart - 3 * run.frameTime);
+                             TapAt(run, point);
+                         });
 
 const Step kTapAt("tap at X Y", "Taps a point given in fractions of the screen, Y up.", [](Run& run, Words& words) {
     run.StartClient();
@@ -469,6 +482,21 @@ std::optional<Verdict> TakeOverAndForm(Words& words, Ref<RectNode>& over, Ref<No
     return std::nullopt;
 }
 
+// The first shown button of the form that lies under it, but the backdrop that takes the taps around the form.
+std::optional<std::string> ButtonUnder(const RectNode& over, const Node& under)
+{
+    for (const Ref<Button>& button : under.GetAllInChildren<Button>()) {
+        const RectNode& rect = button->GetRect();
+        const Rect place = OnScreen(rect);
+        const bool isBackdrop = glm::all(glm::lessThanEqual(place.min, Vec2{1})) &&
+                                glm::all(glm::greaterThanEqual(place.max, Screen::Size() - 1.0f));
+        if (!isBackdrop && OnScreen(over).Overlaps(place)) {
+            return rect.Path();
+        }
+    }
+    return std::nullopt;
+}
+
 // What rises over a form for a while, such as a reward's line, may cover its pictures but none of its controls.
 const Condition kOffButtons("off buttons TARGET FORM",
                             "Where it is shown, it lies over no shown button of the form but its backdrop.",
@@ -478,19 +506,35 @@ const Condition kOffButtons("off buttons TARGET FORM",
                                 if (std::optional<Verdict> missing = TakeOverAndForm(words, over, under)) {
                                     return *missing;
                                 }
-                                for (const Ref<Button>& button : under->GetAllInChildren<Button>()) {
-                                    // A backdrop that takes the taps around the form is no button of it here.
-                                    const RectNode& rect = button->GetRect();
-                                    const Rect place = OnScreen(rect);
-                                    const bool isBackdrop =
-                                        glm::all(glm::lessThanEqual(place.min, Vec2{1})) &&
-                                        glm::all(glm::greaterThanEqual(place.max, Screen::Size() - 1.0f));
-                                    if (!isBackdrop && OnScreen(*over).Overlaps(place)) {
-                                        return Verdict{false, "it lies over " + rect.Path()};
-                                    }
+                                if (const std::optional<std::string> button = ButtonUnder(*over, *under)) {
+                                    return Verdict{false, "it lies over " + *button};
                                 }
                                 return Verdict{true, "it lies over no button"};
                             });
+
+// A player taps the words that say a tap outside closes a form, and may tap them once more after it has gone: that
+// tap falls on the main screen or the battle below, whatever form it was.
+const Condition kCloseWordsClear(
+    "close words clear",
+    "The words of every shown form that say a tap outside closes it lie over no button of the main screen or battle.",
+    [](Run&, Words&) {
+        for (const Ref<UIFormLogic>& form : GameEntryMain::UI()->GetAllLoadedUIForms()) {
+            const UIFormLogic& logic = *form;
+            const std::string name = TypeName(typeid(logic));
+            const Ref<RectNode> words = FindTarget(name + "#ModelBg/Hint").As<RectNode>();
+            if (!words) {
+                continue;
+            }
+            for (const char* below : {"UIMainForm", "UIFightForm"}) {
+                if (const Ref<Node> under = FindTarget(below)) {
+                    if (const std::optional<std::string> button = ButtonUnder(*words, *under)) {
+                        return Verdict{false, "the words of " + name + " lie over " + *button};
+                    }
+                }
+            }
+        }
+        return Verdict{true, "they lie over no button"};
+    });
 
 // A node that shows nothing: its colour, or a group above it, has faded it out.
 bool IsFadedOut(const Graphic& graphic)
