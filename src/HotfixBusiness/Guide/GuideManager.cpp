@@ -171,6 +171,7 @@ void GuideManager::EndGuide()
     m_GuideStepCfg = nullptr;
     m_Step = 0;
     m_MaxStep = 0;
+    ++m_StepNumber;
     if (wasGuiding) {
         ResumeWaitingSoon();
     }
@@ -271,10 +272,12 @@ void GuideManager::OnBattleLeft()
         })) {
         return;
     }
-    // Its finger would stay on the control of a screen that has gone, or on what stands there in the village.
+    // Its finger would stay on the control of a screen that has gone, or on what stands there in the village. An
+    // overlay that still loads goes as it opens, its step gone.
     if (const Ref<UIGuideForm> overlay = UIExtension::GetUIForm<UIGuideForm>(UIFormId::UIGuideForm)) {
         overlay->Drop();
-    } else {
+    }
+    if (m_IsGuiding) {
         EndStep(true);
     }
 }
@@ -297,6 +300,7 @@ void GuideManager::FireTriggers(const std::vector<int>& ids) const
 void GuideManager::BeginStep()
 {
     const cfg::GuideInfo& step = *m_GuideStepCfg;
+    ++m_StepNumber;
     FireTriggers(step.StartEvent);
     switch (static_cast<StepType>(step.GuideType)) {
     case StepType::End: EndGuide(); break;
@@ -397,13 +401,21 @@ Task<> GuideManager::GuideFingerGestureWord()
 {
     // The overlay hides the indicator as it opens (and its finger may show in that frame): it must be shown before.
     UIHelper::ShowELoadingNow(true);
-    auto data = std::make_shared<GuideFormData>(GuideFormData{
-        .GuideCfg = m_GuideCfg, .GuideStepCfg = m_GuideStepCfg, .Param = GetGuideParam(m_GuideStepCfg->FindItemId)});
+    auto data = std::make_shared<GuideFormData>(GuideFormData{.GuideCfg = m_GuideCfg,
+                                                              .GuideStepCfg = m_GuideStepCfg,
+                                                              .Param = GetGuideParam(m_GuideStepCfg->FindItemId),
+                                                              .StepNumber = m_StepNumber});
     const Ref<UIFormLogic> form = co_await AwaitableExtensions::OpenUIFormAsync(UIFormId::UIGuideForm, data);
     UIHelper::HideELoading();
-    // The overlay may have ended its step already.
-    if (!form && m_IsGuiding && m_GuideStepCfg == data->GuideStepCfg) {
-        GiveUp("UIGuideForm");
+    if (IsAtStep(data->StepNumber)) {
+        if (!form) {
+            GiveUp("UIGuideForm");
+        }
+    } else if (form && form->Available()) {
+        // The step is over, or the guide was dropped, while the overlay loaded (the battle left under the way home,
+        // for one): the overlay goes, and neither points nor searches on for a step that has gone, nor keeps the next
+        // step's overlay from opening.
+        UIExtension::CloseUIForm(form);
     }
 }
 

@@ -27,6 +27,9 @@ public:
     int GuideId() const { return m_GuideId; }
     // The current step, from 0.
     int Step() const { return m_Step; }
+    // Each step that begins is numbered anew: a form opened for a step ends it only while it is still the current one.
+    int StepNumber() const { return m_StepNumber; }
+    bool IsAtStep(int stepNumber) const { return m_IsGuiding && stepNumber == m_StepNumber; }
 
     // The only way to start a guide. Ignored while one runs, and for an id without a row; a later start replaces one
     // that still waits for its scene.
@@ -119,6 +122,7 @@ private:
     const cfg::GuideInfo* m_GuideStepCfg = nullptr;
     int m_Step = 0;
     int m_MaxStep = 0;
+    int m_StepNumber = 0;
     bool m_IsInit = false;
     int m_WatchUIId = 0;
     bool m_WatchUIClosed = false;

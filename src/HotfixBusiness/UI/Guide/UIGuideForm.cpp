@@ -955,8 +955,12 @@ void UIGuideForm::OnNextGuide(bool isEnd)
     m_Rect_Finger->SetActive(false);
     m_Rect_Word->SetActive(false);
     m_GuideImg->SetColor(kUnseen);
+    const int step = m_GuideFormData ? m_GuideFormData->StepNumber : 0;
     Close();
-    GuideManager::Instance().EndStep(isEnd);
+    // One that outlived its step ends nothing: the step that runs now is another's.
+    if (GuideManager::Instance().IsAtStep(step)) {
+        GuideManager::Instance().EndStep(isEnd);
+    }
 }
 
 void UIGuideForm::ClearTarget()
