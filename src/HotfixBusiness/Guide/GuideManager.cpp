@@ -49,6 +49,8 @@ constexpr int kStepsPerGuide = 1000;      // the analytics item of a step is gui
 // Long enough for the guide that ends to give way to one that it starts, or for the scene's own guides to start.
 constexpr Milliseconds kResumeAfter = 300ms;
 constexpr std::string_view kWaitingAtHome = "GuideWaitingAtHome";
+// The parameter of a pointer's step that is "1" when the step holds: a tap beside it does not end it.
+constexpr size_t kHoldsParam = 2;
 
 int IntParam(const cfg::GuideInfo& step, size_t index)
 {
@@ -111,17 +113,21 @@ void GuideManager::OnOpenUIFormSuccess(const OpenUIFormSuccessEventArgs& e)
 void GuideManager::CheckStartGuide(int guideId)
 {
     const auto row = GameEntry::Tables().TbGuide_Type().GetOrDefault(guideId);
-    if (m_IsGuiding) {
-        // A story that the village tells is not lost to the guide that runs: it comes after it.
-        if (row) {
-            if (const std::optional<WaitingStory> story = WaitingStoryOf(*row)) {
-                Wait(*story);
-            }
-        }
-        return;
-    }
     if (!row) {
         return;
+    }
+    if (m_IsGuiding) {
+        // A story that the village tells is not lost to the guide that runs: it comes after it.
+        if (const std::optional<WaitingStory> story = WaitingStoryOf(*row)) {
+            Wait(*story);
+            return;
+        }
+        // The way home's finger holds the screen for nothing: a task's way, or a guide that comes once, takes its
+        // place, and its story waits on, to show its way home again once no guide runs.
+        if (!IsHolding() || row->ID == m_GuideId) {
+            return;
+        }
+        PutAway();
     }
     m_GuideCfg = row;
     m_Starting.Renew();
@@ -272,8 +278,25 @@ void GuideManager::OnBattleLeft()
         })) {
         return;
     }
-    // Its finger would stay on the control of a screen that has gone, or on what stands there in the village. An
-    // overlay that still loads goes as it opens, its step gone.
+    // Its finger would stay on the control of a screen that has gone, or on what stands there in the village.
+    PutAway();
+}
+
+bool GuideManager::HoldsFinger(const cfg::GuideInfo& step)
+{
+    const std::vector<std::string>& params = step.GuideTypeParam;
+    return step.GuideType == static_cast<int>(StepType::GuideFingerGestureWord) && params.size() > kHoldsParam &&
+           params[kHoldsParam] == "1";
+}
+
+bool GuideManager::IsHolding() const
+{
+    return m_IsGuiding && m_GuideCfg && !m_GuideCfg->IsForceGuide && m_GuideStepCfg && HoldsFinger(*m_GuideStepCfg);
+}
+
+void GuideManager::PutAway()
+{
+    // An overlay that still loads goes as it opens, its step gone.
     if (const Ref<UIGuideForm> overlay = UIExtension::GetUIForm<UIGuideForm>(UIFormId::UIGuideForm)) {
         overlay->Drop();
     }
