@@ -158,10 +158,6 @@ Task<> GuideManager::StartGuide(CancellationToken start)
     }
     m_IsGuiding = true;
     m_GuideId = m_GuideCfg->ID;
-    // A story that waited is told now.
-    if (std::erase_if(WaitingAtHome(), [this](const WaitingStory& story) { return story.story == m_GuideId; }) > 0) {
-        SaveWaiting();
-    }
     m_Step = 0;
     m_GuideStepCfg = &m_GuideCfg->GuideList.front();
     m_MaxStep = static_cast<int>(m_GuideCfg->GuideList.size()) - 1;
@@ -171,6 +167,7 @@ Task<> GuideManager::StartGuide(CancellationToken start)
 void GuideManager::EndGuide()
 {
     const bool wasGuiding = m_IsGuiding;
+    const int ended = m_GuideId;
     m_IsGuiding = false;
     m_GuideId = 0;
     m_GuideCfg = nullptr;
@@ -179,6 +176,11 @@ void GuideManager::EndGuide()
     m_MaxStep = 0;
     ++m_StepNumber;
     if (wasGuiding) {
+        // A story that waited has been told: it does not come again. One cut short by the end of the client is told
+        // again after a new start.
+        if (std::erase_if(WaitingAtHome(), [&](const WaitingStory& story) { return story.story == ended; }) > 0) {
+            SaveWaiting();
+        }
         ResumeWaitingSoon();
     }
 }

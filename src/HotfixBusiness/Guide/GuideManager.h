@@ -103,8 +103,8 @@ private:
     void GuideUpgradeFurnace(const std::vector<int>& guides);
 
     // A story that the village tells, and the guide that shows the way home to it from the battle. It waits from the
-    // moment it is due until it begins, through a trip elsewhere and a new start of the client, and while another guide
-    // runs: the stories that wait begin one after the other, in the order in which they came.
+    // moment it is due until it has been told, through a trip elsewhere and a new start of the client, and while
+    // another guide runs: the stories that wait begin one after the other, in the order in which they came.
     struct WaitingStory {
         int story;
         int wayHome;
