@@ -51,6 +51,8 @@ constexpr int kStepsPerGuide = 1000;      // the analytics item of a step is gui
 // Long enough for the guide that ends to give way to one that it starts, or for the scene's own guides to start.
 constexpr Milliseconds kResumeAfter = 300ms;
 constexpr std::string_view kWaitingAtHome = "GuideWaitingAtHome";
+// The parameter of a pointer's step that is "1" when the step holds: a tap beside it does not end it.
+constexpr size_t kHoldsParam = 2;
 
 int IntParam(const cfg::GuideInfo& step, size_t index)
 {
@@ -113,17 +115,21 @@ void GuideManager::OnOpenUIFormSuccess(const OpenUIFormSuccessEventArgs& e)
 void GuideManager::CheckStartGuide(int guideId)
 {
     const auto row = GameEntry::Tables().TbGuide_Type().GetOrDefault(guideId);
-    if (m_IsGuiding) {
-        // A story that the village tells is not lost to the guide that runs: it comes after it.
-        if (row) {
-            if (const std::optional<WaitingStory> story = WaitingStoryOf(*row)) {
-                Wait(*story);
-            }
-        }
-        return;
-    }
     if (!row) {
         return;
+    }
+    if (m_IsGuiding) {
+        // A story that the village tells is not lost to the guide that runs: it comes after it.
+        if (const std::optional<WaitingStory> story = WaitingStoryOf(*row)) {
+            Wait(*story);
+            return;
+        }
+        // The way home's finger holds the screen for nothing: a task's way, or a guide that comes once, takes its
+        // place, and its story waits on, to show its way home again once no guide runs.
+        if (!IsHolding() || row->ID == m_GuideId) {
+            return;
+        }
+        PutAway();
     }
     m_GuideCfg = row;
     m_Starting.Renew();
@@ -154,10 +160,6 @@ Task<> GuideManager::StartGuide(CancellationToken start)
     }
     m_IsGuiding = true;
     m_GuideId = m_GuideCfg->ID;
-    // A story that waited is told now.
-    if (std::erase_if(WaitingAtHome(), [this](const WaitingStory& story) { return story.story == m_GuideId; }) > 0) {
-        SaveWaiting();
-    }
     m_Step = 0;
     m_GuideStepCfg = &m_GuideCfg->GuideList.front();
     m_MaxStep = static_cast<int>(m_GuideCfg->GuideList.size()) - 1;
@@ -167,13 +169,20 @@ Task<> GuideManager::StartGuide(CancellationToken start)
 void GuideManager::EndGuide()
 {
     const bool wasGuiding = m_IsGuiding;
+    const int ended = m_GuideId;
     m_IsGuiding = false;
     m_GuideId = 0;
     m_GuideCfg = nullptr;
     m_GuideStepCfg = nullptr;
     m_Step = 0;
     m_MaxStep = 0;
+    ++m_StepNumber;
     if (wasGuiding) {
+        // A story that waited has been told: it does not come again. One cut short by the end of the client is told
+        // again after a new start.
+        if (std::erase_if(WaitingAtHome(), [&](const WaitingStory& story) { return story.story == ended; }) > 0) {
+            SaveWaiting();
+        }
         ResumeWaitingSoon();
     }
 }
@@ -274,9 +283,28 @@ void GuideManager::OnBattleLeft()
         return;
     }
     // Its finger would stay on the control of a screen that has gone, or on what stands there in the village.
+    PutAway();
+}
+
+bool GuideManager::HoldsFinger(const cfg::GuideInfo& step)
+{
+    const std::vector<std::string>& params = step.GuideTypeParam;
+    return step.GuideType == static_cast<int>(StepType::GuideFingerGestureWord) && params.size() > kHoldsParam &&
+           params[kHoldsParam] == "1";
+}
+
+bool GuideManager::IsHolding() const
+{
+    return m_IsGuiding && m_GuideCfg && !m_GuideCfg->IsForceGuide && m_GuideStepCfg && HoldsFinger(*m_GuideStepCfg);
+}
+
+void GuideManager::PutAway()
+{
+    // An overlay that still loads goes as it opens, its step gone.
     if (const Ref<UIGuideForm> overlay = UIExtension::GetUIForm<UIGuideForm>(UIFormId::UIGuideForm)) {
         overlay->Drop();
-    } else {
+    }
+    if (m_IsGuiding) {
         EndStep(true);
     }
 }
@@ -299,6 +327,7 @@ void GuideManager::FireTriggers(const std::vector<int>& ids) const
 void GuideManager::BeginStep()
 {
     const cfg::GuideInfo& step = *m_GuideStepCfg;
+    ++m_StepNumber;
     FireTriggers(step.StartEvent);
     switch (static_cast<StepType>(step.GuideType)) {
     case StepType::End: EndGuide(); break;
@@ -400,13 +429,21 @@ Task<> GuideManager::GuideFingerGestureWord()
 {
     // The overlay hides the indicator as it opens (and its finger may show in that frame): it must be shown before.
     UIHelper::ShowELoadingNow(true);
-    auto data = std::make_shared<GuideFormData>(GuideFormData{
-        .GuideCfg = m_GuideCfg, .GuideStepCfg = m_GuideStepCfg, .Param = GetGuideParam(m_GuideStepCfg->FindItemId)});
+    auto data = std::make_shared<GuideFormData>(GuideFormData{.GuideCfg = m_GuideCfg,
+                                                              .GuideStepCfg = m_GuideStepCfg,
+                                                              .Param = GetGuideParam(m_GuideStepCfg->FindItemId),
+                                                              .StepNumber = m_StepNumber});
     const Ref<UIFormLogic> form = co_await AwaitableExtensions::OpenUIFormAsync(UIFormId::UIGuideForm, data);
     UIHelper::HideELoading();
-    // The overlay may have ended its step already.
-    if (!form && m_IsGuiding && m_GuideStepCfg == data->GuideStepCfg) {
-        GiveUp("UIGuideForm");
+    if (IsAtStep(data->StepNumber)) {
+        if (!form) {
+            GiveUp("UIGuideForm");
+        }
+    } else if (form && form->Available()) {
+        // The step is over, or the guide was dropped, while the overlay loaded (the battle left under the way home,
+        // for one): the overlay goes, and neither points nor searches on for a step that has gone, nor keeps the next
+        // step's overlay from opening.
+        UIExtension::CloseUIForm(form);
     }
 }
 

@@ -29,9 +29,19 @@ public:
     int GuideId() const { return m_GuideId; }
     // The current step, from 0.
     int Step() const { return m_Step; }
+    // Each step that begins is numbered anew: a form opened for a step ends it only while it is still the current one.
+    int StepNumber() const { return m_StepNumber; }
+    bool IsAtStep(int stepNumber) const { return m_IsGuiding && stepNumber == m_StepNumber; }
 
-    // The only way to start a guide. Ignored while one runs, and for an id without a row; a later start replaces one
-    // that still waits for its scene.
+    // A guide that only holds its finger on a way, the way home, and lets every touch through: the others, and forms
+    // that keep out of a guide's way, need not wait for it.
+    bool IsHolding() const;
+    // Whether a step is a finger that holds: it stays until its own control is tapped, and lets every touch through.
+    static bool HoldsFinger(const cfg::GuideInfo& step);
+
+    // The only way to start a guide; nothing for an id without a row. While a guide runs, a story that the village
+    // tells waits for it to end, and any other start is ignored; only a finger that holds gives way: it is put away,
+    // its story still waiting, and the new guide starts. A later start replaces one that still waits for its scene.
     void CheckStartGuide(int guideId);
     // A forced end drops the guide: it is neither reported as finished nor ends with its triggers.
     void EndStep(bool isForceEnd);
@@ -75,6 +85,8 @@ private:
     void EndGuide();
     // Drops the guide and starts another in its place.
     void SwitchTo(int guideId);
+    // Drops the guide, and closes the overlay of its step.
+    void PutAway();
 
     Task<> GuidePlayDialogue(int dialogueId);
     Task<> GuideMoveCameraToPos(Vec3 target);
@@ -97,8 +109,8 @@ private:
     void GuideUpgradeFurnace(const std::vector<int>& guides);
 
     // A story that the village tells, and the guide that shows the way home to it from the battle. It waits from the
-    // moment it is due until it begins, through a trip elsewhere and a new start of the client, and while another guide
-    // runs: the stories that wait begin one after the other, in the order in which they came.
+    // moment it is due until it has been told, through a trip elsewhere and a new start of the client, and while
+    // another guide runs: the stories that wait begin one after the other, in the order in which they came.
     struct WaitingStory {
         int story;
         int wayHome;
@@ -125,6 +137,7 @@ private:
     const cfg::GuideInfo* m_GuideStepCfg = nullptr;
     int m_Step = 0;
     int m_MaxStep = 0;
+    int m_StepNumber = 0;
     bool m_IsInit = false;
     int m_WatchUIId = 0;
     bool m_WatchUIClosed = false;

@@ -286,6 +286,29 @@ TEST_F(EditedGuideTest, APointerThatFindsNothingGivesUpAfterTenSecondsOnlyWhenFo
     }
 }
 
+TEST_F(EditedGuideTest, AnOverlayThatLoadsAfterItsGuideIsDroppedGoesAgainAndEndsNothing)
+{
+    OpenMain();
+    Rewrite({Point("UIMainForm#Btn_BattleHome")}, false);
+    Guides().CheckStartGuide(kEdited);
+    ASSERT_TRUE(Guides().IsGuiding());
+    ASSERT_FALSE(Overlay()) << "the overlay still loads";
+    // Dropped meanwhile, as a way home is when the battle is left.
+    Guides().EndStep(true);
+    Step(10);
+    EXPECT_FALSE(Overlay());
+    EXPECT_FALSE(GuideFinder::Instance().IsFinding());
+
+    // The next guide opens its own overlay, and only its own control ends it.
+    Guides().CheckStartGuide(GuideModule::kFirstBattleGuide);
+    ASSERT_TRUE(StepUntil(Overlay));
+    const auto overlay = UIExtension::GetUIForm<UIGuideForm>(UIFormId::UIGuideForm);
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(overlay->Target()); }));
+    EXPECT_EQ(Guides().GuideId(), GuideModule::kFirstBattleGuide);
+    Tap(overlay->Target()->ScreenCenter());
+    EXPECT_TRUE(GetModule<GuideModule>().GetGuideIsComplete(GuideModule::kFirstBattleGuide));
+}
+
 TEST_F(EditedGuideTest, ATargetWithoutAButtonLetsTheOverlayItselfGoOn)
 {
     OpenMain();

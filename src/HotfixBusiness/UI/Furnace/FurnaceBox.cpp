@@ -35,9 +35,11 @@ constexpr Milliseconds kCloseAfterSale = 150ms;
 constexpr Milliseconds kReopenAfterSale = 500ms;
 constexpr Milliseconds kSaleEffectTime = 1800ms;
 
+// A finger that only holds the way home lets the cards show: the automatic furnace would wait for its tap.
 bool IsGuiding()
 {
-    return GuideManager::Instance().IsGuiding();
+    const GuideManager& guides = GuideManager::Instance();
+    return guides.IsGuiding() && !guides.IsHolding();
 }
 
 FurnaceModule& Furnace()

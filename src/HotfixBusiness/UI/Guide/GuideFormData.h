@@ -10,7 +10,8 @@ namespace Vantor {
 struct GuideFormData {
     cfg::RowPtr<cfg::Guide_Type> GuideCfg{};
     const cfg::GuideInfo* GuideStepCfg = nullptr;
-    std::string Param; // what fills "{0}" of the locator; empty for none
+    std::string Param;  // what fills "{0}" of the locator; empty for none
+    int StepNumber = 0; // of the step that it was opened for
 };
 
 } // namespace Vantor

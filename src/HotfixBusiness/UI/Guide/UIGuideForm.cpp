@@ -35,8 +35,6 @@ enum DisplayMode { kNothing = 0, kFinger = 1, kWord = 2, kFingerAndWord = 3 };
 
 constexpr Milliseconds kFollowAfter = 400ms;
 constexpr Milliseconds kFollowEvery = 100ms;
-// The parameter of a pointer's step that is "1" when the step holds: a tap beside it does not end it.
-constexpr size_t kHoldsParam = 2;
 constexpr float kWordLeftOfFinger = 50;
 constexpr float kWordMargin = 8; // between the word box and what it keeps clear of
 constexpr float kStill = 0.5f;   // a finger that has moved less has not moved
@@ -927,8 +925,7 @@ void UIGuideForm::OnContinueByModel()
 
 bool UIGuideForm::Holds() const
 {
-    const std::vector<std::string>& params = m_GuideFormData->GuideStepCfg->GuideTypeParam;
-    return params.size() > kHoldsParam && params[kHoldsParam] == "1";
+    return GuideManager::HoldsFinger(*m_GuideFormData->GuideStepCfg);
 }
 
 void UIGuideForm::OnClickAny()
@@ -964,8 +961,12 @@ void UIGuideForm::OnNextGuide(bool isEnd)
     m_Rect_Finger->SetActive(false);
     m_Rect_Word->SetActive(false);
     m_GuideImg->SetColor(kUnseen);
+    const int step = m_GuideFormData ? m_GuideFormData->StepNumber : 0;
     Close();
-    GuideManager::Instance().EndStep(isEnd);
+    // One that outlived its step ends nothing: the step that runs now is another's.
+    if (GuideManager::Instance().IsAtStep(step)) {
+        GuideManager::Instance().EndStep(isEnd);
+    }
 }
 
 void UIGuideForm::ClearTarget()
