@@ -1495,6 +1495,49 @@ const Condition kShipBarInSight(
                               Corners(Around(boss)), where, RoundToInt(across))};
     }));
 
+// The gauge is read at a glance only where nothing of the fight lies over it: no monster as drawn, and no monster's
+// bar or the number of a hit on one. It turns with the ship, so it is judged as drawn.
+const Condition kShipBarClear(
+    "battle ship bar clear",
+    "At most a small share of the ship's health bar, as drawn, lies under a living monster's pictures, its health bar "
+    "or a combat text of a monster.",
+    OnShipInView([] {
+        const Ref<UIHPBar> shipBar = ShipBar();
+        if (!shipBar) {
+            return Verdict{true, "the ship has no bar"};
+        }
+        std::array<Picture, 1> gauge{};
+        for (const auto& [role, bar] : BarPictures()) {
+            if (role == &Ship()) {
+                gauge[0] = bar;
+            }
+        }
+        std::string seen;
+        const auto judge = [&](const std::string& what, std::span<const Picture> pictures) {
+            if (const float share = CoveredShare(gauge, pictures); share > kSmallShare) {
+                seen +=
+                    Format("{0} from {1} over {2}% of it, ", what, Corners(Around(pictures)), RoundToInt(100 * share));
+            }
+        };
+        for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
+            if (monster->IsDead()) {
+                continue;
+            }
+            const Ref<MonsterEntity> shown = monster.As<MonsterEntity>();
+            const std::string name = Format("monster {0} ({1})", id, shown ? shown->Shape().Id : 0);
+            judge(name, DrawnPictures(monster->GetNode()));
+            if (const Area bar = BarArea(*monster); !bar.IsEmpty()) {
+                judge(name + "'s bar", std::array<Picture, 1>{PictureOf(bar)});
+            }
+        }
+        for (const ShownText& text : ShownTexts()) {
+            if (text.owner && text.owner->RoleType() == ERoleType::Monster) {
+                judge(Format("\"{0}\"", text.text), std::array<Picture, 1>{PictureOf(text.area)});
+            }
+        }
+        return Verdict{seen.empty(), Format("{0}the ship's bar from {1}", seen, Corners(Around(gauge)))};
+    }));
+
 const Condition kMeasures[] = {
     Measure("battle level", "The main line's level in play.",
             [] { return GameEntryBusiness::Battle2().NormalBattle()->BattleMainCfg->Id; }),
