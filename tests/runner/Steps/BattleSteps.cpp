@@ -1321,6 +1321,51 @@ const Condition kTextsInStrip("battle texts in strip",
                               "under no control about the strip.",
                               [](Run&, Words&) { return TestStrip(true); });
 
+// On the bare battle screen the words and numbers that rise from the roles stand in the band between the bars at the
+// top and the controls at the foot: one half under the clock reads as neither.
+const Condition kTextsInBand(
+    "battle texts in band",
+    "Every combat text of the ship or a monster, while it is at least half opaque, lies wholly inside the screen and "
+    "under none of the bars at the top or the controls at the foot.",
+    [](Run&, Words&) {
+        if (!FindBattle() || !FindBattle()->IsEnter) {
+            return Verdict{true, "the battle is not in view"};
+        }
+        std::vector<std::pair<std::string, Area>> controls;
+        for (const auto& names :
+             {std::span<const char* const>(kTopControls), std::span<const char* const>(kFootControls)}) {
+            for (const char* name : names) {
+                if (const Area area = ControlArea(name); !area.IsEmpty()) {
+                    controls.emplace_back(name, area);
+                }
+            }
+        }
+        const Vec2 screen = Screen::Size();
+        const std::vector<ShownText> shown = ShownTexts();
+        std::string seen;
+        for (const ShownText& text : shown) {
+            if (!text.owner) {
+                continue;
+            }
+            const Area& area = text.area;
+            std::string hider;
+            if (area.x.bottom < 0 || area.y.bottom < 0 || area.x.top > screen.x || area.y.top > screen.y) {
+                hider = "the edge of the screen";
+            }
+            for (const auto& [name, control] : controls) {
+                if (hider.empty() && area.Overlaps(control)) {
+                    hider = Format("{0} from {1}", name, Corners(control));
+                }
+            }
+            if (!hider.empty()) {
+                seen += Format("{0} \"{1}\" from {2} under {3}, ",
+                               text.owner->RoleType() == ERoleType::Monster ? "a monster's" : "the ship's", text.text,
+                               Corners(area), hider);
+            }
+        }
+        return Verdict{seen.empty(), Format("{0}{1} texts", seen, shown.size())};
+    });
+
 // The health bars shown, each as drawn: the ship's turns with it.
 std::vector<std::pair<const RoleEntity*, Picture>> BarPictures()
 {
