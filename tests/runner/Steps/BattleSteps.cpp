@@ -1583,7 +1583,32 @@ const Condition kShipBarClear(
         return Verdict{seen.empty(), Format("{0}the ship's bar from {1}", seen, Corners(Around(gauge)))};
     }));
 
+// The room, in pixels, between two boxes on the screen: none where they meet.
+float RoomBetween(const Area& one, const Area& other)
+{
+    const float across = std::max(one.x.bottom - other.x.top, other.x.bottom - one.x.top);
+    const float up = std::max(one.y.bottom - other.y.top, other.y.bottom - one.y.top);
+    return std::max({across, up, 0.0f});
+}
+
+// How close the monsters that the ship fights stand to it as drawn: those that crowd it read as one heap with it.
+double ShipRoom()
+{
+    const Area ship = DrawnArea(Ship().GetNode());
+    double least = Screen::Size().x;
+    for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
+        if (!monster->IsDead() && IsInReach(Ship(), *monster)) {
+            least = std::min(least, static_cast<double>(RoomBetween(ship, DrawnArea(monster->GetNode()))));
+        }
+    }
+    return least;
+}
+
 const Condition kMeasures[] = {
+    Measure("battle ship room",
+            "The least room, in pixels, between the ship as drawn and a living monster within its reach as drawn, each "
+            "the box about its pictures; 0 where they meet, the screen's width with none in reach.",
+            ShipRoom),
     Measure("battle level", "The main line's level in play.",
             [] { return GameEntryBusiness::Battle2().NormalBattle()->BattleMainCfg->Id; }),
     Measure("battle map", "Its Map_Type id.", [] { return FindBattle()->MapTypeCfg->Id; }),
