@@ -4,7 +4,9 @@ form UIDungeonForm
   bind PlayerInfo_Item Trans_Content Rect_Select Btn_Daily Img_DailyAdRed=Btn_Daily/AdRed Btn_Pata
   subviews PlayerInfo_Item
   Backdrop fill | Image sprite=Common/panel_wood
-  Frame: Window fill=0,150,0,0 title=UIDungeon_Text01 ribbon=purple close=false
+  # As tall as its cards, at the foot of the page: a taller screen shows more of the wood above it, rather than a bare
+  # band below the last card.
+  Frame: Window bottom size=*,1000 title=UIDungeon_Text01 ribbon=purple close=false
     # The second tab has no page yet.
     Soon fill=0,0,0,96 | Image sprite=Common/panel_inset touch=false
       Picture at=0,60 size=560,175 | Icon sprite=UIDungeon/card_wait

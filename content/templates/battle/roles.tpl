@@ -25,9 +25,9 @@ entity Ship/1001 layer=Role | YSortGroup | Body3D | SphereCollider radius=1.1
                             speed=0.2,0.8 size=0.7,1.1 sizes=[0.6 1.6] lifeColors=[orange/80 night/60 night/0] sortingLayer=RoleTop
   hit
   bullet at=0,0,${2.4*ship}
-  # The middle of its health gauge, ahead of its bow: in a boss fight the boss keeps behind the ship, where the gauge
-  # would lie over it.
-  blood at=0,0,${4*ship}
+  # The middle of its health gauge, ahead of its bow or as far behind its stern, away from the monsters about it: at
+  # the camps the ship faces those that it fights, and in a boss fight the boss keeps behind it.
+  blood at=0,0,${4*ship} | GaugeSide
   for number,x,z in 0,0,1.52 1001,-1.38,0.56 1002,1.38,0.56
     slot_$number at=${x*ship},0,${z*ship} scale=0.9 | TurretFix
 

@@ -16,9 +16,11 @@ form UIPartner_InfoForm
     Stage top size=*,520 | Image sprite=Common/rounded color=sky borderScale=1.2 touch=false
       Rays: Rays at=0,10 size=560 color=white/40 | Rotate duration=40
       Cloud1 bottom-left at=-20,-10 size=300,90 | Icon sprite=Common/glow color=white/80
-      # The figure stands in the middle of the stage; the picture, head and shoulders, is its portrait in a frame.
-      Ground bottom at=0,96 size=220,52 | Image sprite=Common/disc color=night/20 touch=false
-      Img_Icon bottom at=0,254 size=0 scale=0.8
+      # The figure stands in the middle of the stage, low, between the buttons at its foot, so that the hero's words,
+      # which hang below the button at the top corner, leave it whole; the picture, head and shoulders, is its portrait
+      # in a frame.
+      Ground bottom at=0,10 size=200,46 | Image sprite=Common/disc color=night/20 touch=false
+      Img_Icon bottom at=0,150 size=0 scale=0.7
       Portrait top-left at=16,-72 size=124,144 | Image sprite=Common/panel_card touch=false
         Picture fill=6 | Image sprite=Common/rounded color=sky.light touch=false | RectMask
           Img_Hero at=0,-26 size=0 scale=0.44
@@ -33,9 +35,9 @@ form UIPartner_InfoForm
         TxtM_Level top at=0,-66 size=240,36 | Outlined text="Lv.100"
         Rect_HeroInfoStarBig: StarRow top at=0,-104 px=40
         Btn_Info: RoundButton top-right at=-16,-16 glyph=info
-      Btn_Left: RoundButton left at=14,0 size=76 color=wood glyph=left
+      Btn_Left: RoundButton left at=14,-24 size=76 color=wood glyph=left
         Img_LeftRed: Badge inactive
-      Btn_Right: RoundButton right at=-14,0 size=76 color=wood glyph=right
+      Btn_Right: RoundButton right at=-14,-24 size=76 color=wood glyph=right
         Img_RightRed: Badge inactive
       Btn_Rebirth: SmallButton bottom-left at=16,14 size=190,68 color=purple key=Hero_Rebirth
         # What the button does, said before it is tapped; it goes with the button.

@@ -21,12 +21,10 @@ form UICommon_InfoTipForm: Tip
   bind Rect_Main Rect_Box Rect_Arrow TxtM_Title
   TxtM_Title fill=26,20,26,28 | Paragraph size=24 minSize=0 align=Left
 
-# It stands high, where the forms that open it show a picture rather than controls: over the battle above the boxes,
-# over a hero's figure, between its arrows.
+# It hangs by the button that opened it.
 form UICommon_TipForm: Tip width=460 arrow=false
   bind Rect_Main Rect_Box TxtM_Title
   ~ModelBg | Image color=night/45
-  ~Rect_Box pivot=0.5,0.5 at=0,300
   TxtM_Title fill=30,20,30,28 | Paragraph minSize=0 align=Left lineSpacing=1.1
 
 # Opened by the offline rewards' help: the box stays within that panel, its items in one row if they fit.

@@ -1321,6 +1321,51 @@ const Condition kTextsInStrip("battle texts in strip",
                               "under no control about the strip.",
                               [](Run&, Words&) { return TestStrip(true); });
 
+// On the bare battle screen the words and numbers that rise from the roles stand in the band between the bars at the
+// top and the controls at the foot: one half under the clock reads as neither.
+const Condition kTextsInBand(
+    "battle texts in band",
+    "Every combat text of the ship or a monster, while it is at least half opaque, lies wholly inside the screen and "
+    "under none of the bars at the top or the controls at the foot.",
+    [](Run&, Words&) {
+        if (!FindBattle() || !FindBattle()->IsEnter) {
+            return Verdict{true, "the battle is not in view"};
+        }
+        std::vector<std::pair<std::string, Area>> controls;
+        for (const auto& names :
+             {std::span<const char* const>(kTopControls), std::span<const char* const>(kFootControls)}) {
+            for (const char* name : names) {
+                if (const Area area = ControlArea(name); !area.IsEmpty()) {
+                    controls.emplace_back(name, area);
+                }
+            }
+        }
+        const Vec2 screen = Screen::Size();
+        const std::vector<ShownText> shown = ShownTexts();
+        std::string seen;
+        for (const ShownText& text : shown) {
+            if (!text.owner) {
+                continue;
+            }
+            const Area& area = text.area;
+            std::string hider;
+            if (area.x.bottom < 0 || area.y.bottom < 0 || area.x.top > screen.x || area.y.top > screen.y) {
+                hider = "the edge of the screen";
+            }
+            for (const auto& [name, control] : controls) {
+                if (hider.empty() && area.Overlaps(control)) {
+                    hider = Format("{0} from {1}", name, Corners(control));
+                }
+            }
+            if (!hider.empty()) {
+                seen += Format("{0} \"{1}\" from {2} under {3}, ",
+                               text.owner->RoleType() == ERoleType::Monster ? "a monster's" : "the ship's", text.text,
+                               Corners(area), hider);
+            }
+        }
+        return Verdict{seen.empty(), Format("{0}{1} texts", seen, shown.size())};
+    });
+
 // The health bars shown, each as drawn: the ship's turns with it.
 std::vector<std::pair<const RoleEntity*, Picture>> BarPictures()
 {
@@ -1495,7 +1540,75 @@ const Condition kShipBarInSight(
                               Corners(Around(boss)), where, RoundToInt(across))};
     }));
 
+// The gauge is read at a glance only where nothing of the fight lies over it: no monster as drawn, and no monster's
+// bar or the number of a hit on one. It turns with the ship, so it is judged as drawn.
+const Condition kShipBarClear(
+    "battle ship bar clear",
+    "At most a small share of the ship's health bar, as drawn, lies under a living monster's pictures, its health bar "
+    "or a combat text of a monster.",
+    OnShipInView([] {
+        const Ref<UIHPBar> shipBar = ShipBar();
+        if (!shipBar) {
+            return Verdict{true, "the ship has no bar"};
+        }
+        std::array<Picture, 1> gauge{};
+        for (const auto& [role, bar] : BarPictures()) {
+            if (role == &Ship()) {
+                gauge[0] = bar;
+            }
+        }
+        std::string seen;
+        const auto judge = [&](const std::string& what, std::span<const Picture> pictures) {
+            if (const float share = CoveredShare(gauge, pictures); share > kSmallShare) {
+                seen +=
+                    Format("{0} from {1} over {2}% of it, ", what, Corners(Around(pictures)), RoundToInt(100 * share));
+            }
+        };
+        for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
+            if (monster->IsDead()) {
+                continue;
+            }
+            const Ref<MonsterEntity> shown = monster.As<MonsterEntity>();
+            const std::string name = Format("monster {0} ({1})", id, shown ? shown->Shape().Id : 0);
+            judge(name, DrawnPictures(monster->GetNode()));
+            if (const Area bar = BarArea(*monster); !bar.IsEmpty()) {
+                judge(name + "'s bar", std::array<Picture, 1>{PictureOf(bar)});
+            }
+        }
+        for (const ShownText& text : ShownTexts()) {
+            if (text.owner && text.owner->RoleType() == ERoleType::Monster) {
+                judge(Format("\"{0}\"", text.text), std::array<Picture, 1>{PictureOf(text.area)});
+            }
+        }
+        return Verdict{seen.empty(), Format("{0}the ship's bar from {1}", seen, Corners(Around(gauge)))};
+    }));
+
+// The room, in pixels, between two boxes on the screen: none where they meet.
+float RoomBetween(const Area& one, const Area& other)
+{
+    const float across = std::max(one.x.bottom - other.x.top, other.x.bottom - one.x.top);
+    const float up = std::max(one.y.bottom - other.y.top, other.y.bottom - one.y.top);
+    return std::max({across, up, 0.0f});
+}
+
+// How close the monsters that the ship fights stand to it as drawn: those that crowd it read as one heap with it.
+double ShipRoom()
+{
+    const Area ship = DrawnArea(Ship().GetNode());
+    double least = Screen::Size().x;
+    for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
+        if (!monster->IsDead() && IsInReach(Ship(), *monster)) {
+            least = std::min(least, static_cast<double>(RoomBetween(ship, DrawnArea(monster->GetNode()))));
+        }
+    }
+    return least;
+}
+
 const Condition kMeasures[] = {
+    Measure("battle ship room",
+            "The least room, in pixels, between the ship as drawn and a living monster within its reach as drawn, each "
+            "the box about its pictures; 0 where they meet, the screen's width with none in reach.",
+            ShipRoom),
     Measure("battle level", "The main line's level in play.",
             [] { return GameEntryBusiness::Battle2().NormalBattle()->BattleMainCfg->Id; }),
     Measure("battle map", "Its Map_Type id.", [] { return FindBattle()->MapTypeCfg->Id; }),

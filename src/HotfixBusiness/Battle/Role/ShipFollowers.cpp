@@ -3,8 +3,10 @@
 #include "Engine/Core/ClassRegistry.h"
 #include "Engine/Core/Fields.h"
 #include "Engine/Core/Time.h"
+#include "HotfixBusiness/Battle/IBattleMgr.h"
 #include "HotfixBusiness/Battle/Role/BattleSkeletonHelper.h"
 #include "HotfixBusiness/Battle/Role/PlayerShipEntity.h"
+#include "HotfixBusiness/Battle/Role/RoleCtrl.h"
 
 namespace Vantor {
 
@@ -14,6 +16,7 @@ VANTOR_CLASS(SailRotate);
 VANTOR_CLASS(SailFixRotate);
 VANTOR_CLASS(SailOffset);
 VANTOR_CLASS(PosCtrl);
+VANTOR_CLASS(GaugeSide);
 
 void ShipFollower::OnStart()
 {
@@ -120,6 +123,51 @@ void PosCtrl::Play(SkeletonRenderer& hull, State state)
     constexpr std::array kClips{"idle", "left", "left_loop", "left_end", "rigt_loop", "rigt", "rigt_end"};
     currentState = state;
     hull.SetAnimationName(kClips.at(static_cast<size_t>(state)));
+}
+
+void GaugeSide::OnStart()
+{
+    ShipFollower::OnStart();
+    m_Reach = GetNode().LocalPosition().z;
+}
+
+void GaugeSide::Follow(const PlayerShipEntity& ship)
+{
+    // Monsters farther than this from the ship have no say: they are not in the fight about it.
+    constexpr float kNear = 9;
+    // How long the gauge stands on a side before it may go over, in seconds.
+    constexpr float kStand = 1;
+    m_StoodFor += Time::Delta();
+    const Ref<IBattleMgr> battle = ship.BattleMgr();
+    if (!battle || m_StoodFor < kStand) {
+        return;
+    }
+    const Vec3 forward = ship.GetNode().Forward();
+    // The pull of the monsters on each side, the nearer the stronger.
+    float ahead = 0;
+    float behind = 0;
+    for (const auto& [id, monster] : battle->GetModule<RoleCtrl>()->EnemyEntityDict()) {
+        if (!monster || monster->IsDead()) {
+            continue;
+        }
+        Vec3 apart = monster->GetNode().Position() - ship.GetNode().Position();
+        apart.y = 0;
+        const float distance = glm::length(apart);
+        if (distance > kNear) {
+            continue;
+        }
+        const float pull = 1 / std::max(distance, 1.0f);
+        (glm::dot(apart, forward) >= 0 ? ahead : behind) += pull;
+    }
+    const float here = m_Side > 0 ? ahead : behind;
+    const float there = m_Side > 0 ? behind : ahead;
+    if (there < here) {
+        m_Side = -m_Side;
+        m_StoodFor = 0;
+        Vec3 place = GetNode().LocalPosition();
+        place.z = m_Side * std::abs(m_Reach);
+        GetNode().SetLocalPosition(place);
+    }
 }
 
 } // namespace Vantor

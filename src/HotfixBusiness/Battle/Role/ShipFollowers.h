@@ -83,6 +83,18 @@ class SailOffset final : public ShipFollower {
     SailEasing<ShipMoveType> m_Easing;
 };
 
+// Keeps the middle of the health gauge ahead of the bow or behind the stern, on the side away from the monsters about
+// the ship: ahead it would lie among those that the ship faces at the camps, behind it over a boss that the ship has
+// drifted past. It goes over only after it has stood a while, so that a fight on both sides does not toss it about.
+class GaugeSide final : public ShipFollower {
+    void OnStart() override;
+    void Follow(const PlayerShipEntity& ship) override;
+
+    float m_Reach = 0;
+    float m_Side = 1;
+    float m_StoodFor = 0;
+};
+
 // Plays the hull's turning clips.
 class PosCtrl final : public ShipFollower {
     enum class State { Idle, LeftStart, LeftLoop, LeftEnd, Right, RightStart, RightEnd };

@@ -5,10 +5,13 @@
 #include "Engine/Core/ClassRegistry.h"
 #include "Engine/UI/Label.h"
 #include "Engine/UI/RecyclingView.h"
+#include "Engine/UI/Selectable.h"
+#include "Framework/UI/UIFormLogic.h"
 #include "HotfixBusiness/GameEntryBusiness.h"
 #include "HotfixBusiness/Module/ItemModule.h"
 #include "HotfixBusiness/Module/SideCannonModule.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
+#include "HotfixBusiness/UI/Base/UISubView.h"
 #include "HotfixBusiness/UI/Common/TipForm.h"
 #include "HotfixBusiness/UI/Item/GoodsItem.h"
 
@@ -145,6 +148,48 @@ std::vector<Rect> CellsBeside(const RectNode& control, const RectNode& main)
     return places;
 }
 
+// Below the control as it is drawn, or above it where below it would lie over one of the places to keep clear (in
+// `main`'s space) and above it would not, or where there is no room below; inside `main` across. The box's pivot is at
+// the middle of its top.
+void HangBy(const RectNode& control, const RectNode& main, RectNode& box, float gap, const std::vector<Rect>& keepClear)
+{
+    const Rect place = control.RectIn(main);
+    const Rect area = main.LocalRect();
+    const float half = box.Width() / 2;
+    const float x = std::clamp(place.Center().x, area.min.x + kEdgeMargin + half, area.max.x - kEdgeMargin - half);
+    const Vec2 below{x, place.min.y - gap};
+    const Vec2 above{x, place.max.y + gap + box.Height()};
+    const bool hasRoomBelow = below.y - box.Height() >= area.min.y;
+    const bool isAboveClear = above.y <= area.max.y && !CoversAny(BoxAt(box, above), keepClear);
+    const bool isAbove = hasRoomBelow ? CoversAny(BoxAt(box, below), keepClear) && isAboveClear : above.y <= area.max.y;
+    box.SetAnchoredPosition(isAbove ? above : below);
+}
+
+// The buttons of the form or page that the control is on, in `main`'s space, but the control and the backdrop that
+// takes the taps around a form: a tip that hangs from the control keeps off them.
+std::vector<Rect> ButtonsBeside(const RectNode& control, const RectNode& main)
+{
+    const Node* page = &control;
+    while (page->Parent() && !page->Get<UISubView>() && !page->Get<UIFormLogic>()) {
+        page = page->Parent().Get();
+    }
+    std::vector<Rect> places;
+    const Rect area = main.LocalRect();
+    for (const Ref<Button>& button : page->GetAllInChildren<Button>()) {
+        const RectNode& rect = button->GetRect();
+        if (&rect == &control || !rect.IsActiveInHierarchy()) {
+            continue;
+        }
+        const Rect place = rect.RectIn(main);
+        const bool isBackdrop = place.min.x <= area.min.x && place.min.y <= area.min.y && place.max.x >= area.max.x &&
+                                place.max.y >= area.max.y;
+        if (!isBackdrop) {
+            places.push_back(place);
+        }
+    }
+    return places;
+}
+
 // Makes a box as high as a text in it needs.
 void FitToText(RectNode& box, const Label& text, float roomAroundText)
 {
@@ -195,12 +240,15 @@ class UICommon_InfoTipForm final : public UICommon_InfoTipFormBindings<TipForm<I
     }
 };
 
-// Shows the text of a key in the middle of the screen.
+// Shows the text of a key by the control that asked for it: below it, or above it where below it would lie over
+// another button of its form.
 class UICommon_TipForm final : public UICommon_TipFormBindings<TipForm<InfoTipData>> {
     void Show(const InfoTipData& tip) override
     {
         m_TxtM_Title->SetText(Localize(tip.Content));
         FitToText(*m_Rect_Box, *m_TxtM_Title, kRoomAroundText);
+        HangBy(*tip.ClickRect, *m_Rect_Main, *m_Rect_Box, kInfoGapToControl,
+               ButtonsBeside(*tip.ClickRect, *m_Rect_Main));
     }
 };
 
