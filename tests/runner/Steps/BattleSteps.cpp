@@ -1049,17 +1049,11 @@ auto OnShipInView(Judge judge)
     };
 }
 
-// The player sees the ship and what it fights as separate things: a monster beside the ship, its health bar and the
-// number of a hit on it lie off the ship's pictures.
-Verdict TestShipApart()
+// Hands the judge what the player sees of each living monster, by name: its pictures, its health bar, and the
+// numbers of hits on monsters.
+template <typename Judge>
+void JudgeMonstersDrawn(const Judge& judge)
 {
-    const std::vector<Picture> ship = DrawnPictures(Ship().GetNode());
-    std::string seen;
-    const auto judge = [&](const std::string& what, std::span<const Picture> pictures) {
-        if (const float share = CoveredShare(pictures, ship); share > kSmallShare) {
-            seen += Format("{0} from {1} {2}% over it, ", what, Corners(Around(pictures)), RoundToInt(100 * share));
-        }
-    };
     for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
         if (monster->IsDead()) {
             continue;
@@ -1077,6 +1071,20 @@ Verdict TestShipApart()
             judge(Format("\"{0}\"", text.text), std::array<Picture, 1>{PictureOf(text.area)});
         }
     }
+}
+
+// The player sees the ship and what it fights as separate things: a monster beside the ship, its health bar and the
+// number of a hit on it lie off the ship's pictures.
+Verdict TestShipApart()
+{
+    const std::vector<Picture> ship = DrawnPictures(Ship().GetNode());
+    std::string seen;
+    const auto judge = [&](const std::string& what, std::span<const Picture> pictures) {
+        if (const float share = CoveredShare(pictures, ship); share > kSmallShare) {
+            seen += Format("{0} from {1} {2}% over it, ", what, Corners(Around(pictures)), RoundToInt(100 * share));
+        }
+    };
+    JudgeMonstersDrawn(judge);
     return Verdict{seen.empty(), Format("{0}the ship from {1}", seen, Corners(Around(ship)))};
 }
 
@@ -1564,22 +1572,7 @@ const Condition kShipBarClear(
                     Format("{0} from {1} over {2}% of it, ", what, Corners(Around(pictures)), RoundToInt(100 * share));
             }
         };
-        for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
-            if (monster->IsDead()) {
-                continue;
-            }
-            const Ref<MonsterEntity> shown = monster.As<MonsterEntity>();
-            const std::string name = Format("monster {0} ({1})", id, shown ? shown->Shape().Id : 0);
-            judge(name, DrawnPictures(monster->GetNode()));
-            if (const Area bar = BarArea(*monster); !bar.IsEmpty()) {
-                judge(name + "'s bar", std::array<Picture, 1>{PictureOf(bar)});
-            }
-        }
-        for (const ShownText& text : ShownTexts()) {
-            if (text.owner && text.owner->RoleType() == ERoleType::Monster) {
-                judge(Format("\"{0}\"", text.text), std::array<Picture, 1>{PictureOf(text.area)});
-            }
-        }
+        JudgeMonstersDrawn(judge);
         return Verdict{seen.empty(), Format("{0}the ship's bar from {1}", seen, Corners(Around(gauge)))};
     }));
 
