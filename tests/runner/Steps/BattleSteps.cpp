@@ -41,6 +41,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -1094,8 +1095,44 @@ const Condition kShipApart(
     "and no more than that of a monster's health bar or combat text lies over them.",
     OnShipInView(TestShipApart));
 
+// How much of the ship as drawn is hidden from the player, from 0 to 1: the share of its pictures that lies under what
+// is drawn over it. Among the roles the one lower in the view is drawn in front, so a monster higher up passes behind
+// the ship and hides nothing of it; the bars and the numbers of hits are drawn over them all.
+float HiddenShare()
+{
+    const std::vector<Picture> ship = DrawnPictures(Ship().GetNode());
+    const Vec3 up = GameEntry::Camera().MainCamera->GetNode().Up();
+    const float shipHeight = glm::dot(Ship().GetNode().Position(), up);
+    std::vector<Picture> over;
+    const auto add = [&](std::span<const Picture> pictures) {
+        over.insert(over.end(), pictures.begin(), pictures.end());
+    };
+    for (const auto& [id, monster] : Ctrl<RoleCtrl>().EnemyEntityDict()) {
+        if (monster->IsDead()) {
+            continue;
+        }
+        if (glm::dot(monster->GetNode().Position(), up) < shipHeight) {
+            add(DrawnPictures(monster->GetNode()));
+        }
+        if (const Area bar = BarArea(*monster); !bar.IsEmpty()) {
+            add(std::array<Picture, 1>{PictureOf(bar)});
+        }
+    }
+    for (const ShownText& text : ShownTexts()) {
+        if (text.owner && text.owner->RoleType() == ERoleType::Monster) {
+            add(std::array<Picture, 1>{PictureOf(text.area)});
+        }
+    }
+    return CoveredShare(ship, over);
+}
+
+// The bars are thin, and the rectangles of the pictures are larger than what they show: a ship with less than a third
+// of it under them is seen, if muddled. Beyond that the player loses it among what it fights.
+constexpr float kHiddenShare = 1.0f / 3;
+
 // The frames in which the ship fought a level of the main line in view, with a monster within its reach, and those of
-// them in which a monster, its bar or the number of a hit on it lay over the ship, by level.
+// them in which more than a third of the ship lay hidden under monsters, their bars and the numbers of hits on them,
+// by level.
 struct CoverCount {
     int fought = 0;
     int covered = 0;
@@ -1109,7 +1146,8 @@ std::map<int, CoverCount>& CoverCounts()
 
 const Step kWatchCover("watch ship covered",
                        "From here on, counts the frames in which the ship fights a level of the main line in view, "
-                       "with a monster within its reach, and those of them in which battle ship apart does not hold.",
+                       "with a monster within its reach, and those of them in which more than a third of the ship is "
+                       "hidden under the monsters drawn in front of it, their bars and the numbers of hits on them.",
                        [](Run& run, Words&) {
                            run.Guard("watch ship covered", [] {
                                // A share is what is wanted, and judging the ship as drawn is slow: every third
@@ -1135,35 +1173,49 @@ const Step kWatchCover("watch ship covered",
                                }
                                CoverCount& count = CoverCounts()[battle->BattleMainCfg->Id];
                                ++count.fought;
-                               count.covered += TestShipApart().holds ? 0 : 1;
+                               count.covered += HiddenShare() > kHiddenShare ? 1 : 0;
                            });
                        });
+
+// The share of the frames counted at the levels from first to last that had the ship covered.
+Verdict CoveredFrames(int first, int last, Words& words)
+{
+    CoverCount all;
+    std::string seen;
+    for (const auto& [level, count] : CoverCounts()) {
+        if (level >= first && level <= last) {
+            all.fought += count.fought;
+            all.covered += count.covered;
+            seen += Format("level {0}: {1} of {2}, ", level, count.covered, count.fought);
+        }
+    }
+    if (all.fought == 0) {
+        words.Rest();
+        return Verdict{false, "no frame fought at those levels"};
+    }
+    const double share = 100.0 * all.covered / all.fought;
+    Verdict verdict = Verdict::Of(share, words);
+    verdict.seen = Format("{0}{1}% covered", seen, RoundToInt(share));
+    return verdict;
+}
 
 const Condition kCoveredShare(
     "battle ship covered at levels A to B [OP] N",
     "The percent, since watch ship covered began, of the frames in which the ship fought one of those levels with a "
-    "monster within its reach that had a monster, its bar or a hit's number over the ship.",
+    "monster within its reach that had the ship hidden.",
     [](Run&, Words& words) {
         const int first = words.Int();
         words.Take("to");
         const int last = words.Int();
-        CoverCount all;
-        std::string seen;
-        for (const auto& [level, count] : CoverCounts()) {
-            if (level >= first && level <= last) {
-                all.fought += count.fought;
-                all.covered += count.covered;
-                seen += Format("level {0}: {1} of {2}, ", level, count.covered, count.fought);
-            }
-        }
-        if (all.fought == 0) {
-            words.Rest();
-            return Verdict{false, "no frame fought at those levels"};
-        }
-        const double share = 100.0 * all.covered / all.fought;
-        Verdict verdict = Verdict::Of(share, words);
-        verdict.seen = Format("{0}{1}% covered", seen, RoundToInt(share));
-        return verdict;
+        return CoveredFrames(first, last, words);
+    });
+
+const Condition kCoveredShareInView(
+    "battle ship covered [OP] N",
+    "The same percent over every level that the ship fought in view since watch ship covered began, whichever they "
+    "were.",
+    [](Run&, Words& words) {
+        return CoveredFrames(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), words);
     });
 
 // The battle goes on in a strip above the ship's and the heroes' page, between the top bar with the buttons under it
