@@ -940,6 +940,12 @@ bool UIGuideForm::Overlaid() const
     for (Ref<Node> node = Ref<Node>(m_Target); node; node = node->Parent()) {
         form = node->Get<UIFormLogic>() ? node : form;
     }
+    // The main screen's page, as the heroes' or the dungeons', covers the screen but for the bar of tabs below it.
+    if (const Ref<UIMainForm> main = UIMainForm::Find(); main && form.Get() == &main->GetNode()) {
+        if (const Ref<UISubView> page = main->SubForm(); page && !m_Target->IsBelow(page->GetNode())) {
+            return true;
+        }
+    }
     // The nearest form below this one is the target's own while nothing lies over it.
     const std::vector<Ref<Node>> below = FormsBelow(GetNode());
     return form && !below.empty() && below.front().Get() != form.Get();

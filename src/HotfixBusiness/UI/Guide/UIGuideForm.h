@@ -70,8 +70,8 @@ private:
     // The other open forms drawn below it, from the nearest down.
     static std::vector<Ref<Node>> FormsBelow(const Node& form);
     bool Holds() const;
-    // Whether another form has opened over the target's, below this one: the furnace's card, a page or a box that the
-    // player turned to while the finger holds.
+    // Whether another form has opened over the target's, below this one, or a page of the main screen over a target on
+    // it: the furnace's card, the boxes or a page that the player turned to while the finger holds.
     bool Overlaid() const;
     // A finger that holds makes way for a form opened over its target's, and shows again with its word once it goes.
     void MakeWay();
