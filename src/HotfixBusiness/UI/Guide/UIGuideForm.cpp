@@ -154,6 +154,7 @@ void UIGuideForm::OnOpen(const UserData& userData)
 void UIGuideForm::OnUpdate(float elapseSeconds, float realElapseSeconds)
 {
     UILocalForm::OnUpdate(elapseSeconds, realElapseSeconds);
+    MakeWay();
     // A word that sends the captain into the spot where a walk has led him has said all once he is in it with wood,
     // which goes, or stands in it at the walk's end, where a captain who carries none is told so by the spot. A word
     // that sends him onto the log box, the mill's counter or the field has said all once he is on it, where the wood
@@ -197,6 +198,8 @@ void UIGuideForm::OnFound(Ref<Node> node)
         m_Rect_Finger->SetActive(false);
     }
     SetWord();
+    // Found under a form that has opened over its own, it waits for that form to go before it shows.
+    MakeWay();
 
     if (step.NeedClickLocator == 1) {
         if (const Ref<Button> button = TargetButton()) {
@@ -928,6 +931,58 @@ bool UIGuideForm::Holds() const
     return GuideManager::HoldsFinger(*m_GuideFormData->GuideStepCfg);
 }
 
+bool UIGuideForm::Overlaid() const
+{
+    if (!m_Target || !m_GuideFormData || !Holds()) {
+        return false;
+    }
+    Ref<Node> form;
+    for (Ref<Node> node = Ref<Node>(m_Target); node; node = node->Parent()) {
+        form = node->Get<UIFormLogic>() ? node : form;
+    }
+    // The main screen's page, as the heroes' or the dungeons', covers the screen but for the bar of tabs below it.
+    if (const Ref<UIMainForm> main = UIMainForm::Find(); main && form.Get() == &main->GetNode()) {
+        if (const Ref<UISubView> page = main->SubForm(); page && !m_Target->IsBelow(page->GetNode())) {
+            return true;
+        }
+    }
+    // The nearest form below this one is the target's own while nothing lies over it.
+    const std::vector<Ref<Node>> below = FormsBelow(GetNode());
+    return form && !below.empty() && below.front().Get() != form.Get();
+}
+
+void UIGuideForm::MakeWay()
+{
+    // The form over the target's is what the player deals with now: the finger and its word would lie over it, and
+    // point at a way that it hides.
+    const bool overlaid = Overlaid();
+    if (overlaid == m_MadeWay) {
+        return;
+    }
+    m_MadeWay = overlaid;
+    // Nor does its mask stand between the player and that form.
+    m_Rect_Mask->SetActive(!overlaid);
+    if (overlaid) {
+        m_FingerShowed = m_Rect_Finger->IsActive();
+        m_WordShowed = m_Rect_Word->IsActive();
+        m_ModelShowed = m_Btn_Model->IsActive();
+        m_Rect_Finger->SetActive(false);
+        m_Rect_Word->SetActive(false);
+        m_Btn_Model->SetActive(false);
+        return;
+    }
+    m_Btn_Model->SetActive(m_ModelShowed);
+    if (m_FingerShowed) {
+        m_Rect_Finger->SetActive(true);
+        PlaceFinger();
+        TurnFinger();
+    }
+    if (m_WordShowed) {
+        // Hung anew among what shows now.
+        SetWord();
+    }
+}
+
 void UIGuideForm::OnClickAny()
 {
     if (m_GuideFormData && !m_GuideFormData->GuideCfg->IsForceGuide && !Holds()) {
@@ -972,6 +1027,9 @@ void UIGuideForm::OnNextGuide(bool isEnd)
 void UIGuideForm::ClearTarget()
 {
     m_Target = nullptr;
+    if (std::exchange(m_MadeWay, false)) {
+        m_Rect_Mask->SetActive(true);
+    }
     m_Picture.clear();
     m_HungAmong.clear();
     m_HungKeep = {};

@@ -70,6 +70,11 @@ private:
     // The other open forms drawn below it, from the nearest down.
     static std::vector<Ref<Node>> FormsBelow(const Node& form);
     bool Holds() const;
+    // Whether another form has opened over the target's, below this one, or a page of the main screen over a target on
+    // it: the furnace's card, the boxes or a page that the player turned to while the finger holds.
+    bool Overlaid() const;
+    // A finger that holds makes way for a form opened over its target's, and shows again with its word once it goes.
+    void MakeWay();
     void OnContinueByTarget();
     void OnContinueByModel();
     void OnNextGuide(bool isEnd);
@@ -86,6 +91,11 @@ private:
     int m_PosTimer = -1;
     Vec2 m_TurnedAt{0}; // where the finger stood when its hand's turn was last judged
     bool m_CanContinue = false;
+    // Hidden for a form over the target's, and which of the finger, the word and the model button showed before.
+    bool m_MadeWay = false;
+    bool m_FingerShowed = false;
+    bool m_WordShowed = false;
+    bool m_ModelShowed = false;
     Ref<PointerHandler> m_PointerHandler;
     Ref<GuideImage> m_GuideImg;
     // Where the word box hangs from its point, as the form is made.
