@@ -8,7 +8,7 @@ namespace Vantor {
 namespace {
 
 constexpr int kFirstKillTask = 20004;  // 5 kills
-constexpr int kSecondKillTask = 20026; // 30 kills
+constexpr int kSecondKillTask = 20027; // 30 kills
 constexpr int kKillMonsters = 10201;
 
 class MainTaskTest : public GameEntryTest {
