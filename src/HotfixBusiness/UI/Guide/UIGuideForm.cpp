@@ -738,14 +738,15 @@ void UIGuideForm::HangWordClear(bool onlyIfAmiss)
     // control of the target's form or of a form that shows below it, or a figure or picture of the target's form, it
     // hangs in the nearest place, above or below them or to the finger's right, that covers none and lies on the
     // screen. Where there is none, a narrower box, with more lines, may stand there or beside them. It stays within
-    // reach of its finger, so that it reads as the finger's: where no such place lies near, it lies over the pictures,
-    // which the player need not tap, then over the controls in the target's row, beside it, and then over both, but
-    // never over a text, the target or the finger. Only where none of that lies near does it go farther, or where no
-    // place leaves a target's pictures in view, look for one that leaves the rest. Hung farther than its height from a
-    // target in a list's cell, it rather stands beside the cell, over the cells next to it but clear of their names,
-    // where there is room for it there. A word without a finger hangs across the middle, and where that covers what it
-    // speaks of in the village, or a text or control of the forms below, it hangs above, below or beside them. Without
-    // any such place it stays where it first hangs.
+    // reach of its finger, so that it reads as the finger's: where no such place lies near, it lies over the controls
+    // in the target's row, beside it, which the player leaves for the one that the finger shows, then over the
+    // pictures, which he looks at while he reads, and then over both, but never over a text, the target or the finger.
+    // Only where none of that lies near does it go farther, or where no place leaves a target's pictures in view, look
+    // for one that leaves the rest. Hung farther than its height from a target in a list's cell, it rather stands
+    // beside the cell, over the cells next to it but clear of their names, where there is room for it there. A word
+    // without a finger hangs across the middle, and where that covers what it speaks of in the village, or a text or
+    // control of the forms below, it hangs above, below or beside them. Without any such place it stays where it first
+    // hangs.
     const std::vector<Rect> finger = FingerParts();
     const auto withFinger = [&finger](std::vector<Rect> kept) {
         std::ranges::copy(finger, std::back_inserter(kept));
@@ -871,15 +872,15 @@ void UIGuideForm::HangWordClear(bool onlyIfAmiss)
             choice = Choice{*place, m_WordSize};
         }
     } else {
-        // What it keeps clear of, from all of it to the least, within reach of the finger, the first time off the edges
-        // of the target's panels as well; then all of it, anywhere.
+        // What it keeps clear of, from all of it to the least, within reach of the finger, first off the edges of the
+        // target's panels as well, over the controls beside the target if need be; then all of it, anywhere.
         struct Tier {
             Keep keep;
             float within;
             bool isAcrossEdges = true;
         };
-        for (const Tier& tier : {Tier{{}, reach, false}, Tier{{}, reach}, Tier{{.pictures = false}, reach},
-                                 Tier{{.besideTarget = false}, reach},
+        for (const Tier& tier : {Tier{{}, reach, false}, Tier{{.besideTarget = false}, reach, false}, Tier{{}, reach},
+                                 Tier{{.besideTarget = false}, reach}, Tier{{.pictures = false}, reach},
                                  Tier{{.pictures = false, .besideTarget = false}, reach}, Tier{{}, INFINITY}}) {
             keep = tier.keep;
             isAcrossEdges = tier.isAcrossEdges;
