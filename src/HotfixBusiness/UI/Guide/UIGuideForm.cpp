@@ -55,6 +55,9 @@ constexpr float kPictureSide = 48;
 constexpr float kWordNear = 2;
 // Farther than so many of its heights from the point that its finger touches, it no longer reads as the finger's.
 constexpr float kWordReach = 3;
+// Farther than so many of its heights from the target in a list's cell, the word reads as another cell's, or the
+// list's own: it rather lies over the cells beside the target, whose names it leaves in sight.
+constexpr float kWordByCell = 1;
 constexpr Color kUnseen{0, 0, 0, 0};
 // The finger's states: tapping on its control, and nudging at a tap that went elsewhere.
 constexpr std::string_view kTap = "tap";
@@ -601,6 +604,11 @@ std::vector<Rect> UIGuideForm::KeptClear(Keep keep) const
     std::vector<Ref<Node>> forms;
     std::vector<Rect> kept;
     std::optional<Rect> target;
+    // The other cells of the target's list, whose controls and pictures the word may lie over.
+    std::vector<Rect> neighbours;
+    const auto isInNeighbour = [&neighbours](const Rect& place) {
+        return std::ranges::any_of(neighbours, [&](const Rect& cell) { return Covers(cell, place); });
+    };
     if (m_Target) {
         target = m_Target->RectIn(space);
         kept.push_back(*target);
@@ -619,6 +627,13 @@ std::vector<Rect> UIGuideForm::KeptClear(Keep keep) const
         for (Ref<Node> node = m_Target->Parent(); node; node = node->Parent()) {
             if (node->Get<RecyclingCell>()) {
                 kept.push_back(node.As<RectNode>()->RectIn(space));
+                if (!keep.neighbours && node->Parent()) {
+                    for (const Ref<Node>& other : node->Parent()->Children()) {
+                        if (other.Get() != node.Get() && other->Get<RecyclingCell>() && other->IsActiveInHierarchy()) {
+                            neighbours.push_back(other.As<RectNode>()->RectIn(space));
+                        }
+                    }
+                }
                 break;
             }
         }
@@ -642,7 +657,9 @@ std::vector<Rect> UIGuideForm::KeptClear(Keep keep) const
         forms.push_back(form);
         std::ranges::copy(FormsBelow(*form), std::back_inserter(forms));
         if (keep.pictures) {
-            std::ranges::copy(PicturesOf(*form), std::back_inserter(kept));
+            std::ranges::copy(PicturesOf(*form) |
+                                  std::views::filter([&](const Rect& place) { return !isInNeighbour(place); }),
+                              std::back_inserter(kept));
         }
     } else {
         // Without a target: what the word speaks of in the village, and the texts and controls of the forms below the
@@ -681,7 +698,7 @@ std::vector<Rect> UIGuideForm::KeptClear(Keep keep) const
             const auto place = button->IsRunning() ? seen(button->GetRect()) : std::nullopt;
             // A backdrop that takes the taps around a form is no control to keep clear of.
             if (place && !Covers(*place, screen) && !isHidden(*place) &&
-                (keep.besideTarget || !isBesideTarget(*place))) {
+                (keep.besideTarget || !isBesideTarget(*place)) && !isInNeighbour(*place)) {
                 kept.push_back(*place);
             }
         }
@@ -724,12 +741,15 @@ void UIGuideForm::HangWordClear(bool onlyIfAmiss)
     // control of the target's form or of a form that shows below it, or a figure or picture of the target's form, it
     // hangs in the nearest place, above or below them or to the finger's right, that covers none and lies on the
     // screen. Where there is none, a narrower box, with more lines, may stand there or beside them. It stays within
-    // reach of its finger, so that it reads as the finger's: where no such place lies near, it lies over the pictures,
-    // which the player need not tap, then over the controls in the target's row, beside it, and then over both, but
-    // never over a text, the target or the finger. Only where none of that lies near does it go farther, or where no
-    // place leaves a target's pictures in view, look for one that leaves the rest. A word without a finger hangs across
-    // the middle, and where that covers what it speaks of in the village, or a text or control of the forms below, it
-    // hangs above, below or beside them. Without any such place it stays where it first hangs.
+    // reach of its finger, so that it reads as the finger's: where no such place lies near, it lies over the controls
+    // in the target's row, beside it, which the player leaves for the one that the finger shows, then over the
+    // pictures, which he looks at while he reads, and then over both, but never over a text, the target or the finger.
+    // Only where none of that lies near does it go farther, or where no place leaves a target's pictures in view, look
+    // for one that leaves the rest. Hung farther than its height from a target in a list's cell, it rather stands
+    // beside the cell, over the cells next to it but clear of their names, where there is room for it there. A word
+    // without a finger hangs across the middle, and where that covers what it speaks of in the village, or a text or
+    // control of the forms below, it hangs above, below or beside them. Without any such place it stays where it first
+    // hangs.
     const std::vector<Rect> finger = FingerParts();
     const auto withFinger = [&finger](std::vector<Rect> kept) {
         std::ranges::copy(finger, std::back_inserter(kept));
@@ -744,7 +764,7 @@ void UIGuideForm::HangWordClear(bool onlyIfAmiss)
         // out of its finger's reach, or lies over some of what it would rather keep clear of.
         const std::vector<Rect> among = KeptClear(m_HungKeep);
         const Rect word = m_Rect_Word->RectIn(*m_Rect_Mask);
-        const bool isOver = !m_HungKeep.pictures || !m_HungKeep.besideTarget;
+        const bool isOver = !m_HungKeep.pictures || !m_HungKeep.besideTarget || !m_HungKeep.neighbours;
         if (among == m_HungAmong || (!covers(withFinger(among), word) && FromFinger(word) <= reach && !isOver)) {
             return;
         }
@@ -764,6 +784,7 @@ void UIGuideForm::HangWordClear(bool onlyIfAmiss)
     struct Place {
         Vec2 shift; // from where it first hangs
         float distance;
+        Rect box;
     };
     const auto nearestClear = [&](const std::vector<Rect>& kept, Vec2 size, bool beside,
                                   float within) -> std::optional<Place> {
@@ -790,7 +811,7 @@ void UIGuideForm::HangWordClear(bool onlyIfAmiss)
             ys.push_back(clear.max.y + kWordMargin);
             ys.push_back(clear.min.y - kWordMargin - size.y);
         }
-        std::optional<Vec2> best;
+        std::optional<Rect> best;
         float bestDistance = 0;
         for (const float x : xs) {
             for (const float y : ys) {
@@ -803,12 +824,12 @@ void UIGuideForm::HangWordClear(bool onlyIfAmiss)
                 const Rect touching{box.min - 1.0f, box.max + 1.0f};
                 const float distance = std::abs(x - first.min.x) + std::abs(y - first.min.y);
                 if (!covers(kept, touching) && (!best || distance < bestDistance)) {
-                    best = box.min;
+                    best = box;
                     bestDistance = distance;
                 }
             }
         }
-        return best ? std::optional(Place{*best - first.min, bestDistance}) : std::nullopt;
+        return best ? std::optional(Place{best->min - first.min, bestDistance, *best}) : std::nullopt;
     };
     struct Choice {
         Place place;
@@ -854,15 +875,15 @@ void UIGuideForm::HangWordClear(bool onlyIfAmiss)
             choice = Choice{*place, m_WordSize};
         }
     } else {
-        // What it keeps clear of, from all of it to the least, within reach of the finger, the first time off the edges
-        // of the target's panels as well; then all of it, anywhere.
+        // What it keeps clear of, from all of it to the least, within reach of the finger, first off the edges of the
+        // target's panels as well, over the controls beside the target if need be; then all of it, anywhere.
         struct Tier {
             Keep keep;
             float within;
             bool isAcrossEdges = true;
         };
-        for (const Tier& tier : {Tier{{}, reach, false}, Tier{{}, reach}, Tier{{.pictures = false}, reach},
-                                 Tier{{.besideTarget = false}, reach},
+        for (const Tier& tier : {Tier{{}, reach, false}, Tier{{.besideTarget = false}, reach, false}, Tier{{}, reach},
+                                 Tier{{.besideTarget = false}, reach}, Tier{{.pictures = false}, reach},
                                  Tier{{.pictures = false, .besideTarget = false}, reach}, Tier{{}, INFINITY}}) {
             keep = tier.keep;
             isAcrossEdges = tier.isAcrossEdges;
@@ -870,6 +891,20 @@ void UIGuideForm::HangWordClear(bool onlyIfAmiss)
             const bool isAll = keep.pictures && keep.besideTarget;
             if ((choice = isAll ? nearest(kept, false, tier.within) : smallest(kept, tier.within))) {
                 break;
+            }
+        }
+        // Hung far from a target in a list's cell, it comes beside the cell, over the cells next to it, where there is
+        // room there for it.
+        const float byCell = kWordByCell * m_WordSize.y;
+        if (choice && FromFinger(choice->place.box) > byCell) {
+            const Keep overNeighbours{.neighbours = false};
+            const std::vector<Rect> kept = withFinger(KeptClear(overNeighbours));
+            if (kept != withFinger(KeptClear({}))) {
+                isAcrossEdges = false;
+                if (const std::optional<Choice> beside = smallest(kept, byCell)) {
+                    choice = beside;
+                    keep = overNeighbours;
+                }
             }
         }
         isAcrossEdges = true;

@@ -51,10 +51,12 @@ private:
     // Sizes of the word's box narrower than its own, as its text needs them.
     std::vector<Vec2> NarrowerWords() const;
     // What the word keeps clear of, but for the finger. With its pictures, it also takes in the figures and pictures of
-    // the target's form; with the controls beside the target, those that stand in its row.
+    // the target's form; with the controls beside the target, those that stand in its row; with its neighbours, the
+    // controls and pictures of the other cells of the list that the target's cell is in.
     struct Keep {
         bool pictures = true;
         bool besideTarget = true;
+        bool neighbours = true;
     };
     std::vector<Rect> KeptClear(Keep keep) const;
     // The finger as it is drawn now, in the mask's space.
