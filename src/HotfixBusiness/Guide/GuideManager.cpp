@@ -177,6 +177,11 @@ void GuideManager::EndGuide()
     m_Step = 0;
     m_MaxStep = 0;
     ++m_StepNumber;
+    // An overlay that still loads for the guide is not waited for: it would keep the next guide's overlay from opening,
+    // and hide the indicator of the next step's form as it came. Its indicator goes with it.
+    if (UIExtension::CancelLoadingUIForms(UIFormId::UIGuideForm)) {
+        UIHelper::HideELoadingNow();
+    }
     if (wasGuiding) {
         // A story that waited has been told: it does not come again. One cut short by the end of the client is told
         // again after a new start.
@@ -300,7 +305,7 @@ bool GuideManager::IsHolding() const
 
 void GuideManager::PutAway()
 {
-    // An overlay that still loads goes as it opens, its step gone.
+    // One that still loads is cancelled as the guide ends.
     if (const Ref<UIGuideForm> overlay = UIExtension::GetUIForm<UIGuideForm>(UIFormId::UIGuideForm)) {
         overlay->Drop();
     }
@@ -434,15 +439,15 @@ Task<> GuideManager::GuideFingerGestureWord()
                                                               .Param = GetGuideParam(m_GuideStepCfg->FindItemId),
                                                               .StepNumber = m_StepNumber});
     const Ref<UIFormLogic> form = co_await AwaitableExtensions::OpenUIFormAsync(UIFormId::UIGuideForm, data);
-    UIHelper::HideELoading();
     if (IsAtStep(data->StepNumber)) {
+        UIHelper::HideELoading();
         if (!form) {
             GiveUp("UIGuideForm");
         }
     } else if (form && form->Available()) {
-        // The step is over, or the guide was dropped, while the overlay loaded (the battle left under the way home,
-        // for one): the overlay goes, and neither points nor searches on for a step that has gone, nor keeps the next
-        // step's overlay from opening.
+        // The step is over, or the guide was dropped, in the frame the overlay came: it goes, and neither points nor
+        // searches on for a step that has gone, nor keeps the next step's overlay from opening. The indicator is the
+        // next step's now, and stays.
         UIExtension::CloseUIForm(form);
     }
 }

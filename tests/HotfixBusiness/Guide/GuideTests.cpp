@@ -6,6 +6,7 @@
 #include "HotfixBusiness/Main/MainFormTest.h"
 #include "HotfixBusiness/Module/UnlockModule.h"
 #include "HotfixBusiness/UI/Base/FormArguments.h"
+#include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Dialogue/UIRoleDialogueForm.h"
 #include "HotfixBusiness/UI/Guide/GuideImage.h"
 #include "HotfixBusiness/UI/Guide/UIGuideForm.h"
@@ -210,6 +211,15 @@ protected:
         return step;
     }
 
+    // A finger that stays until its own control is tapped, and lets every touch through, as the way home's does.
+    static cfg::GuideInfo Hold(std::string locator)
+    {
+        cfg::GuideInfo step = Point(std::move(locator));
+        step.GuideTypeParam.resize(std::max<size_t>(step.GuideTypeParam.size(), 3));
+        step.GuideTypeParam[2] = "1";
+        return step;
+    }
+
     // The edited guide runs wherever the player is, whatever scene its row asks for.
     static void Rewrite(std::vector<cfg::GuideInfo> steps, bool forced = true)
     {
@@ -305,6 +315,39 @@ TEST_F(EditedGuideTest, AnOverlayThatLoadsAfterItsGuideIsDroppedGoesAgainAndEnds
     const auto overlay = UIExtension::GetUIForm<UIGuideForm>(UIFormId::UIGuideForm);
     ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(overlay->Target()); }));
     EXPECT_EQ(Guides().GuideId(), GuideModule::kFirstBattleGuide);
+    Tap(overlay->Target()->ScreenCenter());
+    EXPECT_TRUE(GetModule<GuideModule>().GetGuideIsComplete(GuideModule::kFirstBattleGuide));
+}
+
+// A finger that holds, as the way home's does, gives way to another guide, or is dropped, in the very frame its
+// overlay still loads.
+TEST_F(EditedGuideTest, AHoldingFingerWhoseOverlayStillLoadsGivesWayAtOnce)
+{
+    OpenMain();
+    Rewrite({Hold("UIMainForm#Btn_BattleHome")}, false);
+    const auto loading = [this] { return Named(m_Overlay, "EasyLoading").IsActive(); };
+
+    // Dropped, while the next form loads under its own indicator: the old overlay never comes to hide it.
+    Guides().CheckStartGuide(kEdited);
+    ASSERT_TRUE(Guides().IsHolding());
+    ASSERT_FALSE(Overlay()) << "the overlay still loads";
+    Guides().EndStep(true);
+    UIHelper::ShowELoadingNow(true);
+    Step(10);
+    EXPECT_FALSE(Overlay());
+    EXPECT_TRUE(loading());
+    UIHelper::HideELoadingNow();
+
+    // Another guide takes its place: it gets its own overlay, which its own control ends.
+    Guides().CheckStartGuide(kEdited);
+    ASSERT_TRUE(Guides().IsHolding());
+    ASSERT_FALSE(Overlay()) << "the overlay still loads";
+    Guides().CheckStartGuide(GuideModule::kFirstBattleGuide);
+    ASSERT_TRUE(StepUntil(Overlay));
+    const auto overlay = UIExtension::GetUIForm<UIGuideForm>(UIFormId::UIGuideForm);
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(overlay->Target()); }));
+    EXPECT_EQ(Guides().GuideId(), GuideModule::kFirstBattleGuide);
+    EXPECT_TRUE(TakeErrors().empty()) << "no guide gave up";
     Tap(overlay->Target()->ScreenCenter());
     EXPECT_TRUE(GetModule<GuideModule>().GetGuideIsComplete(GuideModule::kFirstBattleGuide));
 }
