@@ -1,15 +1,19 @@
 #include "Engine/Text/Utf8.h"
 #include "Engine/UI/Label.h"
+#include "HotfixBusiness/Event/ProgressEvents.h"
 #include "HotfixBusiness/Guide/GuideFinder.h"
 #include "HotfixBusiness/Guide/GuideManager.h"
 #include "HotfixBusiness/Guide/GuideModule.h"
 #include "HotfixBusiness/Main/MainFormTest.h"
+#include "HotfixBusiness/Module/MainTaskModule.h"
 #include "HotfixBusiness/Module/UnlockModule.h"
 #include "HotfixBusiness/UI/Base/FormArguments.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Dialogue/UIRoleDialogueForm.h"
 #include "HotfixBusiness/UI/Guide/GuideImage.h"
 #include "HotfixBusiness/UI/Guide/UIGuideForm.h"
+#include "HotfixBusiness/UI/Main/MainTaskItem.h"
+#include "HotfixBusiness/UI/Main/UIMainForm.h"
 #include "Messages/game/UnlockMessage.pb.h"
 #include "Support/EngineTest.h"
 
@@ -350,6 +354,30 @@ TEST_F(EditedGuideTest, AHoldingFingerWhoseOverlayStillLoadsGivesWayAtOnce)
     EXPECT_TRUE(TakeErrors().empty()) << "no guide gave up";
     Tap(overlay->Target()->ScreenCenter());
     EXPECT_TRUE(GetModule<GuideModule>().GetGuideIsComplete(GuideModule::kFirstBattleGuide));
+}
+
+// One hand at a time: the task bar's finger on a finished task waits while a guide that lets touches through shows its
+// own, and comes back once it has gone.
+TEST_F(EditedGuideTest, TheTaskBarShowsNoFingerWhileAGuideShowsItsOwn)
+{
+    const MainTaskItem& bar = *OpenMain().MainTask();
+    MainTaskListResponse response;
+    response.set_isall(true);
+    TaskInfo& task = *response.add_mapmaintask();
+    task.set_id(20005);
+    task.set_finish(true);
+    GetModule<MainTaskModule>().MainTaskListRes(response);
+    m_Events.Fire(MainTaskRefreshEventArgs::Create());
+    const auto pointsAfter = [&](Seconds time) {
+        Advance(time);
+        return bar.m_Rect_Finger->IsActiveInHierarchy();
+    };
+    Rewrite({Hold("UIMainForm#Btn_BattleHome")}, false);
+    Guides().CheckStartGuide(kEdited);
+    EXPECT_FALSE(pointsAfter(3s));
+    ASSERT_TRUE(Overlay());
+    UIExtension::GetUIForm<UIGuideForm>(UIFormId::UIGuideForm)->Drop();
+    EXPECT_TRUE(pointsAfter(1s));
 }
 
 TEST_F(EditedGuideTest, ATargetWithoutAButtonLetsTheOverlayItselfGoOn)
