@@ -53,6 +53,8 @@ constexpr Milliseconds kResumeAfter = 300ms;
 constexpr std::string_view kWaitingAtHome = "GuideWaitingAtHome";
 // The parameter of a pointer's step that is "1" when the step holds: a tap beside it does not end it.
 constexpr size_t kHoldsParam = 2;
+// The cell of a step's locator when no entry of its list qualifies.
+constexpr std::string_view kNoneQualifies = "-1";
 
 int IntParam(const cfg::GuideInfo& step, size_t index)
 {
@@ -76,7 +78,7 @@ template <typename List, typename Test>
 std::string IndexOfFirst(const List& list, Test qualifies)
 {
     const auto found = std::ranges::find_if(list, qualifies);
-    return std::to_string(found == list.end() ? -1 : static_cast<int>(found - list.begin()));
+    return found == list.end() ? std::string(kNoneQualifies) : std::to_string(found - list.begin());
 }
 
 } // namespace
@@ -432,12 +434,18 @@ Task<> GuideManager::GuideMoveCameraToPos(Vec3 target)
 
 Task<> GuideManager::GuideFingerGestureWord()
 {
+    std::string param = GetGuideParam(m_GuideStepCfg->FindItemId);
+    // A way that lets the player do other things ends where it would point at a cell of a list that none qualifies
+    // for, as the way to the line-up on All Heroes when every hero stands in it: there is nothing there to tap, and an
+    // overlay would only search unseen until a tap beside it.
+    if (param == kNoneQualifies && !m_GuideCfg->IsForceGuide) {
+        EndStep(true);
+        co_return;
+    }
     // The overlay hides the indicator as it opens (and its finger may show in that frame): it must be shown before.
     UIHelper::ShowELoadingNow(true);
-    auto data = std::make_shared<GuideFormData>(GuideFormData{.GuideCfg = m_GuideCfg,
-                                                              .GuideStepCfg = m_GuideStepCfg,
-                                                              .Param = GetGuideParam(m_GuideStepCfg->FindItemId),
-                                                              .StepNumber = m_StepNumber});
+    auto data = std::make_shared<GuideFormData>(GuideFormData{
+        .GuideCfg = m_GuideCfg, .GuideStepCfg = m_GuideStepCfg, .Param = std::move(param), .StepNumber = m_StepNumber});
     const Ref<UIFormLogic> form = co_await AwaitableExtensions::OpenUIFormAsync(UIFormId::UIGuideForm, data);
     if (IsAtStep(data->StepNumber)) {
         UIHelper::HideELoading();

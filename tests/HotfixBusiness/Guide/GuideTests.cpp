@@ -6,6 +6,7 @@
 #include "HotfixBusiness/Guide/GuideModule.h"
 #include "HotfixBusiness/Main/MainFormTest.h"
 #include "HotfixBusiness/Module/MainTaskModule.h"
+#include "HotfixBusiness/Module/PartnerModule.h"
 #include "HotfixBusiness/Module/UnlockModule.h"
 #include "HotfixBusiness/UI/Base/FormArguments.h"
 #include "HotfixBusiness/UI/Base/UIHelper.h"
@@ -378,6 +379,28 @@ TEST_F(EditedGuideTest, TheTaskBarShowsNoFingerWhileAGuideShowsItsOwn)
     ASSERT_TRUE(Overlay());
     UIExtension::GetUIForm<UIGuideForm>(UIFormId::UIGuideForm)->Drop();
     EXPECT_TRUE(pointsAfter(1s));
+}
+
+// A way to a hero out of the line-up, when every hero stands in it, has nothing to point at: a way that lets the player
+// do other things ends there, rather than search unseen, and a forced guide still searches for the cell.
+TEST_F(EditedGuideTest, AWayToACellThatNoneQualifiesForEndsThereUnlessForced)
+{
+    OpenMain();
+    GetModule<PartnerModule>().listPartnerData = {{.HeroId = 3001, .IsBattle = true, .IsOwner = true}};
+    cfg::GuideInfo toHero = Point("UIMainForm#Hero_index{0}/Btn_Info");
+    toHero.FindItemId = 1;
+    for (const bool forced : {false, true}) {
+        SCOPED_TRACE(forced);
+        Rewrite({toHero}, forced);
+        Guides().CheckStartGuide(kEdited);
+        Step(10);
+        EXPECT_EQ(Guides().IsGuiding(), forced);
+        EXPECT_EQ(Overlay(), forced);
+        EXPECT_EQ(GuideFinder::Instance().IsFinding(), forced);
+        EXPECT_TRUE(TakeErrors().empty());
+    }
+    UIExtension::CloseUIForm(UIFormId::UIGuideForm);
+    Guides().EndStep(true);
 }
 
 TEST_F(EditedGuideTest, ATargetWithoutAButtonLetsTheOverlayItselfGoOn)
