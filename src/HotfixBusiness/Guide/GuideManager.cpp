@@ -410,13 +410,13 @@ void GuideManager::GiveUp(std::string_view formName)
 
 Task<> GuideManager::GuidePlayDialogue(int dialogueId)
 {
-    const cfg::GuideInfo* step = m_GuideStepCfg;
+    const int step = m_StepNumber;
     UIHelper::ShowELoading(true);
     const Ref<UIFormLogic> form = co_await AwaitableExtensions::OpenUIFormAsync(
         UIFormId::UIRoleDialogueForm, DialogueFormData::Get(dialogueId, true, m_GuideCfg->IsForceGuide));
     UIHelper::HideELoading();
     // A dialogue without lines has ended its step already.
-    if (!form && m_IsGuiding && m_GuideStepCfg == step) {
+    if (!form && IsAtStep(step)) {
         GiveUp("UIRoleDialogueForm");
     }
 }
