@@ -99,6 +99,17 @@ bool UIComponent::IsLoadingUIForm(std::string_view assetName) const
     return std::ranges::any_of(m_Loading, [&](const auto& loading) { return loading.second.assetName == assetName; });
 }
 
+std::vector<int> UIComponent::GetLoadingSerialIds(std::string_view assetName) const
+{
+    std::vector<int> serialIds;
+    for (const auto& [serialId, request] : m_Loading) {
+        if (request.assetName == assetName) {
+            serialIds.push_back(serialId);
+        }
+    }
+    return serialIds;
+}
+
 Ref<UIFormLogic> UIComponent::GetUIForm(int serialId) const
 {
     for (const auto& group : m_Groups) {

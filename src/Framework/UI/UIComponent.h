@@ -43,6 +43,7 @@ public:
     // A form that is loading is not had or found.
     bool IsLoadingUIForm(int serialId) const { return m_Loading.contains(serialId); }
     bool IsLoadingUIForm(std::string_view assetName) const;
+    std::vector<int> GetLoadingSerialIds(std::string_view assetName) const;
     bool HasUIForm(int serialId) const { return static_cast<bool>(GetUIForm(serialId)); }
     bool HasUIForm(std::string_view assetName) const { return static_cast<bool>(GetUIForm(assetName)); }
     Ref<UIFormLogic> GetUIForm(int serialId) const;

@@ -53,6 +53,8 @@ constexpr Milliseconds kResumeAfter = 300ms;
 constexpr std::string_view kWaitingAtHome = "GuideWaitingAtHome";
 // The parameter of a pointer's step that is "1" when the step holds: a tap beside it does not end it.
 constexpr size_t kHoldsParam = 2;
+// The cell of a step's locator when no entry of its list qualifies.
+constexpr std::string_view kNoneQualifies = "-1";
 
 int IntParam(const cfg::GuideInfo& step, size_t index)
 {
@@ -76,7 +78,7 @@ template <typename List, typename Test>
 std::string IndexOfFirst(const List& list, Test qualifies)
 {
     const auto found = std::ranges::find_if(list, qualifies);
-    return std::to_string(found == list.end() ? -1 : static_cast<int>(found - list.begin()));
+    return found == list.end() ? std::string(kNoneQualifies) : std::to_string(found - list.begin());
 }
 
 } // namespace
@@ -177,6 +179,11 @@ void GuideManager::EndGuide()
     m_Step = 0;
     m_MaxStep = 0;
     ++m_StepNumber;
+    // An overlay that still loads for the guide is not waited for: it would keep the next guide's overlay from opening,
+    // and hide the indicator of the next step's form as it came. Its indicator goes with it.
+    if (UIExtension::CancelLoadingUIForms(UIFormId::UIGuideForm)) {
+        UIHelper::HideELoadingNow();
+    }
     if (wasGuiding) {
         // A story that waited has been told: it does not come again. One cut short by the end of the client is told
         // again after a new start.
@@ -300,7 +307,7 @@ bool GuideManager::IsHolding() const
 
 void GuideManager::PutAway()
 {
-    // An overlay that still loads goes as it opens, its step gone.
+    // One that still loads is cancelled as the guide ends.
     if (const Ref<UIGuideForm> overlay = UIExtension::GetUIForm<UIGuideForm>(UIFormId::UIGuideForm)) {
         overlay->Drop();
     }
@@ -403,13 +410,13 @@ void GuideManager::GiveUp(std::string_view formName)
 
 Task<> GuideManager::GuidePlayDialogue(int dialogueId)
 {
-    const cfg::GuideInfo* step = m_GuideStepCfg;
+    const int step = m_StepNumber;
     UIHelper::ShowELoading(true);
     const Ref<UIFormLogic> form = co_await AwaitableExtensions::OpenUIFormAsync(
         UIFormId::UIRoleDialogueForm, DialogueFormData::Get(dialogueId, true, m_GuideCfg->IsForceGuide));
     UIHelper::HideELoading();
     // A dialogue without lines has ended its step already.
-    if (!form && m_IsGuiding && m_GuideStepCfg == step) {
+    if (!form && IsAtStep(step)) {
         GiveUp("UIRoleDialogueForm");
     }
 }
@@ -427,22 +434,28 @@ Task<> GuideManager::GuideMoveCameraToPos(Vec3 target)
 
 Task<> GuideManager::GuideFingerGestureWord()
 {
+    std::string param = GetGuideParam(m_GuideStepCfg->FindItemId);
+    // A way that lets the player do other things ends where it would point at a cell of a list that none qualifies
+    // for, as the way to the line-up on All Heroes when every hero stands in it: there is nothing there to tap, and an
+    // overlay would only search unseen until a tap beside it.
+    if (param == kNoneQualifies && !m_GuideCfg->IsForceGuide) {
+        EndStep(true);
+        co_return;
+    }
     // The overlay hides the indicator as it opens (and its finger may show in that frame): it must be shown before.
     UIHelper::ShowELoadingNow(true);
-    auto data = std::make_shared<GuideFormData>(GuideFormData{.GuideCfg = m_GuideCfg,
-                                                              .GuideStepCfg = m_GuideStepCfg,
-                                                              .Param = GetGuideParam(m_GuideStepCfg->FindItemId),
-                                                              .StepNumber = m_StepNumber});
+    auto data = std::make_shared<GuideFormData>(GuideFormData{
+        .GuideCfg = m_GuideCfg, .GuideStepCfg = m_GuideStepCfg, .Param = std::move(param), .StepNumber = m_StepNumber});
     const Ref<UIFormLogic> form = co_await AwaitableExtensions::OpenUIFormAsync(UIFormId::UIGuideForm, data);
-    UIHelper::HideELoading();
     if (IsAtStep(data->StepNumber)) {
+        UIHelper::HideELoading();
         if (!form) {
             GiveUp("UIGuideForm");
         }
     } else if (form && form->Available()) {
-        // The step is over, or the guide was dropped, while the overlay loaded (the battle left under the way home,
-        // for one): the overlay goes, and neither points nor searches on for a step that has gone, nor keeps the next
-        // step's overlay from opening.
+        // The step is over, or the guide was dropped, in the frame the overlay came: it goes, and neither points nor
+        // searches on for a step that has gone, nor keeps the next step's overlay from opening. The indicator is the
+        // next step's now, and stays.
         UIExtension::CloseUIForm(form);
     }
 }

@@ -30,11 +30,10 @@ public:
     // The current step, from 0.
     int Step() const { return m_Step; }
     // Each step that begins is numbered anew: a form opened for a step ends it only while it is still the current one.
-    int StepNumber() const { return m_StepNumber; }
     bool IsAtStep(int stepNumber) const { return m_IsGuiding && stepNumber == m_StepNumber; }
 
-    // A guide that only holds its finger on a way, the way home, and lets every touch through: the others, and forms
-    // that keep out of a guide's way, need not wait for it.
+    // A guide that lets every touch through, at a step whose finger holds (as the way home's does): the others, and
+    // forms that keep out of a guide's way, need not wait for it.
     bool IsHolding() const;
     // Whether a step is a finger that holds: it stays until its own control is tapped, and lets every touch through.
     static bool HoldsFinger(const cfg::GuideInfo& step);

@@ -96,6 +96,19 @@ void UIExtension::CloseUIForm(Ref<UIFormLogic> uiForm)
     GameEntry::UI().CloseUIForm(uiForm);
 }
 
+bool UIExtension::CancelLoadingUIForms(FormId uiFormId)
+{
+    const FormRow row = RowOf(uiFormId);
+    if (!row) {
+        return false;
+    }
+    const std::vector<int> loading = GameEntry::UI().GetLoadingSerialIds(AssetOf(*row));
+    for (const int serialId : loading) {
+        GameEntry::UI().CloseUIForm(serialId);
+    }
+    return !loading.empty();
+}
+
 void UIExtension::CloseAllUIWithUIGroup(std::string_view uiGroupName)
 {
     if (const Ref<UIGroup> group = GameEntry::UI().GetUIGroup(uiGroupName)) {

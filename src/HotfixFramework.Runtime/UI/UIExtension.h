@@ -39,6 +39,8 @@ std::vector<Ref<UIFormLogic>> GetUIForms(FormId uiFormId, std::string_view uiGro
 // Closes one open form of that id. One that is still loading is not touched.
 void CloseUIForm(FormId uiFormId, const UserData& userData = {});
 void CloseUIForm(Ref<UIFormLogic> uiForm);
+// Cancels the opens of the form that are still loading; false when there were none.
+bool CancelLoadingUIForms(FormId uiFormId);
 void CloseAllUIWithUIGroup(std::string_view uiGroupName);
 
 } // namespace UIExtension

@@ -1,14 +1,20 @@
 #include "Engine/Text/Utf8.h"
 #include "Engine/UI/Label.h"
+#include "HotfixBusiness/Event/ProgressEvents.h"
 #include "HotfixBusiness/Guide/GuideFinder.h"
 #include "HotfixBusiness/Guide/GuideManager.h"
 #include "HotfixBusiness/Guide/GuideModule.h"
 #include "HotfixBusiness/Main/MainFormTest.h"
+#include "HotfixBusiness/Module/MainTaskModule.h"
+#include "HotfixBusiness/Module/PartnerModule.h"
 #include "HotfixBusiness/Module/UnlockModule.h"
 #include "HotfixBusiness/UI/Base/FormArguments.h"
+#include "HotfixBusiness/UI/Base/UIHelper.h"
 #include "HotfixBusiness/UI/Dialogue/UIRoleDialogueForm.h"
 #include "HotfixBusiness/UI/Guide/GuideImage.h"
 #include "HotfixBusiness/UI/Guide/UIGuideForm.h"
+#include "HotfixBusiness/UI/Main/MainTaskItem.h"
+#include "HotfixBusiness/UI/Main/UIMainForm.h"
 #include "Messages/game/UnlockMessage.pb.h"
 #include "Support/EngineTest.h"
 
@@ -210,6 +216,15 @@ protected:
         return step;
     }
 
+    // A finger that stays until its own control is tapped, and lets every touch through, as the way home's does.
+    static cfg::GuideInfo Hold(std::string locator)
+    {
+        cfg::GuideInfo step = Point(std::move(locator));
+        step.GuideTypeParam.resize(std::max<size_t>(step.GuideTypeParam.size(), 3));
+        step.GuideTypeParam[2] = "1";
+        return step;
+    }
+
     // The edited guide runs wherever the player is, whatever scene its row asks for.
     static void Rewrite(std::vector<cfg::GuideInfo> steps, bool forced = true)
     {
@@ -307,6 +322,85 @@ TEST_F(EditedGuideTest, AnOverlayThatLoadsAfterItsGuideIsDroppedGoesAgainAndEnds
     EXPECT_EQ(Guides().GuideId(), GuideModule::kFirstBattleGuide);
     Tap(overlay->Target()->ScreenCenter());
     EXPECT_TRUE(GetModule<GuideModule>().GetGuideIsComplete(GuideModule::kFirstBattleGuide));
+}
+
+// A finger that holds, as the way home's does, gives way to another guide, or is dropped, in the very frame its
+// overlay still loads.
+TEST_F(EditedGuideTest, AHoldingFingerWhoseOverlayStillLoadsGivesWayAtOnce)
+{
+    OpenMain();
+    Rewrite({Hold("UIMainForm#Btn_BattleHome")}, false);
+    const auto loading = [this] { return Named(m_Overlay, "EasyLoading").IsActive(); };
+
+    // Dropped, while the next form loads under its own indicator: the old overlay never comes to hide it.
+    Guides().CheckStartGuide(kEdited);
+    ASSERT_TRUE(Guides().IsHolding());
+    ASSERT_FALSE(Overlay()) << "the overlay still loads";
+    Guides().EndStep(true);
+    UIHelper::ShowELoadingNow(true);
+    Step(10);
+    EXPECT_FALSE(Overlay());
+    EXPECT_TRUE(loading());
+    UIHelper::HideELoadingNow();
+
+    // Another guide takes its place: it gets its own overlay, which its own control ends.
+    Guides().CheckStartGuide(kEdited);
+    ASSERT_TRUE(Guides().IsHolding());
+    ASSERT_FALSE(Overlay()) << "the overlay still loads";
+    Guides().CheckStartGuide(GuideModule::kFirstBattleGuide);
+    ASSERT_TRUE(StepUntil(Overlay));
+    const auto overlay = UIExtension::GetUIForm<UIGuideForm>(UIFormId::UIGuideForm);
+    ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(overlay->Target()); }));
+    EXPECT_EQ(Guides().GuideId(), GuideModule::kFirstBattleGuide);
+    EXPECT_TRUE(TakeErrors().empty()) << "no guide gave up";
+    Tap(overlay->Target()->ScreenCenter());
+    EXPECT_TRUE(GetModule<GuideModule>().GetGuideIsComplete(GuideModule::kFirstBattleGuide));
+}
+
+// One hand at a time: the task bar's finger on a finished task waits while a guide that lets touches through shows its
+// own, and comes back once it has gone.
+TEST_F(EditedGuideTest, TheTaskBarShowsNoFingerWhileAGuideShowsItsOwn)
+{
+    const MainTaskItem& bar = *OpenMain().MainTask();
+    MainTaskListResponse response;
+    response.set_isall(true);
+    TaskInfo& task = *response.add_mapmaintask();
+    task.set_id(20005);
+    task.set_finish(true);
+    GetModule<MainTaskModule>().MainTaskListRes(response);
+    m_Events.Fire(MainTaskRefreshEventArgs::Create());
+    const auto pointsAfter = [&](Seconds time) {
+        Advance(time);
+        return bar.m_Rect_Finger->IsActiveInHierarchy();
+    };
+    Rewrite({Hold("UIMainForm#Btn_BattleHome")}, false);
+    Guides().CheckStartGuide(kEdited);
+    EXPECT_FALSE(pointsAfter(3s));
+    ASSERT_TRUE(Overlay());
+    UIExtension::GetUIForm<UIGuideForm>(UIFormId::UIGuideForm)->Drop();
+    EXPECT_TRUE(pointsAfter(1s));
+}
+
+// A way to a hero out of the line-up, when every hero stands in it, has nothing to point at: a way that lets the player
+// do other things ends there, rather than search unseen, and a forced guide still searches for the cell.
+TEST_F(EditedGuideTest, AWayToACellThatNoneQualifiesForEndsThereUnlessForced)
+{
+    OpenMain();
+    GetModule<PartnerModule>().listPartnerData = {{.HeroId = 3001, .IsBattle = true, .IsOwner = true}};
+    cfg::GuideInfo toHero = Point("UIMainForm#Hero_index{0}/Btn_Info");
+    toHero.FindItemId = 1;
+    for (const bool forced : {false, true}) {
+        SCOPED_TRACE(forced);
+        Rewrite({toHero}, forced);
+        Guides().CheckStartGuide(kEdited);
+        Step(10);
+        EXPECT_EQ(Guides().IsGuiding(), forced);
+        EXPECT_EQ(Overlay(), forced);
+        EXPECT_EQ(GuideFinder::Instance().IsFinding(), forced);
+        EXPECT_TRUE(TakeErrors().empty());
+    }
+    UIExtension::CloseUIForm(UIFormId::UIGuideForm);
+    Guides().EndStep(true);
 }
 
 TEST_F(EditedGuideTest, ATargetWithoutAButtonLetsTheOverlayItselfGoOn)

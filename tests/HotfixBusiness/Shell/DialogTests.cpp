@@ -110,6 +110,23 @@ TEST_F(DialogTest, ATipStaysOnTheScreenAndPointsAtItsControl)
     }
 }
 
+// A key's tip hangs below its control, or above it; where neither side has room for it, it still lies on the screen.
+TEST_F(DialogTest, AKeysTipStaysOnTheScreenWhereNeitherSideOfItsControlHasRoom)
+{
+    const Vec2 screen = Screen::Size();
+    for (const float height : {60.0f, screen.y / 2, screen.y - 60}) {
+        SCOPED_TRACE(Format("control {0} high", height));
+        RectNode& control = ControlAt(screen / 2.0f);
+        control.SetSize({100, height});
+        const Node& form = Open(UIFormId::UICommon_TipForm, Pooled(InfoTipData{control, "A hint"}));
+        const Rect box = OnScreen(Named(form, "Rect_Box"));
+        EXPECT_GE(box.min.y, 0);
+        EXPECT_LE(box.max.y, screen.y);
+        UIExtension::CloseUIForm(UIFormId::UICommon_TipForm);
+        Step();
+    }
+}
+
 // On the screen of a phone the control's place comes a few millionths off through the camera.
 TEST_F(DialogTest, ATipThatMeetsAnEdgeStaysAndOneThatWouldPassItMovesInside)
 {

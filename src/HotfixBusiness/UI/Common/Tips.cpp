@@ -149,8 +149,8 @@ std::vector<Rect> CellsBeside(const RectNode& control, const RectNode& main)
 }
 
 // Below the control as it is drawn, or above it where below it would lie over one of the places to keep clear (in
-// `main`'s space) and above it would not, or where there is no room below; inside `main` across. The box's pivot is at
-// the middle of its top.
+// `main`'s space) and above it would not, or where there is no room below; inside `main` across, and at its top where
+// there is room on neither side. The box's pivot is at the middle of its top.
 void HangBy(const RectNode& control, const RectNode& main, RectNode& box, float gap, const std::vector<Rect>& keepClear)
 {
     const Rect place = control.RectIn(main);
@@ -161,8 +161,8 @@ void HangBy(const RectNode& control, const RectNode& main, RectNode& box, float 
     const Vec2 above{x, place.max.y + gap + box.Height()};
     const bool hasRoomBelow = below.y - box.Height() >= area.min.y;
     const bool isAboveClear = above.y <= area.max.y && !CoversAny(BoxAt(box, above), keepClear);
-    const bool isAbove = hasRoomBelow ? CoversAny(BoxAt(box, below), keepClear) && isAboveClear : above.y <= area.max.y;
-    box.SetAnchoredPosition(isAbove ? above : below);
+    const bool isAbove = !hasRoomBelow || (CoversAny(BoxAt(box, below), keepClear) && isAboveClear);
+    box.SetAnchoredPosition(isAbove ? Vec2{x, std::min(above.y, area.max.y)} : below);
 }
 
 // The buttons of the form or page that the control is on, in `main`'s space, but the control and the backdrop that

@@ -116,8 +116,11 @@ void UIGuideForm::OnOpen(const UserData& userData)
     m_PointerHandler->PassToControl = m_PointerHandler->NeedPassEvent && Holds();
     // The step's indicator covers the overlay while it loads, and no longer: the overlay may show its finger in this
     // very frame, and a tap beside it must reach the overlay, not the indicator, which would keep it from ending the
-    // guide and from reaching the control beneath.
-    UIHelper::HideELoadingNow();
+    // guide and from reaching the control beneath. One that comes after its step has gone leaves the indicator to the
+    // step that runs now.
+    if (GuideManager::Instance().IsAtStep(m_GuideFormData->StepNumber)) {
+        UIHelper::HideELoadingNow();
+    }
     ClearTarget();
     m_Rect_Word->SetActive(false);
     m_Rect_Finger->SetActive(false);

@@ -16,7 +16,7 @@ namespace {
 constexpr int kClaimedSound = 5101;
 constexpr Milliseconds kReceiveEffectLasts = 250ms;
 constexpr Milliseconds kTapLock = 250ms;
-constexpr Milliseconds kGuideLooked = 200ms; // how often the claim finger looks for a guide that holds the screen
+constexpr Milliseconds kGuideLooked = 200ms; // how often the claim finger looks for a guide
 
 cfg::RowPtr<cfg::Main_Task> FirstTask()
 {
@@ -99,18 +99,18 @@ void MainTaskItem::RefreshProgress()
     const bool keepsIdleFinger = !progress.Finish && m_IsIdleFinger && GetModule<MainTaskModule>().IsShowClickTip();
     SetFinger(keepsIdleFinger);
     if (wantsFinger && delay <= 0ms) {
-        ShowClaimFinger();
+        ShowClaimFingerWhileTaskStays();
     } else if (wantsFinger) {
-        m_FingerTimer = GameEntry::Timer().AddOnceTimer(this, delay, [this] { ShowClaimFinger(); });
+        m_FingerTimer = GameEntry::Timer().AddOnceTimer(this, delay, [this] { ShowClaimFingerWhileTaskStays(); });
     }
 }
 
-// The bar stays in sight under a guide that holds the screen, but its finger is put away until the guide ends: the
-// guide takes the tap that it would ask for, and one hand is shown at a time. It looks again until the task changes.
-void MainTaskItem::ShowClaimFinger()
+// The bar stays in sight under a guide, but its finger is put away until the guide ends: one hand is shown at a time,
+// and a guide that holds the screen takes the tap that it would ask for. It looks again until the task changes.
+void MainTaskItem::ShowClaimFingerWhileTaskStays()
 {
-    SetFinger(!GuideManager::Instance().HoldsScreen());
-    m_FingerTimer = GameEntry::Timer().AddOnceTimer(this, kGuideLooked, [this] { ShowClaimFinger(); });
+    SetFinger(!GuideManager::Instance().IsGuiding());
+    m_FingerTimer = GameEntry::Timer().AddOnceTimer(this, kGuideLooked, [this] { ShowClaimFingerWhileTaskStays(); });
 }
 
 void MainTaskItem::OnMainTaskRefreshEventArgs(const MainTaskRefreshEventArgs& e)

@@ -25,7 +25,7 @@ private:
     void RefreshProgress();
     void OnMainTaskRefreshEventArgs(const MainTaskRefreshEventArgs& e);
     void OnShowMainTaskFormFingerEventArgs(const ShowMainTaskFormFingerEventArgs& e);
-    void ShowClaimFinger();
+    void ShowClaimFingerWhileTaskStays();
     Task<> PlayReceiveEffect();
 
     void OnClickTask();
