@@ -96,11 +96,19 @@ std::string ObstacleAt(Vec2 point, const Node& target)
 Ref<Node> FindTarget(std::string_view target)
 {
     const size_t hash = target.find('#');
-    Ref<Node> node = Segment(std::string(target.substr(0, hash))).FindView();
-    if (hash != target.npos) {
-        for (const std::string& name : Split(target.substr(hash + 1), '/')) {
-            node = node ? Segment(name).FindBelow(*node) : nullptr;
-        }
+    const Ref<Node> view = Segment(std::string(target.substr(0, hash))).FindView();
+    if (!view || hash == target.npos) {
+        return view;
+    }
+    return FindTargetBelow(*view, target.substr(hash + 1));
+}
+
+Ref<Node> FindTargetBelow(const Node& view, std::string_view names)
+{
+    Ref<Node> node;
+    for (const Node* from = &view; const std::string& name : Split(names, '/')) {
+        node = from ? Segment(name).FindBelow(*from) : nullptr;
+        from = node.Get();
     }
     return node;
 }

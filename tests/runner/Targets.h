@@ -17,6 +17,8 @@ Each name may lie at any depth below the last. "Cell[2]" is the third active one
 
 // Empty when no active node fits.
 Ref<Node> FindTarget(std::string_view target);
+// The same for the names after a target's "#", from that node down: cheaper where the view is at hand.
+Ref<Node> FindTargetBelow(const Node& view, std::string_view names);
 
 // The text of the label on a node, or of the first active one below it.
 std::string TextOf(const Node& node);

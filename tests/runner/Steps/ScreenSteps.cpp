@@ -24,6 +24,7 @@
 #include "runner/Vocabulary.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cwctype>
 #include <functional>
@@ -518,18 +519,23 @@ const Condition kCloseWordsClear(
     "close words clear",
     "The words of every shown form that say a tap outside closes it lie over no button of the main screen or battle.",
     [](Run&, Words&) {
+        // It is judged at every frame of the tour, so each form is searched from its own node.
+        const std::array<Ref<Node>, 2> below{FindTarget("UIMainForm"), FindTarget("UIFightForm")};
         for (const Ref<UIFormLogic>& form : GameEntryMain::UI()->GetAllLoadedUIForms()) {
-            const UIFormLogic& logic = *form;
-            const std::string name = TypeName(typeid(logic));
-            const Ref<RectNode> words = FindTarget(name + "#ModelBg/Hint").As<RectNode>();
+            if (!form->GetNode().IsActiveInHierarchy()) {
+                continue;
+            }
+            const Ref<RectNode> words = FindTargetBelow(form->GetNode(), "ModelBg/Hint").As<RectNode>();
             if (!words) {
                 continue;
             }
-            for (const char* below : {"UIMainForm", "UIFightForm"}) {
-                if (const Ref<Node> under = FindTarget(below)) {
-                    if (const std::optional<std::string> button = ButtonUnder(*words, *under)) {
-                        return Verdict{false, "the words of " + name + " lie over " + *button};
-                    }
+            for (const Ref<Node>& under : below) {
+                if (!under) {
+                    continue;
+                }
+                if (const std::optional<std::string> button = ButtonUnder(*words, *under)) {
+                    const UIFormLogic& logic = *form;
+                    return Verdict{false, "the words of " + TypeName(typeid(logic)) + " lie over " + *button};
                 }
             }
         }
