@@ -1490,6 +1490,17 @@ Ref<UIHPBar> ShipBar()
     return shipBar;
 }
 
+// A judgement of the ship's bar, as OnShipInView judges the ship, which holds where the ship has no bar: nothing then
+// lies over it, and nothing of it turns.
+template <typename Judge>
+auto OnShipBar(Judge judge)
+{
+    return OnShipInView([judge] {
+        const Ref<UIHPBar> shipBar = ShipBar();
+        return shipBar ? judge(*shipBar) : Verdict{true, "the ship has no bar"};
+    });
+}
+
 // The ship's bar turns with the ship. A long bar that turns reads as a stick through the ship, slanted a little more
 // at every turn; a bar that keeps its outline as it turns reads as the ship's own. Its outline is the box around its
 // pictures, the bar's own and those of its fill and track, each of them the oval inside its rectangle, for the bars'
@@ -1498,12 +1509,8 @@ const Condition kShipBarSteady(
     "battle ship bar steady",
     "The ship's health bar, as drawn while it turns with the ship, covers the same box on the screen, within a small "
     "share across and up, as it would unturned.",
-    OnShipInView([] {
-        const Ref<UIHPBar> shipBar = ShipBar();
-        if (!shipBar) {
-            return Verdict{true, "the ship has no bar"};
-        }
-        const RectNode& rect = shipBar->GetRect();
+    OnShipBar([](const UIHPBar& shipBar) {
+        const RectNode& rect = shipBar.GetRect();
         const Vec2 origin = rect.LocalToScreen({0, 0});
         const Vec2 across = rect.LocalToScreen({1, 0}) - origin;
         const float turn = std::atan2(across.y, across.x);
@@ -1606,11 +1613,7 @@ const Condition kShipBarClear(
     "battle ship bar clear",
     "At most a small share of the ship's health bar, as drawn, lies under a living monster's pictures, its health bar "
     "or a combat text of a monster.",
-    OnShipInView([] {
-        const Ref<UIHPBar> shipBar = ShipBar();
-        if (!shipBar) {
-            return Verdict{true, "the ship has no bar"};
-        }
+    OnShipBar([](const UIHPBar&) {
         std::array<Picture, 1> gauge{};
         for (const auto& [role, bar] : BarPictures()) {
             if (role == &Ship()) {
